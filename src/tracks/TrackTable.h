@@ -144,6 +144,8 @@ class TrackTables {
   void SortByMenuItem(int menu, std::size_t entry);
   // Ticks the entry of the grid's sort column in submenu `menu` (1 … 4).
   void CheckSortMenu(int menu);
+  // Ticks entry `entry` (0-based) of submenu `menu` (1 … 4), as a click on a radio item does.
+  void CheckSortMenuEntry(int menu, std::size_t entry);
 
  private:
   void setUpGrid(TrackGrid& grid);

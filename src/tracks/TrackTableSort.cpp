@@ -113,3 +113,10 @@ void TrackTables::CheckSortMenu(int menu) {
   if (match == entries.end()) return;
   for (SortMenuEntry& e : entries) e.checked = &e == &*match;
 }
+
+void TrackTables::CheckSortMenuEntry(int menu, std::size_t entry) {
+  if (menu < 1 || menu > kSortMenuCount) return;
+  std::vector<SortMenuEntry>& entries = menuAt(menu).entries;
+  if (entry >= entries.size()) return;
+  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].checked = i == entry;
+}

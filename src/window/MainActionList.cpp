@@ -1,5 +1,6 @@
 #include "window/MainActionList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -14,6 +15,8 @@ constexpr std::array kActions = {
                AppendItem},
     MainAction{"actAddItem", "Add Selected Item(s) to Playlist", Stored(kShift, kVkReturn),
                AddItem},
+    MainAction{"actView1", "actView1", Stored(kCtrl, 'F'), View1},
+    MainAction{"actView2", "actView2", Stored(kCtrl, 'L'), View2},
     MainAction{"actGroup", "Group Selected Items Together", Stored(kAlt, 'G'), Group},
     MainAction{"actRemoveSel", "Remove Selected", Stored(kNoModifier, kVkDelete), RemoveSel},
     MainAction{"actRemoveAll", "Remove All", Stored(kCtrl | kShift, kVkDelete), RemoveAll},
@@ -42,8 +45,17 @@ constexpr std::array kActions = {
     MainAction{"actPrevious", "Previous", kNoShortcut, Previous},
     MainAction{"actRepeat", "Repeat", Stored(kAlt, 'R'), Repeat},
     MainAction{"actShuffle", "Shuffle", Stored(kAlt, 'S'), Shuffle},
+    MainAction{"actHelp", "Help", Stored(kNoModifier, kVkF1), Help},
+    MainAction{"actAbout", "About Songloom...", kNoShortcut, About},
 };
 
 }  // namespace
 
 std::span<const MainAction> MainActionList() { return kActions; }
+
+const MainAction* FindMainAction(std::string_view name) {
+  const auto found = std::ranges::find(kActions, name, [](const MainAction& a) {
+    return std::string_view(a.name);
+  });
+  return found == kActions.end() ? nullptr : &*found;
+}

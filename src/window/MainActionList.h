@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "window/StoredShortcut.h"
 
@@ -38,6 +39,10 @@ enum class MainCommand {
   Previous,
   Repeat,
   Shuffle,
+  View1,  // Ctrl+F: the Folder Tree view; no menu item shows it
+  View2,  // Ctrl+L: the Library view; no menu item shows it
+  Help,
+  About,
 };
 
 // One entry of the window's action list.
@@ -50,3 +55,6 @@ struct MainAction {
 
 // The actions built so far, in the order of the action list. Each shortcut acts window-wide.
 std::span<const MainAction> MainActionList();
+
+// The action of that name ("actExport"), or null when the list has none.
+const MainAction* FindMainAction(std::string_view name);

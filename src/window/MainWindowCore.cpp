@@ -2,6 +2,11 @@
 
 #include <utility>
 
+#include "platform/AbsolutePath.h"
+#include "window/FolderTreePath.h"
+#include "window/HelpPage.h"
+#include "window/StartPath.h"
+
 MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
                                platform::FileSystem& fs, platform::MountTable& mounts)
     : dialogs_(shell.dialogs),
@@ -16,7 +21,8 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       player_(tables_, random_, shell.playback, dialogs_),
       adder_(tables_, editor_, dialogs_),
       compilation_(tables_, editor_, document_, dialogs_),
-      tagEditor_(tables_, dialogs_, shell.tagEditor) {
+      tagEditor_(tables_, dialogs_, shell.tagEditor),
+      desktop_(shell.desktop) {
   browser_.hooks.ShowPlaylistItems = [this] { ShowPlaylistItems(); };
   browser_.hooks.PlayTrack = [this](TrackGrid& grid, const std::string& id) {
     player_.PlayTrack(grid, id);
@@ -40,6 +46,7 @@ void MainWindowCore::FormCreate() {
   editor_.UpdatePlaylistTotals(false);
   document_.UpdatePlaylistCaption();
   browser_.MarkListingIdle();
+  menus_.Create();
 }
 
 void MainWindowCore::FormShow() { document_.RestoreAutosave(); }
@@ -111,6 +118,10 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::VolUp: return player_.actVolUpExecute();
     case MainCommand::VolDown: return player_.actVolDownExecute();
     case MainCommand::UpdateTag: return actUpdateTagExecute();
+    case MainCommand::View1: return mniViewTree1Click();
+    case MainCommand::View2: return mniViewLib1Click();
+    case MainCommand::Help: return actHelpExecute();
+    case MainCommand::About: return actAboutExecute();
   }
 }
 
@@ -164,4 +175,42 @@ void MainWindowCore::mniTag3Click() {
 
 void MainWindowCore::lblTrNameDblClick() {
   if (!player_.currentFile().empty()) ShowTagEditor(true);
+}
+
+void MainWindowCore::mniViewTree1Click() {
+  if (libraryView_) browser_.rbtFolderClick();
+}
+
+void MainWindowCore::actHelpExecute() {
+  const std::string page = FindHelpPage(helpFolders_, tables_.fileSystem());
+  if (!page.empty() && desktop_) desktop_->openDocument(page);
+}
+
+void MainWindowCore::actAboutExecute() {
+  if (desktop_) desktop_->showAbout();
+}
+
+void MainWindowCore::OpenParentFolder() {
+  const std::string folder = CleanFolderPath(browser_.selectedFolder());
+  if (folder.empty() || folder == "/" || !browser_.hooks.SelectFolderInTree) return;
+  browser_.hooks.SelectFolderInTree(CleanFolderPath(folder + "/.."));
+}
+
+bool MainWindowCore::OpenStartPath(const std::string& path) {
+  const std::string absolute = platform::AbsolutePath(path);
+  switch (StartPathKindOf(absolute, tables_.fileSystem())) {
+    case StartPathKind::Folder:
+      if (browser_.hooks.SelectFolderInTree) browser_.hooks.SelectFolderInTree(absolute);
+      return true;
+    case StartPathKind::Playlist:
+      document_.OpenPlaylist(absolute);
+      return true;
+    case StartPathKind::Mp3File:
+      if (browser_.hooks.SelectFolderInTree)
+        browser_.hooks.SelectFolderInTree(CleanFolderPath(absolute + "/.."));
+      return true;
+    case StartPathKind::Other:
+      return false;
+  }
+  return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "browser/FolderBrowser.h"
 #include "browser/LibraryView.h"
@@ -17,7 +19,9 @@
 #include "tracks/PlaylistEditor.h"
 #include "tracks/TrackTable.h"
 #include "dialogs/UserDialogs.h"
+#include "window/DesktopShell.h"
 #include "window/MainActionList.h"
+#include "window/MainMenus.h"
 
 // Stored caption colours of the two sides: the active one is yellow.
 inline constexpr Colour kActiveCaptionColour = kYellow;
@@ -34,6 +38,7 @@ struct ShellServices {
   PlaybackService& playback;
   TagEditorDialog& tagEditor;
   LibraryFoldersDialog* libraryFolders = nullptr;  // none: the library folders cannot be edited
+  DesktopShell* desktop = nullptr;  // none: Help and About do nothing
 };
 
 class MainWindowCore {
@@ -57,6 +62,8 @@ class MainWindowCore {
   // The player bar's state and commands.
   PlaybackController& player() { return player_; }
   Mrng& random() { return random_; }
+  // The five popup menus.
+  MainMenus& menus() { return menus_; }
 
   // --- start and stop -----------------------------------------------------------------------
   // Columns, sort menus, the empty playlist's numbers and totals; the browser side active.
@@ -113,6 +120,22 @@ class MainWindowCore {
   // A double-click on the player's track name: the editor for the player's file, if it has one.
   void lblTrNameDblClick();
 
+  // --- views, help and start ---------------------------------------------------------------------
+  // "View as Folder Tree" and Ctrl+F: the Folder Tree view; nothing while it is shown.
+  void mniViewTree1Click();
+  // "View as Library" and Ctrl+L: the Library view; nothing while it is shown.
+  void mniViewLib1Click() { rbtLibraryClick(); }
+  // Where Help looks for the help page, first folder first (see HelpPageFolders).
+  void setHelpFolders(std::vector<std::string> folders) { helpFolders_ = std::move(folders); }
+  // F1 and the Help items: the help page opened by the desktop; nothing when there is none.
+  void actHelpExecute();
+  void actAboutExecute();
+  // Backspace in the folder view: the parent of the selected folder is selected in the tree.
+  void OpenParentFolder();
+  // A path given on the command line: a folder is selected in the tree, a playlist file opened,
+  // an MP3 file's folder selected. False (and nothing done) for anything else.
+  bool OpenStartPath(const std::string& path);
+
  private:
   UserDialogs& dialogs_;
   PlaylistItemsDialog& playlistItemsDialog_;
@@ -128,6 +151,9 @@ class MainWindowCore {
   PlaylistAdder adder_;
   CompilationBuilder compilation_;
   TagEditor tagEditor_;
+  DesktopShell* desktop_;
+  std::vector<std::string> helpFolders_;
+  MainMenus menus_{*this};
   bool activatedOnce_ = false;
   bool libraryView_ = false;
   bool searchShown_ = false;

@@ -13,8 +13,8 @@ namespace {
 
 using Keys = std::vector<std::string>;
 
-// Every action of the playlist, the browser and the player: its stored shortcut as it always was, the keys
-// that run it, and the command it runs.
+// Every action of the window in the order of the action list: its stored shortcut as it always
+// was, the keys that run it, and the command it runs.
 TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
   struct Row {
     const char* name;
@@ -28,6 +28,8 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actInvertSelection", 16457, {"Ctrl+I"}, MainCommand::InvertSelection},
       {"actAppendItem", 16397, {"Ctrl+Return", "Ctrl+Keypad Enter"}, MainCommand::AppendItem},
       {"actAddItem", 8205, {"Shift+Return", "Shift+Keypad Enter"}, MainCommand::AddItem},
+      {"actView1", 16454, {"Ctrl+F"}, MainCommand::View1},
+      {"actView2", 16460, {"Ctrl+L"}, MainCommand::View2},
       {"actGroup", 32839, {"Alt+G"}, MainCommand::Group},
       {"actRemoveSel", 46, {"Del"}, MainCommand::RemoveSel},
       {"actRemoveAll", 24622, {"Ctrl+Shift+Del"}, MainCommand::RemoveAll},
@@ -55,6 +57,8 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actPrevious", 0, {}, MainCommand::Previous},
       {"actRepeat", 32850, {"Alt+R"}, MainCommand::Repeat},
       {"actShuffle", 32851, {"Alt+S"}, MainCommand::Shuffle},
+      {"actHelp", 112, {"F1"}, MainCommand::Help},
+      {"actAbout", 0, {}, MainCommand::About},
   };
   const std::span<const MainAction> actions = MainActionList();
   ASSERT_EQ(actions.size(), table.size());
@@ -92,6 +96,25 @@ TEST(MainActionListTest, TheTagCommandsCaption) {
   const auto tag = std::ranges::find(actions, MainCommand::UpdateTag, &MainAction::command);
   ASSERT_NE(tag, actions.end());
   EXPECT_STREQ(tag->caption, "View Info & Edit ID3 Tag...");
+}
+
+// The captions the linked menu items show; the view actions have no item and keep their names.
+TEST(MainActionListTest, ActionsCarryTheirCaptions) {
+  const std::vector<std::pair<std::string, std::string>> table = {
+      {"actView1", "actView1"},
+      {"actView2", "actView2"},
+      {"actMoveTop", "to Top"},
+      {"actVolUp", "Up"},
+      {"actHelp", "Help"},
+      {"actAbout", "About Songloom..."},
+      {"actCreateMP3Comp", "Create MP3 Compilation..."},
+  };
+  for (const auto& [name, caption] : table) {
+    const MainAction* action = FindMainAction(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->caption, caption);
+  }
+  EXPECT_EQ(FindMainAction("actNoSuchAction"), nullptr);
 }
 
 }  // namespace

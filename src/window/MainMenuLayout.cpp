@@ -1,0 +1,224 @@
+#include "window/MainMenuLayout.h"
+
+#include <string>
+#include <utility>
+
+#include "window/MainActionList.h"
+
+namespace {
+
+// The caption and key an item shows for an action the list does not have (yet).
+struct PendingAction {
+  const char* name;
+  const char* caption;
+  StoredShortcut shortcut;
+};
+
+constexpr PendingAction kPendingActions[] = {
+    {kExportAllAction, "Export All...", Stored(kCtrl, 'X')},
+    {kExportSelectedAction, "Export Selected...", kNoShortcut},
+    {kCustomizeColumnsAction, "Customize Columns...", kNoShortcut},
+};
+
+MenuItem Separator() {
+  MenuItem item;
+  item.kind = MenuItemKind::Separator;
+  return item;
+}
+
+MenuItem Submenu(std::string caption, std::vector<MenuItem> items, std::string name = {}) {
+  MenuItem item;
+  item.kind = MenuItemKind::Submenu;
+  item.caption = std::move(caption);
+  item.name = std::move(name);
+  item.items = std::move(items);
+  return item;
+}
+
+// An item linked to an action: it shows the action's caption (unless it has its own) and key.
+MenuItem Act(std::string_view action, std::string name = {}, std::string ownCaption = {}) {
+  MenuItem item;
+  item.name = std::move(name);
+  item.click = {MenuCommand::Action, std::string(action)};
+  if (const MainAction* linked = FindMainAction(action)) {
+    item.caption = linked->caption;
+    item.shortcut = linked->shortcut;
+  } else {
+    for (const PendingAction& pending : kPendingActions) {
+      if (action != pending.name) continue;
+      item.caption = pending.caption;
+      item.shortcut = pending.shortcut;
+    }
+  }
+  if (!ownCaption.empty()) item.caption = std::move(ownCaption);
+  // Items of actions with a checked state show it.
+  item.checkable = action == "actMute" || action == "actRepeat" || action == "actShuffle";
+  return item;
+}
+
+MenuItem Own(std::string caption, MenuCommand command, std::string name = {}) {
+  MenuItem item;
+  item.caption = std::move(caption);
+  item.name = std::move(name);
+  item.click.command = command;
+  return item;
+}
+
+MenuItem Radio(std::string caption, MenuCommand command, std::string name, bool checked) {
+  MenuItem item = Own(std::move(caption), command, std::move(name));
+  item.checkable = true;
+  item.radio = true;
+  item.checked = checked;
+  return item;
+}
+
+MenuItem Check(std::string caption, MenuCommand command, std::string name, bool checked) {
+  MenuItem item = Own(std::move(caption), command, std::move(name));
+  item.checkable = true;
+  item.checked = checked;
+  return item;
+}
+
+std::string Numbered(const char* family, int n) { return family + std::to_string(n); }
+
+MenuItem PlaySubmenu() {
+  return Submenu("Play", {Act("actPlay"), Act("actPause"), Act("actStop"), Act("actNext"),
+                          Act("actPrevious"), Separator(),
+                          Submenu("Volume", {Act("actVolUp"), Act("actVolDown"), Act("actMute")})});
+}
+
+MenuItem HelpSubmenu() { return Submenu("Help", {Act("actHelp"), Act("actAbout")}); }
+
+MenuItem SortBySubmenu(const TrackTables& tables, int n) {
+  return Submenu("Sort by", SortByItems(tables, n), Numbered("mniSort", n));
+}
+
+MenuItem CustomizeColumns(std::string name = {}) {
+  return Act(kCustomizeColumnsAction, std::move(name));
+}
+
+MenuItem MoveSubmenu(int n) {
+  return Submenu("Move Selected Item(s)",
+                 {Act("actMoveUp"), Act("actMoveDown"), Act("actMoveTop"), Act("actMoveBottom")},
+                 Numbered("mniMove", n));
+}
+
+// The two views and the two filters, as mnuBrowser and the player menu's "MP3 Browser" show them.
+std::vector<MenuItem> ViewItems(int n) {
+  return {Radio("View as Folder Tree", MenuCommand::ViewTree, Numbered("mniViewTree", n), true),
+          Radio("View as Library", MenuCommand::ViewLib, Numbered("mniViewLib", n), false)};
+}
+
+std::vector<MenuItem> FilterItems(std::string first, std::string second) {
+  return {Check("Show MP3 Files", MenuCommand::Filter1, std::move(first), true),
+          Check("Show Playlists", MenuCommand::Filter2, std::move(second), true)};
+}
+
+std::vector<MenuItem> ExportItems(int n) {
+  return {Act(kExportSelectedAction, Numbered("mniExportSel", n)),
+          Act(kExportAllAction, Numbered("mniExportAll", n))};
+}
+
+MenuItem BrowserMenu(const TrackTables& tables) {
+  const auto views = ViewItems(1);
+  const auto exports = ExportItems(1);
+  const auto filters = FilterItems("mniFilter1", "mniFilter2");
+  return Submenu("", {Act("actAppendItem", "mniAppend1"), Act("actAddItem", "mniAdd1"),
+                      Separator(), views[0], views[1],
+                      Separator(), exports[0], exports[1],
+                      Separator(), PlaySubmenu(),
+                      Separator(), SortBySubmenu(tables, 1),
+                      Separator(), Act("actUpdateTag", "mniTag1"),
+                      Separator(), filters[0], filters[1],
+                      Separator(), Act("actSelectAll", "mniSelect"),
+                      Act("actInvertSelection", "mniInvert"),
+                      Separator(), CustomizeColumns("mniCColumns2"),
+                      Separator(), HelpSubmenu()},
+                 "mnuBrowser");
+}
+
+MenuItem PlaylistMenu(const TrackTables& tables) {
+  return Submenu("", {Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist1"),
+                      Separator(), Act("actEdit"),
+                      Separator(), Act("actEditTrackName", "mniTrack1"),
+                      Act("actUpdateTag", "mniTag2"),
+                      Separator(), PlaySubmenu(),
+                      Separator(), Act("actRepeat"), Act("actShuffle"),
+                      Separator(), Act(kExportAllAction, "mniExportPL1", "Export..."),
+                      Separator(), SortBySubmenu(tables, 2),
+                      Separator(), Act("actRandomizeOrder", "mniRandomizeOrder1"),
+                      Act("actReverseOrder", "mniReverseOrder1"),
+                      Separator(), Act("actRemoveSel", "mniRemoveSel1"),
+                      Act("actRemoveAll", "mniRemoveAll1"), Act("actCrop", "mniCropSel1"),
+                      Act("actRemoveMiss", "mniRemoveMiss1"),
+                      Separator(), Act("actSelectAll", "mniSelect2"),
+                      Act("actInvertSelection", "mniInvert2"),
+                      Separator(), MoveSubmenu(1), Act("actGroup", "mniGroup1"),
+                      Separator(), CustomizeColumns("mniCColumns3"),
+                      Separator(), Act("actCreateMP3Comp")},
+                 "mnuPlaylist");
+}
+
+MenuItem PlayerBrowserSubmenu(const TrackTables& tables) {
+  const auto views = ViewItems(2);
+  const auto exports = ExportItems(2);
+  const auto filters = FilterItems("mniFilter3", "mniFilter4");
+  return Submenu("MP3 Browser", {Act("actAppendItem", "mniAppend2"), Act("actAddItem", "mniAdd2"),
+                                 Separator(), views[0], views[1],
+                                 Separator(), exports[0], exports[1],
+                                 Separator(), SortBySubmenu(tables, 3),
+                                 Separator(), filters[0], filters[1]});
+}
+
+MenuItem PlayerPlaylistSubmenu(const TrackTables& tables) {
+  // The caption ends with a blank.
+  return Submenu("MP3 Playlist ",
+                 {Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist2"),
+                  Separator(), Act("actEdit"),
+                  Separator(), Act(kExportAllAction, "mniExportPL2", "Export..."),
+                  Separator(), SortBySubmenu(tables, 4),
+                  Separator(), Act("actRandomizeOrder", "mniRandomizeOrder2"),
+                  Act("actReverseOrder", "mniReverseOrder2"),
+                  Separator(), Act("actRemoveSel", "mniRemoveSel2"),
+                  Act("actRemoveAll", "mniRemoveAll2"), Act("actCrop", "mniCropSel2"),
+                  Act("actRemoveMiss", "mniRemoveMiss2"),
+                  Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2")});
+}
+
+MenuItem PlayerMenu(const TrackTables& tables) {
+  // Not linked to actUpdateTag: its click knows the player's file.
+  MenuItem tag = Own("View Info & Edit ID3 Tag...", MenuCommand::Tag3, "mniTag3");
+  tag.shortcut = Stored(kAlt, '3');
+  return Submenu("", {PlayerBrowserSubmenu(tables), Separator(), PlayerPlaylistSubmenu(tables),
+                      Separator(), tag,
+                      Separator(), PlaySubmenu(),
+                      Separator(), Act("actRepeat"), Act("actShuffle"),
+                      Separator(), Act("actCreateMP3Comp"),
+                      Separator(), HelpSubmenu()},
+                 "mnuPlayer");
+}
+
+}  // namespace
+
+std::vector<MenuItem> SortByItems(const TrackTables& tables, int n) {
+  std::vector<MenuItem> items;
+  const std::vector<SortMenuEntry>& entries = tables.sortMenu(n).entries;
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    MenuItem item = Radio(entries[entry].caption, MenuCommand::SortBy, {}, entries[entry].checked);
+    item.click.sortMenu = n;
+    item.click.sortEntry = entry;
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+MenuItem MainMenuLayout(MenuId id, const TrackTables& tables) {
+  switch (id) {
+    case MenuId::Browser: return BrowserMenu(tables);
+    case MenuId::Playlist: return PlaylistMenu(tables);
+    case MenuId::Columns: return Submenu("", {CustomizeColumns("mniCColumns1")}, "mnuColumns");
+    case MenuId::Player: return PlayerMenu(tables);
+    case MenuId::Help: return Submenu("", {Act("actHelp"), Act("actAbout")}, "mnuHelp");
+  }
+  return {};
+}
