@@ -1,6 +1,8 @@
 #include "app/QtUserDialogs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -65,24 +67,48 @@ void QtUserDialogs::error(const std::string& text) {
   QMessageBox::critical(parent_, QStringLiteral("Error"), MessageText(text));
 }
 
+QString QtUserDialogs::startFolder(DialogFolder kind) const {
+  const auto found = folders_.find(kind);
+  return found == folders_.end() ? QString() : FromUtf8(found->second);
+}
+
+void QtUserDialogs::remember(DialogFolder kind, const std::string& folder) {
+  if (!folder.empty()) folders_[kind] = folder;
+}
+
 std::string QtUserDialogs::chooseOpenFile(const std::string& filter) {
-  return QFileDialog::getOpenFileName(parent_, QString(), QString(), QtFileFilter(filter))
-      .toStdString();
+  const std::string chosen =
+      QFileDialog::getOpenFileName(parent_, QString(), startFolder(DialogFolder::Open),
+                                   QtFileFilter(filter))
+          .toStdString();
+  if (!chosen.empty()) remember(DialogFolder::Open, QFileInfo(FromUtf8(chosen)).path().toStdString());
+  return chosen;
 }
 
 std::string QtUserDialogs::chooseSaveFile(const std::string& filter,
                                           const std::string& proposedName) {
+  const DialogFolder kind = DialogFolderOf(true, false, filter);
+  // A proposed name without a folder is proposed in the folder saved to last.
+  QString proposed = FromUtf8(proposedName);
+  if (!startFolder(kind).isEmpty() && !QFileInfo(proposed).isAbsolute())
+    proposed = QDir(startFolder(kind)).filePath(proposed);
   // The core asks before replacing a file, with its own words.
-  return QFileDialog::getSaveFileName(parent_, QString(), FromUtf8(proposedName),
-                                      QtFileFilter(filter), nullptr,
-                                      QFileDialog::DontConfirmOverwrite)
-      .toStdString();
+  const std::string chosen =
+      QFileDialog::getSaveFileName(parent_, QString(), proposed, QtFileFilter(filter), nullptr,
+                                   QFileDialog::DontConfirmOverwrite)
+          .toStdString();
+  if (!chosen.empty()) remember(kind, QFileInfo(FromUtf8(chosen)).path().toStdString());
+  return chosen;
 }
 
 std::string QtUserDialogs::chooseFolder(const std::string& title,
                                         const std::string& startFolder) {
-  return QFileDialog::getExistingDirectory(parent_, FromUtf8(title), FromUtf8(startFolder))
-      .toStdString();
+  const QString start =
+      startFolder.empty() ? this->startFolder(DialogFolder::Compile) : FromUtf8(startFolder);
+  const std::string chosen =
+      QFileDialog::getExistingDirectory(parent_, FromUtf8(title), start).toStdString();
+  remember(DialogFolder::Compile, chosen);
+  return chosen;
 }
 
 std::optional<std::string> QtUserDialogs::enterText(const std::string& caption,

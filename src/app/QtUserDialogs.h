@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <map>
 
 #include "browser/LibraryFolders.h"
 #include "browser/PlaylistItems.h"
 #include "dialogs/UserDialogs.h"
 #include "tageditor/TagEditorDialog.h"
+#include "window/RememberedSettings.h"
 
 class QWidget;
 
@@ -36,8 +38,19 @@ class QtUserDialogs : public UserDialogs,
   std::optional<std::vector<std::string>> editLibraryFolders(
       const std::vector<std::string>& folders) override;
 
+  // The folder each kind of file dialog showed last: it starts there next time.
+  const std::map<DialogFolder, std::string>& dialogFolders() const { return folders_; }
+  void setDialogFolders(std::map<DialogFolder, std::string> folders) {
+    folders_ = std::move(folders);
+  }
+
  private:
+  // The folder a dialog of that kind starts in ("" none), and the one it ended in.
+  QString startFolder(DialogFolder kind) const;
+  void remember(DialogFolder kind, const std::string& folder);
+
   QWidget* parent_;
+  std::map<DialogFolder, std::string> folders_;
 };
 
 // "M3U Playlist|*.m3u" → "M3U Playlist (*.m3u)"; pairs of description and

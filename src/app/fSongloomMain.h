@@ -4,13 +4,17 @@
 #include <memory>
 #include <string>
 
+#include "app/QtDesktopShell.h"
 #include "app/QtUserDialogs.h"
 #include "player/QtPlaybackService.h"
 #include "window/MainWindowCore.h"
+#include "window/RememberedSettings.h"
 
 class BrowserPanel;
 class PlayerBar;
 class PlaylistPanel;
+class PopupMenus;
+class QMenu;
 class QAction;
 class QTimer;
 class TrackGridView;
@@ -26,15 +30,18 @@ struct WindowStandIns {
   TagEditorDialog* tagEditor = nullptr;
   LibraryFoldersDialog* libraryFolders = nullptr;
   platform::MountTable* mounts = nullptr;
+  DesktopShell* desktop = nullptr;
 };
 
 class TfrmSongloomMain : public QWidget {
   Q_OBJECT
  public:
   // autosavePath: where the playlist is kept between runs; libraryFoldersFile: where the library
-  // folders are ("": not kept).
+  // folders are ("": not kept); settingsFile: where what a person set is remembered ("": nothing
+  // is).
   explicit TfrmSongloomMain(const std::string& autosavePath, WindowStandIns standIns = {},
-                            const std::string& libraryFoldersFile = {});
+                            const std::string& libraryFoldersFile = {},
+                            const std::string& settingsFile = {});
   ~TfrmSongloomMain() override;
 
   MainWindowCore& core() { return *core_; }
@@ -44,6 +51,16 @@ class TfrmSongloomMain : public QWidget {
   VetoSplitter* spl2() { return spl2_; }
   TrackGridView* gridView(GridId id);
   QAction* action(const char* name) const;
+  // The five popup menus (filled as they open).
+  PopupMenus* popupMenus() { return menus_; }
+  // Opens a menu at a screen point, as a right-click or the player bar's buttons do.
+  QMenu* openMenu(MenuId id, QPoint globalPos);
+  // A folder or playlist named on the command line: the folder is selected, the playlist opened.
+  void openStartPath(const std::string& path);
+  // Shows the window where it was left (maximized the first time, on the whole screen).
+  void showAtStart();
+  // What is remembered: read at start, taken at close.
+  const RememberedSettings& remembered() const { return remembered_; }
 
   // Re-reads the labels, captions and shortcuts that the core keeps.
   void refreshLabels();
@@ -60,6 +77,13 @@ class TfrmSongloomMain : public QWidget {
   void createActions();
   void connectGrid(TrackGridView* view, bool playlistSide);
   void connectPanels();
+  // The menus, where they open, and the keys that move around the window (F6, Backspace).
+  void createMenus();
+  void createNavigationKeys();
+  // F6 (forwards) and Shift+F6: the keyboard focus to the next pane, whose side becomes active.
+  void focusNextPane(bool backwards);
+  // A right-click on a grid or the "Folders" caption: the menu of the side or the column menu.
+  void openContextMenu(bool playlistSide, bool inTopRow, QPoint globalPos);
   // Runs a core command, then shows what changed.
   template <typename F>
   void run(F&& command) {
@@ -89,15 +113,24 @@ class TfrmSongloomMain : public QWidget {
   void syncListingTimer();
   void listingTick();
   void showBrowserPage();
+  // The remembered settings: the core's at creation, the splitters and the tree's folder when
+  // first shown; all written at close.
+  void restoreSettings();
+  void restoreSplitters();
+  void writeSettings();
 
   QtUserDialogs qtDialogs_;
   QtPlaybackService qtPlayback_;
+  QtDesktopShell qtDesktop_;
   std::unique_ptr<MainWindowCore> core_;
   BrowserPanel* browser_ = nullptr;
   PlaylistPanel* playlist_ = nullptr;
   PlayerBar* player_ = nullptr;
   VetoSplitter* spl2_ = nullptr;
+  PopupMenus* menus_ = nullptr;
   QTimer* tmr_ = nullptr;
   QTimer* tmrPlayer_ = nullptr;
   bool shown_ = false;
+  QString settingsFile_;
+  RememberedSettings remembered_;
 };

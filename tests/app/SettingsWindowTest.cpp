@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "app/BrowserPanel.h"
+#include "app/PlayerBar.h"
+#include "app/PlaylistPanel.h"
+#include "app/QtSettingsStore.h"
+#include "app/QtUserDialogs.h"
+#include "app/VetoSplitter.h"
+#include "app/WaitUntil.h"
+#include "app/fSongloomMain.h"
+#include "support/FakeMountTable.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedPlayback.h"
+#include "support/TempDir.h"
+#include "widgets/TrackGridView.h"
+
+namespace {
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  // A window that keeps its settings in settings_ (its folder made when first written).
+  std::unique_ptr<TfrmSongloomMain> openWindow() {
+    auto window = std::make_unique<TfrmSongloomMain>(
+        dir_.file("autosave.m3u"),
+        WindowStandIns{.dialogs = &dialogs_,
+                       .playlistItems = &dialogs_,
+                       .playback = &playback_,
+                       .libraryFolders = &dialogs_,
+                       .mounts = &mounts_},
+        std::string(), settings_);
+    window->showAtStart();
+    QApplication::setActiveWindow(window.get());
+    EXPECT_TRUE(WaitUntil([&] { return window->isVisible(); }));
+    return window;
+  }
+
+  // What a window shows of the settings.
+  struct Shown {
+    bool showMp3Files, showPlaylists, repeat, shuffle;
+    int volume, trackNameWidth;
+    friend bool operator==(const Shown&, const Shown&) = default;
+  };
+  static Shown ShownBy(TfrmSongloomMain& window) {
+    MainWindowCore& core = window.core();
+    return {core.browser().mniFilter1, core.browser().mniFilter2,
+            window.playerBar()->btnR->isChecked(), window.playerBar()->btnS->isChecked(),
+            window.playerBar()->barVolume->value(),
+            window.gridView(GridId::Playlist)->horizontalHeader()->sectionSize(1)};
+  }
+
+  TempDir dir_;
+  std::string settings_ = dir_.file("config/Songloom/songloom.ini");
+  ScriptedDialogs dialogs_;
+  ScriptedPlayback playback_;
+  FakeMountTable mounts_;
+};
+
+// What a person set comes back in the next window: place and size, the splitter, a column's
+// width, the filters, the tree's folder, volume, Repeat and Shuffle.
+TEST_F(SettingsWindowTest, WhatWasSetComesBackInTheNextWindow) {
+  const std::string music = dir_.mkdir("music");
+  Shown set{};
+  int browserWidth = 0;
+  {
+    auto window = openWindow();
+    window->showNormal();
+    window->setGeometry(40, 30, 900, 560);
+    ASSERT_TRUE(WaitUntil([&] { return window->geometry() == QRect(40, 30, 900, 560); }));
+    ASSERT_TRUE(window->spl2()->dragTo(560));
+    browserWidth = window->spl2()->sizes().value(0);
+    window->gridView(GridId::Playlist)->horizontalHeader()->resizeSection(1, 250);
+    window->core().menus().Choose(MenuClick{MenuCommand::Filter2, {}, 0, 0});
+    window->playerBar()->barVolume->setValue(4000);
+    QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::AltModifier);
+    window->openStartPath(music);
+    ASSERT_TRUE(WaitUntil([&] { return window->core().browser().selectedFolder() == music; }));
+    set = ShownBy(*window);
+    EXPECT_EQ(set, (Shown{true, false, true, true, 4000, 250}));
+    window->close();
+  }
+  auto window = openWindow();
+  EXPECT_EQ(ShownBy(*window), set);
+  EXPECT_EQ(window->geometry(), QRect(40, 30, 900, 560));
+  EXPECT_FALSE(window->isMaximized());
+  EXPECT_EQ(window->spl2()->sizes().value(0), browserWidth);
+  EXPECT_TRUE(WaitUntil([&] { return window->core().browser().selectedFolder() == music; }));
+  EXPECT_EQ(window->browser()->lstFolders->currentIndex().data().toString(), "music");
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+// The first start, and a start with a damaged settings file, look the same: the defaults,
+// maximized, without a word; the close then writes settings that read back.
+TEST_F(SettingsWindowTest, ADamagedFileStartsAsTheFirstStartDid) {
+  Shown first{};
+  {
+    auto window = openWindow();
+    EXPECT_TRUE(window->isMaximized());
+    first = ShownBy(*window);
+    EXPECT_EQ(first.volume, 10000);
+    EXPECT_TRUE(first.showMp3Files && first.showPlaylists && !first.repeat && !first.shuffle);
+    window->close();
+  }
+  EXPECT_TRUE(ReadRememberedSettings(QtSettingsStore(QString::fromStdString(settings_))).window);
+
+  dir_.write("config/Songloom/songloom.ini", std::string("\x01\xff[[[\n=\nplayer/volume=3\n\0", 30));
+  {
+    auto window = openWindow();
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_EQ(ShownBy(*window), first);
+    window->close();
+  }
+  EXPECT_TRUE(dialogs_.shown().empty());
+  const RememberedSettings written =
+      ReadRememberedSettings(QtSettingsStore(QString::fromStdString(settings_)));
+  EXPECT_TRUE(written.window);
+  EXPECT_EQ(written.volume, 10000);
+}
+
+// The open dialog starts where the last one ended.
+TEST_F(SettingsWindowTest, TheOpenDialogStartsInTheFolderItEndedInLastTime) {
+  const std::string lists = dir_.mkdir("lists");
+  const std::string m3u = dir_.write("lists/party.m3u", "#EXTM3U\r\n");
+  QtUserDialogs dialogs;
+  QString shownFolder;
+  // Answers the file dialog once it is open, noting the folder it first shows; tries again on
+  // the next tick while the dialog is still loading its folder.
+  const auto answer = [&](const QString& file) {
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(10);
+    shownFolder.clear();
+    QObject::connect(poll, &QTimer::timeout, [poll, file, &shownFolder] {
+      auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!open) {
+        if (!shownFolder.isEmpty()) poll->deleteLater();
+        return;
+      }
+      if (shownFolder.isEmpty()) shownFolder = open->directory().absolutePath();
+      open->selectFile(file);
+      QMetaObject::invokeMethod(open, "accept");
+    });
+    poll->start();
+  };
+  answer(QString::fromStdString(m3u));
+  EXPECT_EQ(dialogs.chooseOpenFile("M3U Playlist|*.m3u"), m3u);
+  EXPECT_EQ(dialogs.dialogFolders().at(DialogFolder::Open), lists);
+  answer(QString::fromStdString(m3u));
+  dialogs.chooseOpenFile("M3U Playlist|*.m3u");
+  EXPECT_EQ(shownFolder.toStdString(), lists);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedPlayback.h"
+#include "support/TempDir.h"
+#include "window/MainWindowCore.h"
+#include "window/RememberedSettings.h"
+
+namespace {
+
+class MemoryStore : public SettingsStore {
+ public:
+  std::map<std::string, std::string> values;
+  std::optional<std::string> read(const std::string& key) const override {
+    const auto found = values.find(key);
+    if (found == values.end()) return std::nullopt;
+    return found->second;
+  }
+  void write(const std::string& key, const std::string& value) override { values[key] = value; }
+};
+
+RememberedSettings Everything() {
+  RememberedSettings settings;
+  settings.window = WindowPlacement{-20, 40, 1024, 700, true};
+  settings.browserWidth = 600;
+  settings.foldersWidth = 210;
+  settings.columns[3] = {{"#", 30, false}, {"Track Name", 200, false}};
+  settings.showMp3Files = false;
+  settings.showPlaylists = true;
+  settings.treeFolder = "/music/Björk";
+  settings.dialogFolders = {{DialogFolder::Open, "/music/lists"},
+                            {DialogFolder::Compile, "/media/stick"}};
+  settings.volume = 4200;
+  settings.repeat = true;
+  settings.shuffle = true;
+  return settings;
+}
+
+TEST(RememberedSettingsTest, WhatIsWrittenIsReadBack) {
+  MemoryStore store;
+  WriteRememberedSettings(store, Everything());
+  EXPECT_EQ(ReadRememberedSettings(store), Everything());
+  EXPECT_EQ(store.values.at("player/volume"), "4200");
+  EXPECT_EQ(store.values.at("window/maximized"), "true");
+}
+
+TEST(RememberedSettingsTest, NothingKeptMeansTheDefaults) {
+  EXPECT_EQ(ReadRememberedSettings(MemoryStore{}), RememberedSettings{});
+}
+
+// A damaged or hand-edited value is passed over: that setting keeps its default, the others
+// come back.
+TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
+  struct Case {
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"player/volume", "loud"},       {"player/volume", "10001"},
+      {"player/volume", "-1"},         {"player/volume", "42 "},
+      {"player/repeat", "yes"},        {"browser/showMp3Files", ""},
+      {"browser/folder", "relative"},  {"dialogs/open", "C:\\music"},
+      {"window/width", "0"},           {"window/x", "1e3"},
+      {"window/browserWidth", "-5"},   {"columns/playlist", "#,30"},
+  };
+  const RememberedSettings defaults;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + c.text);
+    MemoryStore store;
+    WriteRememberedSettings(store, Everything());
+    store.values[c.key] = c.text;
+    RememberedSettings read = ReadRememberedSettings(store);
+    RememberedSettings expected = Everything();
+    const std::string key = c.key;
+    if (key == "player/volume") expected.volume = defaults.volume;
+    if (key == "player/repeat") expected.repeat = defaults.repeat;
+    if (key == "browser/showMp3Files") expected.showMp3Files = defaults.showMp3Files;
+    if (key == "browser/folder") expected.treeFolder.clear();
+    if (key == "dialogs/open") expected.dialogFolders.erase(DialogFolder::Open);
+    if (key.starts_with("window/") && key != "window/browserWidth") expected.window.reset();
+    if (key == "window/browserWidth") expected.browserWidth.reset();
+    if (key == "columns/playlist") expected.columns[3].clear();
+    EXPECT_EQ(read, expected);
+  }
+}
+
+TEST(RememberedSettingsTest, DialogsStartInTheirOwnFolder) {
+  EXPECT_EQ(DialogFolderOf(false, false, "M3U and PLS Playlists|*.m3u;*.pls"), DialogFolder::Open);
+  EXPECT_EQ(DialogFolderOf(true, false, "M3U Playlist|*.m3u"), DialogFolder::Save);
+  EXPECT_EQ(DialogFolderOf(true, false, "Text File|*.txt|HTML File|*.html"), DialogFolder::Export);
+  EXPECT_EQ(DialogFolderOf(false, true, ""), DialogFolder::Compile);
+}
+
+// The core's part goes from one window's core to the next.
+TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  ScriptedPlayback playback;
+  RememberedSettings kept;
+  {
+    MainWindowCore core({dialogs, dialogs, playback, dialogs}, dir.file("a.m3u"));
+    core.FormCreate();
+    core.browser().mniFilter2 = false;
+    core.player().barVolumeChange(3000);
+    core.player().actShuffleExecute();
+    core.tables().grdPlaylist().setColumnWidth(1, 321);
+    core.tables().grdLibrary().setColumnHidden(2, true);
+    core.browser().lstFoldersChange(dir.path());
+    TakeRememberedSettings(core, kept);
+  }
+  EXPECT_EQ(kept.treeFolder, dir.path());
+  MemoryStore store;
+  WriteRememberedSettings(store, kept);
+  MainWindowCore core({dialogs, dialogs, playback, dialogs}, dir.file("b.m3u"));
+  core.FormCreate();
+  RestoreRememberedSettings(core, ReadRememberedSettings(store));
+  EXPECT_FALSE(core.browser().mniFilter2);
+  EXPECT_TRUE(core.browser().mniFilter1);
+  EXPECT_EQ(core.player().barVolumePosition(), 3000);
+  EXPECT_TRUE(core.player().shuffle());
+  EXPECT_FALSE(core.player().repeat());
+  EXPECT_EQ(core.tables().grdPlaylist().columnWidth(1), 321);
+  EXPECT_TRUE(core.tables().grdLibrary().isColumnHidden(2));
+  EXPECT_FALSE(core.tables().grdSearch().isColumnHidden(2));
+}
+
+}  // namespace
