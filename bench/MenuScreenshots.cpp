@@ -1,14 +1,14 @@
 // Opens each of the window's five popup menus over a sample playlist and saves a picture of the
 // screen with it open: songloom_menu_screenshots PLAYLIST FOLDER OUTDIR. Run it on an X server
-// (scripts/menu-screenshots.sh starts one), where menus are windows of their own.
+// (scripts/screenshot.sh --menus starts one), where menus are windows of their own.
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
 
@@ -75,8 +75,11 @@ int main(int argc, char** argv) {
   (void)QTest::qWaitFor([&] { return window.isVisible(); });
   window.openStartPath(playlist);
   window.openStartPath(folder);
-  (void)QTest::qWaitFor([&] { return window.core().browser().listingIdle() &&
-                               !window.core().browser().timerEnabled(); }, 10000);
+  (void)QTest::qWaitFor(
+      [&] {
+        return window.core().browser().listingIdle() && !window.core().browser().timerEnabled();
+      },
+      10000);
   TrackGrid& browser = window.core().tables().grdBrowser();
   if (browser.dataRowCount() >= 2) browser.selectRange(1, 2);
   TrackGrid& list = window.core().tables().grdPlaylist();
@@ -99,9 +102,11 @@ int main(int argc, char** argv) {
   ok &= Shoot(window, MenuId::Columns,
               rightClick(grdPlaylist->horizontalHeader()->viewport(), QPoint(60, 8)),
               out + QStringLiteral("/menu-columns.png"));
-  ok &= Shoot(window, MenuId::Player, [&] { window.playerBar()->btnMenu->click(); },
-              out + QStringLiteral("/menu-player.png"), QStringLiteral("MP3 Playlist "));
-  ok &= Shoot(window, MenuId::Help, [&] { window.playerBar()->btnHelp->click(); },
-              out + QStringLiteral("/menu-help.png"));
+  ok &= Shoot(
+      window, MenuId::Player, [&] { window.playerBar()->btnMenu->click(); },
+      out + QStringLiteral("/menu-player.png"), QStringLiteral("MP3 Playlist "));
+  ok &= Shoot(
+      window, MenuId::Help, [&] { window.playerBar()->btnHelp->click(); },
+      out + QStringLiteral("/menu-help.png"));
   return ok ? 0 : 1;
 }

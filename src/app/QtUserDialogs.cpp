@@ -81,7 +81,8 @@ std::string QtUserDialogs::chooseOpenFile(const std::string& filter) {
       QFileDialog::getOpenFileName(parent_, QString(), startFolder(DialogFolder::Open),
                                    QtFileFilter(filter))
           .toStdString();
-  if (!chosen.empty()) remember(DialogFolder::Open, QFileInfo(FromUtf8(chosen)).path().toStdString());
+  if (!chosen.empty())
+    remember(DialogFolder::Open, QFileInfo(FromUtf8(chosen)).path().toStdString());
   return chosen;
 }
 

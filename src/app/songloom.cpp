@@ -21,7 +21,8 @@ std::string PerUserFile(QStandardPaths::StandardLocation kind, const char* name)
 
 std::vector<std::string> Arguments() {
   std::vector<std::string> arguments;
-  for (const QString& argument : QApplication::arguments()) arguments.push_back(argument.toStdString());
+  for (const QString& argument : QApplication::arguments())
+    arguments.push_back(argument.toStdString());
   return arguments;
 }
 

@@ -45,8 +45,8 @@ bool Fits(const TrackGrid& grid, const ColumnArrangement& arrangement,
 ColumnArrangement ArrangementOf(const TrackGrid& grid) {
   ColumnArrangement arrangement;
   for (int col : grid.visualOrder())
-    arrangement.push_back({std::string(grid.header(col)), grid.columnWidth(col),
-                           grid.isColumnHidden(col)});
+    arrangement.push_back(
+        {std::string(grid.header(col)), grid.columnWidth(col), grid.isColumnHidden(col)});
   return arrangement;
 }
 

@@ -5,6 +5,9 @@
 
 #include "window/MainActionList.h"
 
+// The layouts are written one menu line per source line, separators first: kept out of
+// clang-format's reflowing.
+// clang-format off
 namespace {
 
 // The caption and key an item shows for an action the list does not have (yet).
@@ -119,70 +122,81 @@ std::vector<MenuItem> ExportItems(int n) {
           Act(kExportAllAction, Numbered("mniExportAll", n))};
 }
 
+// How both browser menus begin: Append, Add, the two views and the two exports.
+std::vector<MenuItem> BrowserMenuHead(int n) {
+  const auto views = ViewItems(n);
+  const auto exports = ExportItems(n);
+  return {Act("actAppendItem", Numbered("mniAppend", n)), Act("actAddItem", Numbered("mniAdd", n)),
+          Separator(), views[0], views[1],
+          Separator(), exports[0], exports[1],
+          Separator()};
+}
+
+std::vector<MenuItem> Joined(std::vector<MenuItem> head, std::vector<MenuItem> tail) {
+  for (MenuItem& item : tail) head.push_back(std::move(item));
+  return head;
+}
+
 MenuItem BrowserMenu(const TrackTables& tables) {
-  const auto views = ViewItems(1);
-  const auto exports = ExportItems(1);
   const auto filters = FilterItems("mniFilter1", "mniFilter2");
-  return Submenu("", {Act("actAppendItem", "mniAppend1"), Act("actAddItem", "mniAdd1"),
-                      Separator(), views[0], views[1],
-                      Separator(), exports[0], exports[1],
-                      Separator(), PlaySubmenu(),
-                      Separator(), SortBySubmenu(tables, 1),
-                      Separator(), Act("actUpdateTag", "mniTag1"),
-                      Separator(), filters[0], filters[1],
-                      Separator(), Act("actSelectAll", "mniSelect"),
-                      Act("actInvertSelection", "mniInvert"),
-                      Separator(), CustomizeColumns("mniCColumns2"),
-                      Separator(), HelpSubmenu()},
+  return Submenu("", Joined(BrowserMenuHead(1),
+                            {PlaySubmenu(),
+                             Separator(), SortBySubmenu(tables, 1),
+                             Separator(), Act("actUpdateTag", "mniTag1"),
+                             Separator(), filters[0], filters[1],
+                             Separator(), Act("actSelectAll", "mniSelect"),
+                             Act("actInvertSelection", "mniInvert"),
+                             Separator(), CustomizeColumns("mniCColumns2"),
+                             Separator(), HelpSubmenu()}),
                  "mnuBrowser");
 }
 
+// The reordering and removing items both playlist menus hold, in menu n.
+std::vector<MenuItem> PlaylistEditItems(int n) {
+  return {Act("actRandomizeOrder", Numbered("mniRandomizeOrder", n)),
+          Act("actReverseOrder", Numbered("mniReverseOrder", n)),
+          Separator(), Act("actRemoveSel", Numbered("mniRemoveSel", n)),
+          Act("actRemoveAll", Numbered("mniRemoveAll", n)),
+          Act("actCrop", Numbered("mniCropSel", n)),
+          Act("actRemoveMiss", Numbered("mniRemoveMiss", n))};
+}
+
 MenuItem PlaylistMenu(const TrackTables& tables) {
-  return Submenu("", {Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist1"),
-                      Separator(), Act("actEdit"),
-                      Separator(), Act("actEditTrackName", "mniTrack1"),
-                      Act("actUpdateTag", "mniTag2"),
-                      Separator(), PlaySubmenu(),
-                      Separator(), Act("actRepeat"), Act("actShuffle"),
-                      Separator(), Act(kExportAllAction, "mniExportPL1", "Export..."),
-                      Separator(), SortBySubmenu(tables, 2),
-                      Separator(), Act("actRandomizeOrder", "mniRandomizeOrder1"),
-                      Act("actReverseOrder", "mniReverseOrder1"),
-                      Separator(), Act("actRemoveSel", "mniRemoveSel1"),
-                      Act("actRemoveAll", "mniRemoveAll1"), Act("actCrop", "mniCropSel1"),
-                      Act("actRemoveMiss", "mniRemoveMiss1"),
-                      Separator(), Act("actSelectAll", "mniSelect2"),
-                      Act("actInvertSelection", "mniInvert2"),
-                      Separator(), MoveSubmenu(1), Act("actGroup", "mniGroup1"),
-                      Separator(), CustomizeColumns("mniCColumns3"),
-                      Separator(), Act("actCreateMP3Comp")},
+  const std::vector<MenuItem> head = {
+      Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist1"),
+      Separator(), Act("actEdit"),
+      Separator(), Act("actEditTrackName", "mniTrack1"), Act("actUpdateTag", "mniTag2"),
+      Separator(), PlaySubmenu(),
+      Separator(), Act("actRepeat"), Act("actShuffle"),
+      Separator(), Act(kExportAllAction, "mniExportPL1", "Export..."),
+      Separator(), SortBySubmenu(tables, 2),
+      Separator()};
+  return Submenu("", Joined(Joined(head, PlaylistEditItems(1)),
+                            {Separator(), Act("actSelectAll", "mniSelect2"),
+                             Act("actInvertSelection", "mniInvert2"),
+                             Separator(), MoveSubmenu(1), Act("actGroup", "mniGroup1"),
+                             Separator(), CustomizeColumns("mniCColumns3"),
+                             Separator(), Act("actCreateMP3Comp")}),
                  "mnuPlaylist");
 }
 
 MenuItem PlayerBrowserSubmenu(const TrackTables& tables) {
-  const auto views = ViewItems(2);
-  const auto exports = ExportItems(2);
   const auto filters = FilterItems("mniFilter3", "mniFilter4");
-  return Submenu("MP3 Browser", {Act("actAppendItem", "mniAppend2"), Act("actAddItem", "mniAdd2"),
-                                 Separator(), views[0], views[1],
-                                 Separator(), exports[0], exports[1],
-                                 Separator(), SortBySubmenu(tables, 3),
-                                 Separator(), filters[0], filters[1]});
+  return Submenu("MP3 Browser", Joined(BrowserMenuHead(2), {SortBySubmenu(tables, 3),
+                                                            Separator(), filters[0], filters[1]}));
 }
 
 MenuItem PlayerPlaylistSubmenu(const TrackTables& tables) {
   // The caption ends with a blank.
+  const std::vector<MenuItem> head = {
+      Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist2"),
+      Separator(), Act("actEdit"),
+      Separator(), Act(kExportAllAction, "mniExportPL2", "Export..."),
+      Separator(), SortBySubmenu(tables, 4),
+      Separator()};
   return Submenu("MP3 Playlist ",
-                 {Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist2"),
-                  Separator(), Act("actEdit"),
-                  Separator(), Act(kExportAllAction, "mniExportPL2", "Export..."),
-                  Separator(), SortBySubmenu(tables, 4),
-                  Separator(), Act("actRandomizeOrder", "mniRandomizeOrder2"),
-                  Act("actReverseOrder", "mniReverseOrder2"),
-                  Separator(), Act("actRemoveSel", "mniRemoveSel2"),
-                  Act("actRemoveAll", "mniRemoveAll2"), Act("actCrop", "mniCropSel2"),
-                  Act("actRemoveMiss", "mniRemoveMiss2"),
-                  Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2")});
+                 Joined(Joined(head, PlaylistEditItems(2)),
+                        {Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2")}));
 }
 
 MenuItem PlayerMenu(const TrackTables& tables) {
@@ -199,6 +213,7 @@ MenuItem PlayerMenu(const TrackTables& tables) {
 }
 
 }  // namespace
+// clang-format on
 
 std::vector<MenuItem> SortByItems(const TrackTables& tables, int n) {
   std::vector<MenuItem> items;

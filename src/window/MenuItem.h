@@ -30,8 +30,8 @@ enum class MenuCommand {
 
 struct MenuClick {
   MenuCommand command = MenuCommand::None;
-  std::string action;    // the linked action's name, for MenuCommand::Action
-  int sortMenu = 0;      // 1 … 4, for MenuCommand::SortBy
+  std::string action;  // the linked action's name, for MenuCommand::Action
+  int sortMenu = 0;    // 1 … 4, for MenuCommand::SortBy
   std::size_t sortEntry = 0;
   friend bool operator==(const MenuClick&, const MenuClick&) = default;
 };

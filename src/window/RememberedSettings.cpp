@@ -90,8 +90,10 @@ void WriteRememberedSettings(SettingsStore& store, const RememberedSettings& set
     store.write("window/height", std::to_string(window->height));
     store.write("window/maximized", Bool(window->maximized));
   }
-  if (settings.browserWidth) store.write("window/browserWidth", std::to_string(*settings.browserWidth));
-  if (settings.foldersWidth) store.write("window/foldersWidth", std::to_string(*settings.foldersWidth));
+  if (settings.browserWidth)
+    store.write("window/browserWidth", std::to_string(*settings.browserWidth));
+  if (settings.foldersWidth)
+    store.write("window/foldersWidth", std::to_string(*settings.foldersWidth));
   for (int grid = 0; grid < kGridCount; ++grid) {
     const ColumnArrangement& columns = settings.columns[static_cast<std::size_t>(grid)];
     if (!columns.empty()) store.write(kColumnKeys[grid], ArrangementText(columns));

@@ -71,14 +71,13 @@ class MenuWindowTest : public ::testing::Test {
   }
 
   void openWindow() {
-    window_ = std::make_unique<TfrmSongloomMain>(
-        dir_.file("autosave.m3u"),
-        WindowStandIns{.dialogs = &dialogs_,
-                       .playlistItems = &dialogs_,
-                       .playback = &playback_,
-                       .libraryFolders = &dialogs_,
-                       .mounts = &mounts_,
-                       .desktop = &desktop_});
+    window_ = std::make_unique<TfrmSongloomMain>(dir_.file("autosave.m3u"),
+                                                 WindowStandIns{.dialogs = &dialogs_,
+                                                                .playlistItems = &dialogs_,
+                                                                .playback = &playback_,
+                                                                .libraryFolders = &dialogs_,
+                                                                .mounts = &mounts_,
+                                                                .desktop = &desktop_});
     // Nothing here scans the machine, and no help page lies where the tests look.
     core().library().setLibraryFolders({dir_.file("library")});
     core().setHelpFolders({dir_.mkdir("help")});
@@ -95,7 +94,8 @@ class MenuWindowTest : public ::testing::Test {
   // The playlist of the three files, the first row selected.
   void fillPlaylist() {
     std::string m3u = "#EXTM3U\r\n";
-    for (const char* name : {"a", "b", "c"}) m3u += dir_.file("music/" + std::string(name) + ".mp3") + "\r\n";
+    for (const char* name : {"a", "b", "c"})
+      m3u += dir_.file("music/" + std::string(name) + ".mp3") + "\r\n";
     ASSERT_TRUE(core().document().OpenPlaylist(dir_.write("three.m3u", m3u)));
     TrackGrid& playlist = core().tables().grdPlaylist();
     playlist.clearSelection();
@@ -148,17 +148,18 @@ TEST_F(MenuWindowTest, RightClicksOpenTheMenuOfTheirPlace) {
     const char* menu;
   };
   const Case cases[] = {
-      {GridId::Browser, true, "mnuColumns"},   {GridId::Browser, false, "mnuBrowser"},
-      {GridId::Playlist, true, "mnuColumns"},  {GridId::Playlist, false, "mnuPlaylist"},
-      {GridId::Library, true, "mnuColumns"},   {GridId::Library, false, "mnuBrowser"},
-      {GridId::Search, true, "mnuColumns"},    {GridId::Search, false, "mnuBrowser"},
+      {GridId::Browser, true, "mnuColumns"},  {GridId::Browser, false, "mnuBrowser"},
+      {GridId::Playlist, true, "mnuColumns"}, {GridId::Playlist, false, "mnuPlaylist"},
+      {GridId::Library, true, "mnuColumns"},  {GridId::Library, false, "mnuBrowser"},
+      {GridId::Search, true, "mnuColumns"},   {GridId::Search, false, "mnuBrowser"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.menu);
     if (c.grid == GridId::Library || c.grid == GridId::Search)
       core().setLibraryView(true, c.grid == GridId::Search);
     rightClick(grid(c.grid), c.onHeader);
-    EXPECT_TRUE(WaitUntil([&] { return openMenus() == QStringList{c.menu}; })) << openMenus().join(",").toStdString();
+    EXPECT_TRUE(WaitUntil([&] { return openMenus() == QStringList{c.menu}; }))
+        << openMenus().join(",").toStdString();
     EXPECT_EQ(core().playlistSideActive(), c.grid == GridId::Playlist);
     closeMenus();
   }
@@ -181,16 +182,16 @@ TEST_F(MenuWindowTest, ThePlaylistMenuOfAnEmptyPlaylist) {
   QMenu* shown = menu(MenuId::Playlist);
   ASSERT_TRUE(WaitUntil([&] { return shown->isVisible(); }));
   const QStringList captions = Captions(shown);
-  EXPECT_EQ(captions.mid(0, 5), (QStringList{"New MP3 Playlist...\tCtrl+N",
-                                             "Open MP3 Playlist...\tCtrl+O",
-                                             "Save MP3 Playlist...\tCtrl+S", "-",
-                                             "Edit Playlist Name...\tCtrl+P"}));
+  EXPECT_EQ(captions.mid(0, 5),
+            (QStringList{"New MP3 Playlist...\tCtrl+N", "Open MP3 Playlist...\tCtrl+O",
+                         "Save MP3 Playlist...\tCtrl+S", "-", "Edit Playlist Name...\tCtrl+P"}));
   EXPECT_TRUE(captions.contains("Remove All\tCtrl+Shift+Del"));
   EXPECT_TRUE(captions.contains("Create MP3 Compilation...\tCtrl+C"));
-  for (const char* item : {"Remove Selected", "Remove All", "Crop Selected", "Group Selected Items Together",
-                           "Move Selected Item(s)", "Randomize Order", "Reverse Order",
-                           "Save MP3 Playlist...", "Export...", "Select All", "Invert Selection",
-                           "Edit Track Name...", "Customize Columns..."}) {
+  for (const char* item :
+       {"Remove Selected", "Remove All", "Crop Selected", "Group Selected Items Together",
+        "Move Selected Item(s)", "Randomize Order", "Reverse Order", "Save MP3 Playlist...",
+        "Export...", "Select All", "Invert Selection", "Edit Track Name...",
+        "Customize Columns..."}) {
     QAction* action = MenuAction(shown, item);
     ASSERT_NE(action, nullptr) << item;
     EXPECT_FALSE(action->isEnabled()) << item;
@@ -269,11 +270,10 @@ TEST_F(MenuWindowTest, EveryKeyOnAnEmptyWindowKeepsToItsGuard) {
     }
   }
   std::vector<std::string> kinds;
-  for (const ShownDialog& shown : dialogs_.shown())
-    kinds.emplace_back(DialogKindName(shown.kind));
+  for (const ShownDialog& shown : dialogs_.shown()) kinds.emplace_back(DialogKindName(shown.kind));
   EXPECT_EQ(kinds, (std::vector<std::string>{"open-file dialog", "text entry", "information"}));
   EXPECT_EQ(dialogs_.texts(DialogKind::Inform).size(), 1u);  // the compilation: no tracks
-  EXPECT_EQ(dialogs_.scanProgress().size(), 1u);              // Ctrl+L built the empty library
+  EXPECT_EQ(dialogs_.scanProgress().size(), 1u);             // Ctrl+L built the empty library
   EXPECT_TRUE(core().tables().grdPlaylist().isEmpty());
   EXPECT_TRUE(desktop_.opened.empty());  // F1 without a help page
   EXPECT_FALSE(core().libraryViewShown());
@@ -304,7 +304,8 @@ TEST_F(MenuWindowTest, F6MovesTheFocusFromPaneToPane) {
 // Backspace in the folder view goes up one folder; in the search box it deletes a character.
 TEST_F(MenuWindowTest, BackspaceOpensTheParentFolder) {
   window_->openStartPath(dir_.file("music/sub"));
-  ASSERT_TRUE(WaitUntil([&] { return core().browser().selectedFolder() == dir_.file("music/sub"); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return core().browser().selectedFolder() == dir_.file("music/sub"); }));
   grid(GridId::Browser)->setFocus();
   QTest::keyClick(grid(GridId::Browser), Qt::Key_Backspace);
   ASSERT_TRUE(WaitUntil([&] { return core().browser().selectedFolder() == dir_.file("music"); }));
@@ -330,8 +331,8 @@ TEST_F(MenuWindowTest, TheCommandLinePathSelectsAFolderOrOpensAPlaylist) {
   const QModelIndex current = browser().lstFolders->currentIndex();
   EXPECT_EQ(current.data().toString(), QStringLiteral("music"));
 
-  const std::string m3u = dir_.write("music/party.m3u",
-                                     "#EXTM3U\r\n" + dir_.file("music/b.mp3") + "\r\n");
+  const std::string m3u =
+      dir_.write("music/party.m3u", "#EXTM3U\r\n" + dir_.file("music/b.mp3") + "\r\n");
   window_->openStartPath(m3u);
   EXPECT_EQ(playlistNames(), std::vector<std::string>{"b"});
   EXPECT_EQ(window_->playlistPanel()->pnlPlaylistCaption->text(), "   MP3 Playlist - party");

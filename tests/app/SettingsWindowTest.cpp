@@ -29,14 +29,13 @@ class SettingsWindowTest : public ::testing::Test {
  protected:
   // A window that keeps its settings in settings_ (its folder made when first written).
   std::unique_ptr<TfrmSongloomMain> openWindow() {
-    auto window = std::make_unique<TfrmSongloomMain>(
-        dir_.file("autosave.m3u"),
-        WindowStandIns{.dialogs = &dialogs_,
-                       .playlistItems = &dialogs_,
-                       .playback = &playback_,
-                       .libraryFolders = &dialogs_,
-                       .mounts = &mounts_},
-        std::string(), settings_);
+    auto window = std::make_unique<TfrmSongloomMain>(dir_.file("autosave.m3u"),
+                                                     WindowStandIns{.dialogs = &dialogs_,
+                                                                    .playlistItems = &dialogs_,
+                                                                    .playback = &playback_,
+                                                                    .libraryFolders = &dialogs_,
+                                                                    .mounts = &mounts_},
+                                                     std::string(), settings_);
     window->showAtStart();
     QApplication::setActiveWindow(window.get());
     EXPECT_TRUE(WaitUntil([&] { return window->isVisible(); }));
@@ -51,8 +50,10 @@ class SettingsWindowTest : public ::testing::Test {
   };
   static Shown ShownBy(TfrmSongloomMain& window) {
     MainWindowCore& core = window.core();
-    return {core.browser().mniFilter1, core.browser().mniFilter2,
-            window.playerBar()->btnR->isChecked(), window.playerBar()->btnS->isChecked(),
+    return {core.browser().mniFilter1,
+            core.browser().mniFilter2,
+            window.playerBar()->btnR->isChecked(),
+            window.playerBar()->btnS->isChecked(),
             window.playerBar()->barVolume->value(),
             window.gridView(GridId::Playlist)->horizontalHeader()->sectionSize(1)};
   }
@@ -112,7 +113,8 @@ TEST_F(SettingsWindowTest, ADamagedFileStartsAsTheFirstStartDid) {
   }
   EXPECT_TRUE(ReadRememberedSettings(QtSettingsStore(QString::fromStdString(settings_))).window);
 
-  dir_.write("config/Songloom/songloom.ini", std::string("\x01\xff[[[\n=\nplayer/volume=3\n\0", 30));
+  dir_.write("config/Songloom/songloom.ini",
+             std::string("\x01\xff[[[\n=\nplayer/volume=3\n\0", 30));
   {
     auto window = openWindow();
     EXPECT_TRUE(window->isMaximized());

@@ -43,9 +43,9 @@ const std::string kAppId = SONGLOOM_APP_ID;
 
 TEST(InstallTest, InstallPutsEveryFileInItsPlace) {
   TempDir prefix;
-  const CommandRun install = RunCommand(std::string(SONGLOOM_CMAKE_COMMAND) + " --install " +
-                                 Quoted(SONGLOOM_BINARY_DIR) + " --prefix " +
-                                 Quoted(prefix.path()));
+  const CommandRun install =
+      RunCommand(std::string(SONGLOOM_CMAKE_COMMAND) + " --install " + Quoted(SONGLOOM_BINARY_DIR) +
+                 " --prefix " + Quoted(prefix.path()));
   ASSERT_EQ(install.status, 0) << install.output;
   const fs::path root = prefix.path();
   EXPECT_TRUE(fs::exists(root / "bin/songloom-cli"));
@@ -71,7 +71,8 @@ TEST(InstallTest, TheDesktopEntryIsValid) {
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   EXPECT_NE(entry.find("Categories=AudioVideo;Audio;"), std::string::npos);
   if (!HasTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is not installed";
-  const CommandRun check = RunCommand("desktop-file-validate " + Quoted(kData + kAppId + ".desktop"));
+  const CommandRun check =
+      RunCommand("desktop-file-validate " + Quoted(kData + kAppId + ".desktop"));
   EXPECT_EQ(check.status, 0) << check.output;
   EXPECT_EQ(check.output, "");  // not even a hint
 }
@@ -79,7 +80,7 @@ TEST(InstallTest, TheDesktopEntryIsValid) {
 TEST(InstallTest, TheMetainfoIsValid) {
   if (!HasTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed";
   const CommandRun check = RunCommand("appstreamcli validate --no-net --strict " +
-                               Quoted(kData + kAppId + ".metainfo.xml"));
+                                      Quoted(kData + kAppId + ".metainfo.xml"));
   EXPECT_EQ(check.status, 0) << check.output;
 }
 

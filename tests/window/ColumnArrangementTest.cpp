@@ -26,9 +26,9 @@ TEST_F(ColumnArrangementTest, TextRoundTrip) {
   EXPECT_EQ(ArrangementText(arrangement), "File Name,150,shown;ID,64,hidden");
   EXPECT_EQ(ArrangementFromText(ArrangementText(arrangement)), arrangement);
   EXPECT_EQ(ArrangementFromText(ArrangementText(ArrangementOf(grid))), ArrangementOf(grid));
-  for (const char* bad : {"", "File Name,150", "File Name,0,shown", "File Name,abc,shown",
-                          "File Name,150,maybe", ",150,shown", "File Name,150,shown;",
-                          "File Name,150,shown,x", "File Name,99999,shown"})
+  for (const char* bad :
+       {"", "File Name,150", "File Name,0,shown", "File Name,abc,shown", "File Name,150,maybe",
+        ",150,shown", "File Name,150,shown;", "File Name,150,shown,x", "File Name,99999,shown"})
     EXPECT_TRUE(ArrangementFromText(bad).empty()) << bad;
 }
 

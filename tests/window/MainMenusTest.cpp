@@ -37,9 +37,12 @@ const MenuItem* ItemAt(const MenuItem& menu, const std::string& path) {
 Strings Captions(const MenuItem& menu) {
   Strings captions;
   for (const MenuItem& item : menu.items) {
-    if (item.isSeparator()) captions.push_back("-");
-    else if (item.kind == MenuItemKind::Submenu) captions.push_back(item.caption + " ▸");
-    else captions.push_back(item.caption);
+    if (item.isSeparator())
+      captions.push_back("-");
+    else if (item.kind == MenuItemKind::Submenu)
+      captions.push_back(item.caption + " ▸");
+    else
+      captions.push_back(item.caption);
   }
   return captions;
 }
@@ -124,45 +127,115 @@ TEST_F(MainMenusTest, EveryMenuHoldsItsItemsInOrder) {
   };
   const Strings play = {"Play", "Pause", "Stop", "Next", "Previous", "-", "Volume ▸"};
   const std::vector<Case> cases = {
-      {MenuId::Browser, "",
-       {"Append Selected Item(s) to Playlist", "Add Selected Item(s) to Playlist", "-",
-        "View as Folder Tree", "View as Library", "-", "Export Selected...", "Export All...", "-",
-        "Play ▸", "-", "Sort by ▸", "-", "View Info & Edit ID3 Tag...", "-", "Show MP3 Files",
-        "Show Playlists", "-", "Select All", "Invert Selection", "-", "Customize Columns...",
-        "-", "Help ▸"}},
+      {MenuId::Browser,
+       "",
+       {"Append Selected Item(s) to Playlist",
+        "Add Selected Item(s) to Playlist",
+        "-",
+        "View as Folder Tree",
+        "View as Library",
+        "-",
+        "Export Selected...",
+        "Export All...",
+        "-",
+        "Play ▸",
+        "-",
+        "Sort by ▸",
+        "-",
+        "View Info & Edit ID3 Tag...",
+        "-",
+        "Show MP3 Files",
+        "Show Playlists",
+        "-",
+        "Select All",
+        "Invert Selection",
+        "-",
+        "Customize Columns...",
+        "-",
+        "Help ▸"}},
       {MenuId::Browser, "Play", play},
       {MenuId::Browser, "Play > Volume", {"Up", "Down", "Mute"}},
       {MenuId::Browser, "Help", {"Help", "About Songloom..."}},
-      {MenuId::Browser, "Sort by",
+      {MenuId::Browser,
+       "Sort by",
        {"File Name", "Type", "Size", "Duration", "Bitrate", "Artist", "Title", "Album", "Year",
         "Genre", "Path"}},
-      {MenuId::Playlist, "",
-       {"New MP3 Playlist...", "Open MP3 Playlist...", "Save MP3 Playlist...", "-",
-        "Edit Playlist Name...", "-", "Edit Track Name...", "View Info & Edit ID3 Tag...", "-",
-        "Play ▸", "-", "Repeat", "Shuffle", "-", "Export...", "-", "Sort by ▸", "-",
-        "Randomize Order", "Reverse Order", "-", "Remove Selected", "Remove All", "Crop Selected",
-        "Remove Missing Files from Playlist", "-", "Select All", "Invert Selection", "-",
-        "Move Selected Item(s) ▸", "Group Selected Items Together", "-", "Customize Columns...",
-        "-", "Create MP3 Compilation..."}},
-      {MenuId::Playlist, "Sort by",
+      {MenuId::Playlist,
+       "",
+       {"New MP3 Playlist...",
+        "Open MP3 Playlist...",
+        "Save MP3 Playlist...",
+        "-",
+        "Edit Playlist Name...",
+        "-",
+        "Edit Track Name...",
+        "View Info & Edit ID3 Tag...",
+        "-",
+        "Play ▸",
+        "-",
+        "Repeat",
+        "Shuffle",
+        "-",
+        "Export...",
+        "-",
+        "Sort by ▸",
+        "-",
+        "Randomize Order",
+        "Reverse Order",
+        "-",
+        "Remove Selected",
+        "Remove All",
+        "Crop Selected",
+        "Remove Missing Files from Playlist",
+        "-",
+        "Select All",
+        "Invert Selection",
+        "-",
+        "Move Selected Item(s) ▸",
+        "Group Selected Items Together",
+        "-",
+        "Customize Columns...",
+        "-",
+        "Create MP3 Compilation..."}},
+      {MenuId::Playlist,
+       "Sort by",
        {"Track Name", "Size", "Duration", "Artist", "Title", "Album", "Year", "Genre", "Bitrate",
         "File Name"}},
       {MenuId::Playlist, "Move Selected Item(s)", {"Up", "Down", "to Top", "to Bottom"}},
       {MenuId::Columns, "", {"Customize Columns..."}},
-      {MenuId::Player, "",
-       {"MP3 Browser ▸", "-", "MP3 Playlist  ▸", "-", "View Info & Edit ID3 Tag...", "-",
-        "Play ▸", "-", "Repeat", "Shuffle", "-", "Create MP3 Compilation...", "-", "Help ▸"}},
-      {MenuId::Player, "MP3 Browser",
+      {MenuId::Player,
+       "",
+       {"MP3 Browser ▸", "-", "MP3 Playlist  ▸", "-", "View Info & Edit ID3 Tag...", "-", "Play ▸",
+        "-", "Repeat", "Shuffle", "-", "Create MP3 Compilation...", "-", "Help ▸"}},
+      {MenuId::Player,
+       "MP3 Browser",
        {"Append Selected Item(s) to Playlist", "Add Selected Item(s) to Playlist", "-",
         "View as Folder Tree", "View as Library", "-", "Export Selected...", "Export All...", "-",
         "Sort by ▸", "-", "Show MP3 Files", "Show Playlists"}},
-      {MenuId::Player, "MP3 Playlist ",
-       {"New MP3 Playlist...", "Open MP3 Playlist...", "Save MP3 Playlist...", "-",
-        "Edit Playlist Name...", "-", "Export...", "-", "Sort by ▸", "-", "Randomize Order",
-        "Reverse Order", "-", "Remove Selected", "Remove All", "Crop Selected",
-        "Remove Missing Files from Playlist", "-", "Move Selected Item(s) ▸",
+      {MenuId::Player,
+       "MP3 Playlist ",
+       {"New MP3 Playlist...",
+        "Open MP3 Playlist...",
+        "Save MP3 Playlist...",
+        "-",
+        "Edit Playlist Name...",
+        "-",
+        "Export...",
+        "-",
+        "Sort by ▸",
+        "-",
+        "Randomize Order",
+        "Reverse Order",
+        "-",
+        "Remove Selected",
+        "Remove All",
+        "Crop Selected",
+        "Remove Missing Files from Playlist",
+        "-",
+        "Move Selected Item(s) ▸",
         "Group Selected Items Together"}},
-      {MenuId::Player, "MP3 Playlist  > Sort by",
+      {MenuId::Player,
+       "MP3 Playlist  > Sort by",
        {"Track Name", "Size", "Duration", "Artist", "Title", "Album", "Year", "Genre", "Bitrate",
         "File Name"}},
       {MenuId::Help, "", {"Help", "About Songloom..."}},
@@ -218,16 +291,26 @@ TEST_F(MainMenusTest, ItemsNameTheKeysOfTheirActions) {
 TEST_F(MainMenusTest, OnAnEmptyPlaylistOnlyNewOpenNameAndCompileAreEnabled) {
   core.ActivatePanel(true);
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"Remove Selected", false},       {"Remove All", false},
-      {"Crop Selected", false},         {"Remove Missing Files from Playlist", false},
-      {"Group Selected Items Together", false}, {"Move Selected Item(s)", false},
-      {"Randomize Order", false},       {"Reverse Order", false},
-      {"Save MP3 Playlist...", false},  {"Export...", false},
-      {"Select All", false},            {"Invert Selection", false},
-      {"Edit Track Name...", false},    {"View Info / Edit ID3 Tag...", false},
-      {"New MP3 Playlist...", true},    {"Open MP3 Playlist...", true},
-      {"Edit Playlist Name...", true},  {"Create MP3 Compilation...", true},
-      {"Play", true},                   {"Repeat", true},
+      {"Remove Selected", false},
+      {"Remove All", false},
+      {"Crop Selected", false},
+      {"Remove Missing Files from Playlist", false},
+      {"Group Selected Items Together", false},
+      {"Move Selected Item(s)", false},
+      {"Randomize Order", false},
+      {"Reverse Order", false},
+      {"Save MP3 Playlist...", false},
+      {"Export...", false},
+      {"Select All", false},
+      {"Invert Selection", false},
+      {"Edit Track Name...", false},
+      {"View Info / Edit ID3 Tag...", false},
+      {"New MP3 Playlist...", true},
+      {"Open MP3 Playlist...", true},
+      {"Edit Playlist Name...", true},
+      {"Create MP3 Compilation...", true},
+      {"Play", true},
+      {"Repeat", true},
   };
   for (const auto& [caption, expected] : cases)
     EXPECT_EQ(enabled(MenuId::Playlist, caption), expected) << caption;
@@ -243,9 +326,8 @@ TEST_F(MainMenusTest, PlaylistItemsFollowRowsAndSelection) {
     bool selection;  // Remove Selected, Crop Selected, Move, Edit Track Name
   };
   const std::vector<Case> cases = {
-      {1, {}, false, false, false},      {1, {1}, false, false, true},
-      {2, {}, true, false, false},       {2, {2}, true, false, true},
-      {2, {1, 2}, true, true, true},     {3, {1, 3}, true, true, true},
+      {1, {}, false, false, false}, {1, {1}, false, false, true},  {2, {}, true, false, false},
+      {2, {2}, true, false, true},  {2, {1, 2}, true, true, true}, {3, {1, 3}, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.rows << " rows, " << c.selected.size() << " selected");
@@ -322,7 +404,8 @@ TEST_F(MainMenusTest, BrowserItemsFollowTheShownGrid) {
     const std::string prefix = id == MenuId::Player ? "MP3 Browser > " : "";
     EXPECT_TRUE(enabled(id, prefix + "Append Selected Item(s) to Playlist"));
     EXPECT_TRUE(enabled(id, prefix + "Add Selected Item(s) to Playlist"));
-    EXPECT_EQ(enabled(id, prefix + "Export Selected..."), FindMainAction(kExportSelectedAction) != nullptr);
+    EXPECT_EQ(enabled(id, prefix + "Export Selected..."),
+              FindMainAction(kExportSelectedAction) != nullptr);
     EXPECT_EQ(enabled(id, prefix + "Export All..."), FindMainAction(kExportAllAction) != nullptr);
   }
   EXPECT_EQ(enabled(MenuId::Columns, "Customize Columns..."),
@@ -370,8 +453,8 @@ TEST_F(MainMenusTest, UntickingShowPlaylistsInThePlayerMenuHidesPlaylistFiles) {
 
 // The view items tick the view shown; Ctrl+F and Ctrl+L switch it without a menu.
 TEST_F(MainMenusTest, ViewItemsAndTheirKeysSwitchTheBrowserView) {
-  EXPECT_EQ(Ticked(popup(MenuId::Browser)), (Strings{"View as Folder Tree", "Show MP3 Files",
-                                                     "Show Playlists"}));
+  EXPECT_EQ(Ticked(popup(MenuId::Browser)),
+            (Strings{"View as Folder Tree", "Show MP3 Files", "Show Playlists"}));
   core.Execute(MainCommand::View2);
   EXPECT_TRUE(core.libraryViewShown());
   EXPECT_TRUE(ItemAt(popup(MenuId::Player), "MP3 Browser > View as Library")->checked);
@@ -387,8 +470,7 @@ TEST_F(MainMenusTest, ViewItemsAndTheirKeysSwitchTheBrowserView) {
 // With a track in the player the player menu's tag item edits it, though every grid is empty.
 TEST_F(MainMenusTest, ThePlayerMenusTagItemEditsThePlayersTrack) {
   EXPECT_FALSE(FindMenuItem(popup(MenuId::Player), "mniTag3")->enabled);
-  EXPECT_EQ(FindMenuItem(popup(MenuId::Player), "mniTag3")->caption,
-            "View Info / Edit ID3 Tag...");
+  EXPECT_EQ(FindMenuItem(popup(MenuId::Player), "mniTag3")->caption, "View Info / Edit ID3 Tag...");
   fillPlaylist(2);
   TrackGrid& playlist = core.tables().grdPlaylist();
   const std::string playing = core.tables().RowPath(playlist, 2);
@@ -429,8 +511,8 @@ TEST_F(MainMenusTest, HelpOpensTheHelpPageWhereItLies) {
   core.menus().Choose(ItemAt(popup(MenuId::Help), "Help")->click);
   dir.write("bin/help.html", "<html></html>");
   core.Execute(MainCommand::Help);
-  EXPECT_EQ(desktop.opened, (Strings{dir.file("share/songloom/help.html"),
-                                     dir.file("bin/help.html")}));
+  EXPECT_EQ(desktop.opened,
+            (Strings{dir.file("share/songloom/help.html"), dir.file("bin/help.html")}));
   core.menus().Choose(ItemAt(popup(MenuId::Player), "Help > About Songloom...")->click);
   EXPECT_EQ(desktop.aboutShown, 1);
   EXPECT_TRUE(dialogs.shown().empty());

@@ -13,8 +13,12 @@ TEST(MenuItemTest, MenusNameTheKeyOfAStoredShortcut) {
   };
   const Case cases[] = {
       {16397, "Ctrl+Enter"},  // Return and the keypad's Enter both run it
-      {8205, "Shift+Enter"},  {24622, "Ctrl+Shift+Del"}, {46, "Del"},
-      {32819, "Alt+3"},       {32804, "Alt+Home"},       {112, "F1"},
+      {8205, "Shift+Enter"},
+      {24622, "Ctrl+Shift+Del"},
+      {46, "Del"},
+      {32819, "Alt+3"},
+      {32804, "Alt+Home"},
+      {112, "F1"},
       {0, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(MenuShortcutText(c.stored), c.text) << c.stored;

@@ -12,9 +12,8 @@ TEST(MenuPlacementTest, TheTopRowOpensTheColumnMenu) {
     MenuId menu;
   };
   const Case cases[] = {
-      {false, 0, MenuId::Columns},   {false, 20, MenuId::Columns},
-      {false, 21, MenuId::Browser},  {false, 300, MenuId::Browser},
-      {true, 0, MenuId::Columns},    {true, 20, MenuId::Columns},
+      {false, 0, MenuId::Columns},   {false, 20, MenuId::Columns}, {false, 21, MenuId::Browser},
+      {false, 300, MenuId::Browser}, {true, 0, MenuId::Columns},   {true, 20, MenuId::Columns},
       {true, 21, MenuId::Playlist},  {false, 17, MenuId::Columns},  // the "Folders" caption
   };
   for (const Case& c : cases)

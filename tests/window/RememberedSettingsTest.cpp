@@ -59,12 +59,12 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     const char* text;
   };
   const Case cases[] = {
-      {"player/volume", "loud"},       {"player/volume", "10001"},
-      {"player/volume", "-1"},         {"player/volume", "42 "},
-      {"player/repeat", "yes"},        {"browser/showMp3Files", ""},
-      {"browser/folder", "relative"},  {"dialogs/open", "C:\\music"},
-      {"window/width", "0"},           {"window/x", "1e3"},
-      {"window/browserWidth", "-5"},   {"columns/playlist", "#,30"},
+      {"player/volume", "loud"},      {"player/volume", "10001"},
+      {"player/volume", "-1"},        {"player/volume", "42 "},
+      {"player/repeat", "yes"},       {"browser/showMp3Files", ""},
+      {"browser/folder", "relative"}, {"dialogs/open", "C:\\music"},
+      {"window/width", "0"},          {"window/x", "1e3"},
+      {"window/browserWidth", "-5"},  {"columns/playlist", "#,30"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {

@@ -38,10 +38,14 @@ TEST(StartPathTest, WhatAPathNames) {
     StartPathKind kind;
   };
   const std::vector<Case> cases = {
-      {"/music/Album", StartPathKind::Folder},      {"/music/party.m3u", StartPathKind::Playlist},
-      {"/music/radio.PLS", StartPathKind::Playlist}, {"/music/Album/01.mp3", StartPathKind::Mp3File},
-      {"/music/Album/SONG.MP3", StartPathKind::Mp3File}, {"/music/notes.txt", StartPathKind::Other},
-      {"/music/gone.m3u", StartPathKind::Other},    {"", StartPathKind::Other},
+      {"/music/Album", StartPathKind::Folder},
+      {"/music/party.m3u", StartPathKind::Playlist},
+      {"/music/radio.PLS", StartPathKind::Playlist},
+      {"/music/Album/01.mp3", StartPathKind::Mp3File},
+      {"/music/Album/SONG.MP3", StartPathKind::Mp3File},
+      {"/music/notes.txt", StartPathKind::Other},
+      {"/music/gone.m3u", StartPathKind::Other},
+      {"", StartPathKind::Other},
   };
   for (const Case& c : cases) EXPECT_EQ(StartPathKindOf(c.path, fs), c.kind) << c.path;
 }
