@@ -14,6 +14,8 @@ build="${SONGLOOM_BUILD_DIR:-$root/build}"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine)
+# The tests also check the desktop entry and the metainfo file with these validators.
+test_packages=(desktop-file-utils appstream)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
 fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev)
 
@@ -78,6 +80,8 @@ cmd="${1:-run}"
 shift || true
 if [ "$cmd" = fuzz ]; then
   install_missing "${fuzz_packages[@]}"
+elif [ "$cmd" = test ]; then
+  install_missing "${packages[@]}" "${test_packages[@]}"
 else
   install_missing "${packages[@]}"
 fi

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QCloseEvent>
@@ -542,14 +543,18 @@ void TfrmSongloomMain::writeSettings() {
 
 void TfrmSongloomMain::showAtStart() {
   const std::optional<WindowPlacement>& placement = remembered_.window;
-  if (!placement) {
+  // A place on a screen that is gone (a monitor unplugged) would hide the window: start afresh.
+  const QRect normal = placement ? QRect(placement->x, placement->y, placement->width,
+                                         placement->height)
+                                 : QRect();
+  if (!placement || !QGuiApplication::screenAt(normal.center())) {
     // Without a window manager (a bare X server) maximizing does nothing, so take the screen's
     // size first.
     if (const QScreen* shown = screen()) resize(shown->availableGeometry().size());
     showMaximized();
     return;
   }
-  setGeometry(placement->x, placement->y, placement->width, placement->height);
+  setGeometry(normal);
   if (placement->maximized) showMaximized();
   else show();
 }

@@ -128,6 +128,16 @@ TEST_F(SettingsWindowTest, ADamagedFileStartsAsTheFirstStartDid) {
   EXPECT_EQ(written.volume, 10000);
 }
 
+// A place on no screen (a monitor since unplugged) is not taken: the window starts as the first
+// time, where it can be seen.
+TEST_F(SettingsWindowTest, APlaceOffEveryScreenIsNotTaken) {
+  dir_.write("config/Songloom/songloom.ini",
+             "[window]\nx=50000\ny=40\nwidth=900\nheight=560\nmaximized=false\n");
+  auto window = openWindow();
+  EXPECT_TRUE(window->isMaximized());
+  EXPECT_NE(QGuiApplication::screenAt(window->geometry().center()), nullptr);
+}
+
 // The open dialog starts where the last one ended.
 TEST_F(SettingsWindowTest, TheOpenDialogStartsInTheFolderItEndedInLastTime) {
   const std::string lists = dir_.mkdir("lists");
