@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
+#include <algorithm>
 
 #include "compile/fCopy.h"
 #include "browser/fLibraryFolders.h"
@@ -13,6 +14,7 @@
 #include "tageditor/fID3Tag.h"
 #include "browser/fScan.h"
 #include "tracks/fAddFolders.h"
+#include "tracks/fColumns.h"
 #include "tracks/fEditPlaylist.h"
 
 namespace {
@@ -102,6 +104,22 @@ std::string QtUserDialogs::chooseSaveFile(const std::string& filter,
   return chosen;
 }
 
+SaveFileChoice QtUserDialogs::chooseSaveFileAndFilter(const std::string& filter) {
+  const QString filters = QtFileFilter(filter);
+  QString selected;
+  SaveFileChoice choice;
+  choice.path =
+      QFileDialog::getSaveFileName(parent_, QString(), startFolder(DialogFolder::Export), filters,
+                                   &selected, QFileDialog::DontConfirmOverwrite)
+          .toStdString();
+  if (!choice.path.empty())
+    remember(DialogFolder::Export, QFileInfo(FromUtf8(choice.path)).path().toStdString());
+  // A filter the dialog does not name (none chosen) counts as the first.
+  const auto index = filters.split(QStringLiteral(";;")).indexOf(selected);
+  choice.filter = std::max(0, static_cast<int>(index));
+  return choice;
+}
+
 std::string QtUserDialogs::chooseFolder(const std::string& title,
                                         const std::string& startFolder) {
   const QString start =
@@ -159,4 +177,9 @@ std::optional<std::vector<std::string>> QtUserDialogs::editLibraryFolders(
   TfrmLibraryFolders dialog(folders, parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.folders();
+}
+
+bool QtUserDialogs::showColumns(ColumnChooser& chooser) {
+  TfrmColumns dialog(chooser, parent_);
+  return dialog.exec() == QDialog::Accepted;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/UserDialogs.h"
 #include "tageditor/TagEditorDialog.h"
 #include "window/RememberedSettings.h"
+#include "tracks/ColumnsDialog.h"
 
 class QWidget;
 
@@ -15,7 +16,8 @@ class QWidget;
 class QtUserDialogs : public UserDialogs,
                       public PlaylistItemsDialog,
                       public TagEditorDialog,
-                      public LibraryFoldersDialog {
+                      public LibraryFoldersDialog,
+                      public ColumnsDialog {
  public:
   explicit QtUserDialogs(QWidget* parent = nullptr) : parent_(parent) {}
 
@@ -25,6 +27,7 @@ class QtUserDialogs : public UserDialogs,
   void error(const std::string& text) override;
   std::string chooseOpenFile(const std::string& filter) override;
   std::string chooseSaveFile(const std::string& filter, const std::string& proposedName) override;
+  SaveFileChoice chooseSaveFileAndFilter(const std::string& filter) override;
   std::string chooseFolder(const std::string& title, const std::string& startFolder) override;
   std::optional<std::string> enterText(const std::string& caption, const std::string& label,
                                        const std::string& initialText) override;
@@ -37,6 +40,7 @@ class QtUserDialogs : public UserDialogs,
                         const std::function<void(ScanProgressView&)>& scan) override;
   std::optional<std::vector<std::string>> editLibraryFolders(
       const std::vector<std::string>& folders) override;
+  bool showColumns(ColumnChooser& chooser) override;
 
   // The folder each kind of file dialog showed last: it starts there next time.
   const std::map<DialogFolder, std::string>& dialogFolders() const { return folders_; }

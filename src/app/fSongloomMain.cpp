@@ -10,6 +10,7 @@
 #include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -40,6 +41,8 @@ namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 
+// A right-click this close to a grid's top edge is on its header row.
+
 }  // namespace
 
 TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandIns standIns,
@@ -53,7 +56,8 @@ TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandI
                         standIns.playback ? *standIns.playback : qtPlayback_,
                         standIns.tagEditor ? *standIns.tagEditor : qtDialogs_,
                         standIns.libraryFolders ? standIns.libraryFolders : &qtDialogs_,
-                        standIns.desktop ? standIns.desktop : &qtDesktop_},
+                        standIns.desktop ? standIns.desktop : &qtDesktop_,
+                        standIns.columns ? standIns.columns : &qtDialogs_},
           autosavePath, platform::localFileSystem(),
           standIns.mounts ? *standIns.mounts : platform::localMountTable())),
       settingsFile_(QString::fromStdString(settingsFile)) {
@@ -139,9 +143,11 @@ void TfrmSongloomMain::createActions() {
 }
 
 void TfrmSongloomMain::connectGrid(TrackGridView* view, bool playlistSide) {
-  connect(view, &TrackGridView::pressed, this, [this, playlistSide](Qt::MouseButton button) {
-    if (button == Qt::LeftButton || button == Qt::RightButton) run([&] { core_->ActivatePanel(playlistSide); });
-  });
+  connect(view, &TrackGridView::pressed, this,
+          [this, playlistSide](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint, int) {
+            if (button == Qt::LeftButton || button == Qt::RightButton)
+              run([&] { core_->ActivatePanel(playlistSide); });
+          });
   connect(view, &TrackGridView::rowPressed, this,
           [this, playlistSide](int, bool ctrl) {
             if (playlistSide)

@@ -31,6 +31,7 @@ struct WindowStandIns {
   LibraryFoldersDialog* libraryFolders = nullptr;
   platform::MountTable* mounts = nullptr;
   DesktopShell* desktop = nullptr;
+  ColumnsDialog* columns = nullptr;
 };
 
 class TfrmSongloomMain : public QWidget {

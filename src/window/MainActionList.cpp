@@ -33,6 +33,7 @@ constexpr std::array kActions = {
     MainAction{"actMoveBottom", "to Bottom", Stored(kAlt, kVkEnd), MoveBottom},
     MainAction{"actEditTrackName", "Edit Track Name...", Stored(kCtrl, 'E'), EditTrackName},
     MainAction{"actCreateMP3Comp", "Create MP3 Compilation...", Stored(kCtrl, 'C'), CreateMP3Comp},
+    MainAction{"actExport", "Export All...", Stored(kCtrl, 'X'), Export},
     MainAction{"actRandomizeOrder", "Randomize Order", Stored(kCtrl, 'R'), RandomizeOrder},
     MainAction{"actReverseOrder", "Reverse Order", Stored(kCtrl, 'V'), ReverseOrder},
     MainAction{"actVolUp", "Up", Stored(kCtrl, kVkUp), VolUp},
@@ -47,6 +48,9 @@ constexpr std::array kActions = {
     MainAction{"actShuffle", "Shuffle", Stored(kAlt, 'S'), Shuffle},
     MainAction{"actHelp", "Help", Stored(kNoModifier, kVkF1), Help},
     MainAction{"actAbout", "About Songloom...", kNoShortcut, About},
+    // Commands that only menu items run.
+    MainAction{"actExportSel", "Export Selected...", kNoShortcut, ExportSelected},
+    MainAction{"actCustomizeColumns", "Customize Columns...", kNoShortcut, CustomizeColumns},
 };
 
 }  // namespace

@@ -43,6 +43,9 @@ enum class MainCommand {
   View2,  // Ctrl+L: the Library view; no menu item shows it
   Help,
   About,
+  Export,            // "Export All..." / the playlist menus' "Export..."
+  ExportSelected,    // "Export Selected..." of the browser menus
+  CustomizeColumns,  // the three "Customize Columns..." entries
 };
 
 // One entry of the window's action list.

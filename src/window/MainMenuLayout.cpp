@@ -10,19 +10,6 @@
 // clang-format off
 namespace {
 
-// The caption and key an item shows for an action the list does not have (yet).
-struct PendingAction {
-  const char* name;
-  const char* caption;
-  StoredShortcut shortcut;
-};
-
-constexpr PendingAction kPendingActions[] = {
-    {kExportAllAction, "Export All...", Stored(kCtrl, 'X')},
-    {kExportSelectedAction, "Export Selected...", kNoShortcut},
-    {kCustomizeColumnsAction, "Customize Columns...", kNoShortcut},
-};
-
 MenuItem Separator() {
   MenuItem item;
   item.kind = MenuItemKind::Separator;
@@ -46,12 +33,6 @@ MenuItem Act(std::string_view action, std::string name = {}, std::string ownCapt
   if (const MainAction* linked = FindMainAction(action)) {
     item.caption = linked->caption;
     item.shortcut = linked->shortcut;
-  } else {
-    for (const PendingAction& pending : kPendingActions) {
-      if (action != pending.name) continue;
-      item.caption = pending.caption;
-      item.shortcut = pending.shortcut;
-    }
   }
   if (!ownCaption.empty()) item.caption = std::move(ownCaption);
   // Items of actions with a checked state show it.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/AbsolutePath.h"
+#include "tracks/CustomizeColumns.h"
 #include "window/FolderTreePath.h"
 #include "window/HelpPage.h"
 #include "window/StartPath.h"
@@ -12,6 +13,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
     : dialogs_(shell.dialogs),
       playlistItemsDialog_(shell.playlistItems),
       libraryFoldersDialog_(shell.libraryFolders),
+      columnsDialog_(shell.columns),
       analyser_(fs),
       tables_(analyser_, fs),
       editor_(tables_, dialogs_, random_),
@@ -21,6 +23,8 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       player_(tables_, random_, shell.playback, dialogs_),
       adder_(tables_, editor_, dialogs_),
       compilation_(tables_, editor_, document_, dialogs_),
+      exporter_(tables_, dialogs_, shell.columns, document_,
+                [this] { return library_.scanPlaces(); }),
       tagEditor_(tables_, dialogs_, shell.tagEditor),
       desktop_(shell.desktop) {
   browser_.hooks.ShowPlaylistItems = [this] { ShowPlaylistItems(); };
@@ -122,6 +126,9 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::View2: return mniViewLib1Click();
     case MainCommand::Help: return actHelpExecute();
     case MainCommand::About: return actAboutExecute();
+    case MainCommand::Export: return exporter_.actExportExecute();
+    case MainCommand::ExportSelected: return exporter_.mniExportSel1Click();
+    case MainCommand::CustomizeColumns: return mniCColumns1Click();
   }
 }
 
@@ -143,6 +150,10 @@ void MainWindowCore::actInvertSelectionExecute() {
 void MainWindowCore::UpdateActiveTotals() {
   if (playlistSideActive()) editor_.UpdatePlaylistTotals(false);
   else browser_.ShowBrowserTotals();
+}
+
+void MainWindowCore::mniCColumns1Click() {
+  if (columnsDialog_) ChooseColumns(tables_, *columnsDialog_);
 }
 
 void MainWindowCore::ShowPlaylistItems() {

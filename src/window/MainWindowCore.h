@@ -8,12 +8,14 @@
 #include "browser/LibraryView.h"
 #include "browser/PlaylistItems.h"
 #include "compile/CompilationBuilder.h"
+#include "compile/TrackExporter.h"
 #include "metadata/MPEGaudio.h"
 #include "platform/FileSystem.h"
 #include "platform/MountTable.h"
 #include "player/PlaybackController.h"
 #include "tageditor/TagEditor.h"
 #include "tracks/AddItems.h"
+#include "tracks/ColumnsDialog.h"
 #include "tracks/MRNG.h"
 #include "tracks/PlaylistDocument.h"
 #include "tracks/PlaylistEditor.h"
@@ -39,6 +41,7 @@ struct ShellServices {
   TagEditorDialog& tagEditor;
   LibraryFoldersDialog* libraryFolders = nullptr;  // none: the library folders cannot be edited
   DesktopShell* desktop = nullptr;  // none: Help and About do nothing
+  ColumnsDialog* columns = nullptr;  // none: no columns are chosen and nothing is exported
 };
 
 class MainWindowCore {
@@ -61,6 +64,8 @@ class MainWindowCore {
   LibraryView& library() { return library_; }
   // The player bar's state and commands.
   PlaybackController& player() { return player_; }
+  // "Export All...", "Export..." and "Export Selected...".
+  TrackExporter& exporter() { return exporter_; }
   Mrng& random() { return random_; }
   // The five popup menus.
   MainMenus& menus() { return menus_; }
@@ -108,6 +113,9 @@ class MainWindowCore {
   // The playlist items viewer for the playlist file of the active grid's current row.
   void ShowPlaylistItems();
 
+  // "Customize Columns...": the column chooser for the active grid.
+  void mniCColumns1Click();
+
   // --- tag editor --------------------------------------------------------------------------------
   // The editor for the player's file (fromPlayer) or the active grid's current row; afterwards
   // the totals line of the refreshed row's grid shows its new size.
@@ -140,6 +148,7 @@ class MainWindowCore {
   UserDialogs& dialogs_;
   PlaylistItemsDialog& playlistItemsDialog_;
   LibraryFoldersDialog* libraryFoldersDialog_;
+  ColumnsDialog* columnsDialog_;
   TMPEGaudio analyser_;
   TrackTables tables_;
   Mrng random_;
@@ -150,6 +159,7 @@ class MainWindowCore {
   PlaybackController player_;
   PlaylistAdder adder_;
   CompilationBuilder compilation_;
+  TrackExporter exporter_;
   TagEditor tagEditor_;
   DesktopShell* desktop_;
   std::vector<std::string> helpFolders_;

@@ -77,7 +77,8 @@ class MenuWindowTest : public ::testing::Test {
                                                                 .playback = &playback_,
                                                                 .libraryFolders = &dialogs_,
                                                                 .mounts = &mounts_,
-                                                                .desktop = &desktop_});
+                                                                .desktop = &desktop_,
+                                                                .columns = &dialogs_});
     // Nothing here scans the machine, and no help page lies where the tests look.
     core().library().setLibraryFolders({dir_.file("library")});
     core().setHelpFolders({dir_.mkdir("help")});
@@ -190,14 +191,14 @@ TEST_F(MenuWindowTest, ThePlaylistMenuOfAnEmptyPlaylist) {
   for (const char* item :
        {"Remove Selected", "Remove All", "Crop Selected", "Group Selected Items Together",
         "Move Selected Item(s)", "Randomize Order", "Reverse Order", "Save MP3 Playlist...",
-        "Export...", "Select All", "Invert Selection", "Edit Track Name...",
-        "Customize Columns..."}) {
+        "Export...", "Select All", "Invert Selection", "Edit Track Name..."}) {
     QAction* action = MenuAction(shown, item);
     ASSERT_NE(action, nullptr) << item;
     EXPECT_FALSE(action->isEnabled()) << item;
   }
   for (const char* item : {"New MP3 Playlist...", "Open MP3 Playlist...", "Edit Playlist Name...",
-                           "Create MP3 Compilation...", "Play > Volume > Mute", "Repeat"}) {
+                           "Create MP3 Compilation...", "Play > Volume > Mute", "Repeat",
+                           "Customize Columns..."}) {
     QAction* action = MenuAction(shown, item);
     ASSERT_NE(action, nullptr) << item;
     EXPECT_TRUE(action->isEnabled()) << item;
@@ -256,7 +257,8 @@ TEST_F(MenuWindowTest, ThePlayerBarsButtonsOpenTheirMenus) {
 // Every action's keys on an empty window: each command checks its guard and does nothing, but
 // for those that ask or say something whatever the grids hold.
 TEST_F(MenuWindowTest, EveryKeyOnAnEmptyWindowKeepsToItsGuard) {
-  dialogs_.willChooseFile("").willEnterText(std::nullopt);
+  // Ctrl+X on the browser side exports the library's scan: its column chooser is cancelled.
+  dialogs_.willChooseFile("").willEnterText(std::nullopt).willCancelColumns();
   window_->gridView(GridId::Browser)->setFocus();
   for (const MainAction& action : MainActionList()) {
     for (const QKeySequence& keys : KeySequencesOfStored(action.shortcut)) {
@@ -271,7 +273,8 @@ TEST_F(MenuWindowTest, EveryKeyOnAnEmptyWindowKeepsToItsGuard) {
   }
   std::vector<std::string> kinds;
   for (const ShownDialog& shown : dialogs_.shown()) kinds.emplace_back(DialogKindName(shown.kind));
-  EXPECT_EQ(kinds, (std::vector<std::string>{"open-file dialog", "text entry", "information"}));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"open-file dialog", "text entry", "information",
+                                             "column chooser"}));
   EXPECT_EQ(dialogs_.texts(DialogKind::Inform).size(), 1u);  // the compilation: no tracks
   EXPECT_EQ(dialogs_.scanProgress().size(), 1u);             // Ctrl+L built the empty library
   EXPECT_TRUE(core().tables().grdPlaylist().isEmpty());

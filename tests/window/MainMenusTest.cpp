@@ -404,12 +404,10 @@ TEST_F(MainMenusTest, BrowserItemsFollowTheShownGrid) {
     const std::string prefix = id == MenuId::Player ? "MP3 Browser > " : "";
     EXPECT_TRUE(enabled(id, prefix + "Append Selected Item(s) to Playlist"));
     EXPECT_TRUE(enabled(id, prefix + "Add Selected Item(s) to Playlist"));
-    EXPECT_EQ(enabled(id, prefix + "Export Selected..."),
-              FindMainAction(kExportSelectedAction) != nullptr);
-    EXPECT_EQ(enabled(id, prefix + "Export All..."), FindMainAction(kExportAllAction) != nullptr);
+    EXPECT_TRUE(enabled(id, prefix + "Export Selected..."));
+    EXPECT_TRUE(enabled(id, prefix + "Export All..."));
   }
-  EXPECT_EQ(enabled(MenuId::Columns, "Customize Columns..."),
-            FindMainAction(kCustomizeColumnsAction) != nullptr);
+  EXPECT_TRUE(enabled(MenuId::Columns, "Customize Columns..."));
 }
 
 // Before any sort no entry is ticked; a sort from the menu ticks its entry at the next popup.
@@ -518,15 +516,11 @@ TEST_F(MainMenusTest, HelpOpensTheHelpPageWhereItLies) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
-// An item naming an action the list lacks is there, disabled, and does nothing when chosen.
-TEST_F(MainMenusTest, ItemsOfMissingActionsAreDisabledAndDoNothing) {
+// A click naming an action the list lacks does nothing.
+TEST_F(MainMenusTest, AClickOnAnUnknownActionDoesNothing) {
   MenuClick missing{MenuCommand::Action, "actNoSuchAction"};
   core.menus().Choose(missing);
   EXPECT_TRUE(dialogs.shown().empty());
-  if (FindMainAction(kCustomizeColumnsAction)) GTEST_SKIP() << "the column chooser is there";
-  const MenuItem& columns = popup(MenuId::Columns);
-  ASSERT_EQ(columns.items.size(), 1u);
-  EXPECT_FALSE(columns.items[0].enabled);
 }
 
 }  // namespace

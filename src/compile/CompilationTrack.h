@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One track of a compilation as the planning, the copy and the files written beside the copies
+// see it: gathered once from the playlist grid or a playlist file.
+struct CompilationTrack {
+  std::string source;           // full path of the file to copy
+  std::string name;             // the track name as the playlist shows it
+  std::int64_t size = 0;        // bytes
+  std::int64_t durationMs = 0;  // playing time; 0 when unknown
+};
+
+// Where one track goes inside a compilation folder.
+struct CompilationCopy {
+  CompilationTrack track;
+  std::string relativePath;  // below the compilation folder: "01 First.mp3", "02/256 Last.mp3"
+  int position = 0;          // 1-based number the copy's name starts with
+};
