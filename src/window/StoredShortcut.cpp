@@ -34,7 +34,8 @@ std::string KeyText(const KeyStroke& stroke) {
     case KeyName::Character:
       return std::string(1, static_cast<char>(stroke.code));
     case KeyName::Function:
-      return "F" + std::to_string(stroke.code);
+      // Appended rather than "F" + ...: GCC 12 at -O3 warns falsely about the prepending copy.
+      return std::string("F").append(std::to_string(stroke.code));
     case KeyName::Return:
       return "Return";
     case KeyName::KeypadEnter:
@@ -82,5 +83,6 @@ std::string KeyStrokeText(const KeyStroke& stroke) {
   if (stroke.ctrl) text += "Ctrl+";
   if (stroke.shift) text += "Shift+";
   if (stroke.alt) text += "Alt+";
-  return text + KeyText(stroke);
+  text += KeyText(stroke);
+  return text;
 }
