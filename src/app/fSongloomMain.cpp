@@ -2,15 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QMenu>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -29,19 +26,13 @@
 #include "app/MainActions.h"
 #include "app/PlayerBar.h"
 #include "app/PlaylistPanel.h"
-#include "app/PopupMenus.h"
-#include "app/QtSettingsStore.h"
 #include "widgets/TrackGridView.h"
 #include "app/VetoSplitter.h"
-#include "window/FocusCycle.h"
-#include "window/MenuPlacement.h"
 #include "window/SplitterRules.h"
 
 namespace {
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
-
-// A right-click this close to a grid's top edge is on its header row.
 
 }  // namespace
 
@@ -426,141 +417,4 @@ void TfrmSongloomMain::resizeEvent(QResizeEvent* event) {
 void TfrmSongloomMain::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) core_->FormActivate();
-}
-
-void TfrmSongloomMain::createMenus() {
-  menus_ = new PopupMenus(core_->menus(), this, [this](const MenuClick& click) {
-    runAction([this, click] { core_->menus().Choose(click); });
-  });
-  for (TrackGridView* view : {browser_->grdBrowser, browser_->grdLibrary, browser_->grdSearch,
-                              playlist_->grdPlaylist}) {
-    const bool playlistSide = view == playlist_->grdPlaylist;
-    connect(view, &TrackGridView::pressed, this,
-            [this, view, playlistSide](Qt::MouseButton button, Qt::KeyboardModifiers,
-                                       QPoint globalPos, int y) {
-              // The grid's top row is its header, whatever height the header has here.
-              const bool inHeader = y < view->horizontalHeader()->height();
-              if (button == Qt::RightButton) openContextMenu(playlistSide, inHeader, globalPos);
-            });
-  }
-  connect(browser_->pnlFCaption, &CaptionPanel::pressed, this,
-          [this](Qt::MouseButton button, QPoint globalPos, int y) {
-            if (button == Qt::RightButton) openContextMenu(false, InTopRow(y), globalPos);
-          });
-  const auto barMenu = [this](MenuId id) {
-    return [this, id] {
-      const QRect frame = frameGeometry();
-      const ScreenPoint at = PlayerBarMenuPoint(frame.left(), frame.top(), frame.width(),
-                                                frame.height());
-      openMenu(id, QPoint(at.x, at.y));
-    };
-  };
-  connect(player_->btnMenu, &QToolButton::clicked, this, barMenu(MenuId::Player));
-  connect(player_->btnHelp, &QToolButton::clicked, this, barMenu(MenuId::Help));
-}
-
-void TfrmSongloomMain::openContextMenu(bool playlistSide, bool inTopRow, QPoint globalPos) {
-  run([&] { core_->ActivatePanel(playlistSide); });
-  openMenu(ContextMenuAt(playlistSide, inTopRow), globalPos);
-}
-
-QMenu* TfrmSongloomMain::openMenu(MenuId id, QPoint globalPos) {
-  endTrackNameEditing();
-  return menus_->open(id, globalPos);
-}
-
-void TfrmSongloomMain::createNavigationKeys() {
-  const auto key = [this](const char* name, const QKeySequence& sequence, QWidget* within) {
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(sequence);
-    action->setShortcutContext(within == this ? Qt::WindowShortcut
-                                              : Qt::WidgetWithChildrenShortcut);
-    within->addAction(action);
-    return action;
-  };
-  connect(key("actNextPane", QKeySequence(Qt::Key_F6), this), &QAction::triggered, this,
-          [this] { focusNextPane(false); });
-  connect(key("actPreviousPane", QKeySequence(Qt::SHIFT | Qt::Key_F6), this),
-          &QAction::triggered, this, [this] { focusNextPane(true); });
-  // Only while the focus is in the Folder Tree view (its tree or its grid).
-  connect(key("actParentFolder", QKeySequence(Qt::Key_Backspace), browser_->pgcMain->widget(0)),
-          &QAction::triggered, this, [this] { run([this] { core_->OpenParentFolder(); }); });
-}
-
-void TfrmSongloomMain::focusNextPane(bool backwards) {
-  const QWidget* focused = QApplication::focusWidget();
-  const auto within = [focused](const QWidget* pane) {
-    return focused && (focused == pane || pane->isAncestorOf(focused));
-  };
-  TrackGridView* browserGrid = gridView(core_->PanelGridId(false));
-  FocusPane current = FocusPane::None;
-  if (within(browser_->lstFolders)) current = FocusPane::FolderTree;
-  else if (within(browser_->edtSearch)) current = FocusPane::SearchBox;
-  else if (within(browserGrid)) current = FocusPane::BrowserGrid;
-  else if (within(playlist_->grdPlaylist)) current = FocusPane::Playlist;
-  const FocusPane next = NextFocusPane(current, backwards, core_->libraryViewShown());
-  runAction([&] { core_->ActivatePanel(next == FocusPane::Playlist); });
-  switch (next) {
-    case FocusPane::FolderTree: return browser_->lstFolders->setFocus(Qt::TabFocusReason);
-    case FocusPane::SearchBox: return browser_->edtSearch->setFocus(Qt::TabFocusReason);
-    case FocusPane::BrowserGrid: return browserGrid->setFocus(Qt::TabFocusReason);
-    case FocusPane::Playlist: return playlist_->grdPlaylist->setFocus(Qt::TabFocusReason);
-    case FocusPane::None: return;
-  }
-}
-
-void TfrmSongloomMain::openStartPath(const std::string& path) {
-  run([&] { core_->OpenStartPath(path); });
-}
-
-void TfrmSongloomMain::restoreSettings() {
-  if (settingsFile_.isEmpty()) return;
-  const QtSettingsStore store(settingsFile_);
-  remembered_ = ReadRememberedSettings(store);
-  RestoreRememberedSettings(*core_, remembered_);
-  qtDialogs_.setDialogFolders(remembered_.dialogFolders);
-}
-
-void TfrmSongloomMain::restoreSplitters() {
-  // Only sizes the splitters would have accepted from a drag: the window may be smaller now.
-  if (const std::optional<int> w = remembered_.browserWidth;
-      w && spl2CanResize(*w, browser_->pnlFolders->width(), width()))
-    spl2_->setSizes({*w, std::max(1, width() - *w)});
-  const int pages = browser_->pgcMain->width();
-  if (const std::optional<int> w = remembered_.foldersWidth; w && spl1CanResize(*w, pages))
-    browser_->spl1->setSizes({*w, std::max(1, pages - *w)});
-}
-
-void TfrmSongloomMain::writeSettings() {
-  if (settingsFile_.isEmpty()) return;
-  TakeRememberedSettings(*core_, remembered_);
-  const QRect normal = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
-  if (normal.isValid())
-    remembered_.window =
-        WindowPlacement{normal.x(), normal.y(), normal.width(), normal.height(), isMaximized()};
-  remembered_.browserWidth = spl2_->sizes().value(0);
-  remembered_.foldersWidth = browser_->spl1->sizes().value(0);
-  remembered_.dialogFolders = qtDialogs_.dialogFolders();
-  QtSettingsStore store(settingsFile_);
-  WriteRememberedSettings(store, remembered_);
-  store.flush();
-}
-
-void TfrmSongloomMain::showAtStart() {
-  const std::optional<WindowPlacement>& placement = remembered_.window;
-  // A place on a screen that is gone (a monitor unplugged) would hide the window: start afresh.
-  const QRect normal = placement ? QRect(placement->x, placement->y, placement->width,
-                                         placement->height)
-                                 : QRect();
-  if (!placement || !QGuiApplication::screenAt(normal.center())) {
-    // Without a window manager (a bare X server) maximizing does nothing, so take the screen's
-    // size first.
-    if (const QScreen* shown = screen()) resize(shown->availableGeometry().size());
-    showMaximized();
-    return;
-  }
-  setGeometry(normal);
-  if (placement->maximized) showMaximized();
-  else show();
 }
