@@ -90,12 +90,16 @@ void AvoidReservedName(NameParts& parts) {
   parts.stem.insert(end - parts.prefix.size(), "_");
 }
 
-NameParts Prepare(std::string_view prefix, std::string_view name, const TargetProfile& profile) {
+// The name with the rule's characters, ending and device names seen to; splitExtension: a file's
+// extension is kept apart, to survive a cut.
+NameParts Prepare(std::string_view prefix, std::string_view name, const TargetProfile& profile,
+                  bool splitExtension = true) {
   const bool fat = profile.names == NameRule::Fat;
   std::string cleaned = CleanCharacters(name, fat);
   if (fat) TrimTrailingDotsAndBlanks(cleaned);
   if (cleaned.empty()) cleaned = "_";
-  NameParts parts = SplitExtension(prefix, std::move(cleaned));
+  NameParts parts = splitExtension ? SplitExtension(prefix, std::move(cleaned))
+                                   : NameParts{std::string(prefix), std::move(cleaned), {}};
   if (fat) AvoidReservedName(parts);
   return parts;
 }
@@ -132,6 +136,12 @@ std::string DeviceSafeName(std::string_view prefix, std::string_view name,
                            const TargetProfile& profile) {
   if (profile.names == NameRule::AsToday) return std::string(prefix) + std::string(name);
   return Compose(Prepare(prefix, name, profile), "", profile);
+}
+
+std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
+                                 const TargetProfile& profile) {
+  if (profile.names == NameRule::AsToday) return std::string(name) + std::string(suffix);
+  return Compose(Prepare("", name, profile, false), suffix, profile);
 }
 
 std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entries,

@@ -33,6 +33,11 @@ struct DeviceNameParts {
 std::string DeviceSafeName(std::string_view prefix, std::string_view name,
                            const TargetProfile& profile);
 
+// A folder's name fit for the profile's rule, as DeviceSafeName makes a file's, without an
+// extension: name + suffix, where suffix (" (Disc 2)") is kept whole and name is cut to fit.
+std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
+                                 const TargetProfile& profile);
+
 // The names of one folder's files, in order, each made safe and unique in the folder: a name
 // already taken (for FAT without regard to case, as FAT compares) gets " (2)", " (3)", ...
 // before its extension, within the length limit. As today: prefix + name, unchanged.

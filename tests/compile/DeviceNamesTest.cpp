@@ -146,6 +146,26 @@ TEST(DeviceNamesTest, LongNamesAreCutBeforeTheirExtensionInWholeCharacters) {
   }
 }
 
+TEST(DeviceNamesTest, FolderNamesHaveNoExtensionAndKeepTheirSuffixWhole) {
+  struct FolderCase {
+    std::string name, suffix;
+    const TargetProfile* profile;
+    std::string expected;
+  };
+  const FolderCase cases[] = {
+      {"Road Trip", " (Disc 2)", &kUsb, "Road Trip (Disc 2)"},
+      {"Best: Of?", "", &kUsb, "Best_ Of_"},
+      {"Best: Of?", " (Disc 1)", &kFolder, "Best: Of? (Disc 1)"},
+      {"con", "", &kCar, "con_"},
+      {"Vol. 2.", " (Disc 1)", &kUsb, "Vol. 2 (Disc 1)"},
+      {"Vol.2", " (Disc 1)", &kDataCd, "Vol.2 (Disc 1)"},
+      {Repeat("a", 100) + ".mp3", " (Disc 1)", &kDataCd, Repeat("a", 55) + " (Disc 1)"},
+      {Repeat("a", 100), "", &kFolder, Repeat("a", 100)},
+  };
+  for (const FolderCase& c : cases)
+    EXPECT_EQ(DeviceSafeFolderName(c.name, c.suffix, *c.profile), c.expected) << c.name;
+}
+
 TEST(DeviceNamesTest, NamesInAFolderAreMadeUnique) {
   struct FolderCase {
     const TargetProfile* profile;
