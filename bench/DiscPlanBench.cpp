@@ -1,6 +1,7 @@
 // The disc plan of a 10,000-track playlist, as the playlist's totals line needs it after every
-// edit (plan and capacity line, per target), and the copies' names a compilation then makes
-// (the car's: FAT rules, uniqueness without regard to case, subfolders). No file is touched.
+// edit (plan and capacity line, per target; and the whole way from the window's playlist grid),
+// and the copies' names a compilation then makes (the car's: FAT rules, uniqueness without
+// regard to case, subfolders). No file is touched.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include "compile/DiscCopies.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
+#include "compile/PlaylistTracks.h"
+#include "metadata/MPEGaudio.h"
+#include "tracks/TrackColumns.h"
+#include "tracks/TrackTable.h"
 
 namespace {
 
@@ -49,6 +54,39 @@ BENCHMARK(BM_CapacityLine)
     ->Arg(static_cast<int>(CompilationTarget::Dvd))
     ->Arg(static_cast<int>(CompilationTarget::CarStereo))
     ->Unit(benchmark::kMicrosecond);
+
+// The window's playlist of those tracks, rows filled as adding fills them.
+class PlaylistWindow {
+ public:
+  PlaylistWindow() {
+    tables.SetUpColumns();
+    TrackGrid& grid = tables.grdPlaylist();
+    grid.setRowCount(kTracks + 1);
+    for (int row = 1; row <= kTracks; ++row) {
+      const CompilationTrack& track = Playlist()[static_cast<std::size_t>(row - 1)];
+      tables.SetCellByName(grid, row, track.source, kColumnPath);
+      tables.SetCellByName(grid, row, std::to_string(track.size), kColumnSize2);
+      recMP3Info info;
+      info.size = track.size;
+      info.duration = static_cast<double>(track.durationMs) / 1000.0;
+      tables.FillRowFromInfo(grid, row, info, track.name);
+    }
+    grid.setTag(0);
+  }
+  TMPEGaudio analyser;
+  TrackTables tables{analyser};
+};
+
+void BM_PlaylistCapacityLine(benchmark::State& state) {
+  static PlaylistWindow window;
+  const TargetProfile& profile = ProfileOf(CompilationTarget::AudioCd);
+  for (auto _ : state) {
+    const std::vector<CompilationTrack> tracks = PlaylistTracks(window.tables);
+    benchmark::DoNotOptimize(CapacityLine(tracks, PlanDiscs(tracks, profile), profile));
+  }
+  state.SetItemsProcessed(state.iterations() * kTracks);
+}
+BENCHMARK(BM_PlaylistCapacityLine)->Unit(benchmark::kMicrosecond);
 
 void BM_PlanCopies(benchmark::State& state) {
   const TargetProfile& profile = ProfileOf(static_cast<CompilationTarget>(state.range(0)));

@@ -24,13 +24,14 @@ std::vector<CompilationTrack> PlaylistTracks(const TrackTables& tables) {
   const TrackGrid& grid = tables.grid(GridId::Playlist);
   std::vector<CompilationTrack> tracks;
   if (grid.isEmpty()) return tracks;
+  const int pathColumn = tables.ColumnByName(grid, kColumnPath);
   const int nameColumn = tables.ColumnByName(grid, kColumnTrackName);
   const int sizeColumn = tables.ColumnByName(grid, kColumnSize2);
   tracks.reserve(static_cast<std::size_t>(grid.dataRowCount()));
   for (int row = 1; row < grid.rowCount(); ++row) {
     const RowTotals totals = grid.rowTotals(row);
     tracks.push_back(CompilationTrack{
-        .source = tables.RowPath(grid, row),
+        .source = std::string(grid.cellView(row, pathColumn)),
         .name = std::string(grid.cellView(row, nameColumn)),
         .size = totals.counted ? totals.size : SizeCell(grid.cellView(row, sizeColumn)),
         .durationMs = Milliseconds(totals.duration)});
