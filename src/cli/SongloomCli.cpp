@@ -45,7 +45,8 @@ int RunSongloomCli(const std::vector<std::string>& args, std::ostream& out, std:
     if (arguments) return RunCompileCommand(*arguments, out, err, fs);
   }
   if (!args.empty() && args[0] == "fit") {
-    const auto arguments = ParseFitArguments(std::vector<std::string>(args.begin() + 1, args.end()));
+    const auto arguments =
+        ParseFitArguments(std::vector<std::string>(args.begin() + 1, args.end()));
     if (arguments) return RunFitCommand(*arguments, out, err, fs);
   }
   if (args.size() == 2 && args[0] == "list") return RunListCommand(args[1], out, err, fs);

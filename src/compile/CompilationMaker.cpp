@@ -73,8 +73,8 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   }
   lastDestination_ = destination;
 
-  const std::vector<DiscCopies> discs =
-      PlanCopies(tracks, plan, profile, options.continueNumbering);
+  std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering);
+  if (discs.empty()) discs.emplace_back();  // nothing to copy still makes its folder
   if (!MakeFolders(destination, playlist.name, discs, profile, result)) return result;
   if (!EnoughSpace(result.folder, playlist.totalSize)) {
     result.outcome = CompilationOutcome::NotEnoughSpace;

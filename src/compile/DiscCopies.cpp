@@ -11,8 +11,8 @@ namespace {
 // The copies of tracks[first … first + count - 1] into `folder` ("" or "02/"), the first at
 // `position` of `numbered`.
 void AddFolder(std::span<const CompilationTrack> tracks, std::size_t first, std::size_t count,
-               const std::string& folder, int position, int numbered,
-               const TargetProfile& profile, DiscCopies& disc) {
+               const std::string& folder, int position, int numbered, const TargetProfile& profile,
+               DiscCopies& disc) {
   std::vector<DeviceNameParts> entries;
   entries.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

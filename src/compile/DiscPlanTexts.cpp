@@ -63,8 +63,8 @@ std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPla
   if (!profile.disc) return {};
   if (plan.discs.size() > 1) return "needs " + DiscCountText(plan.discs.size(), profile);
   const PlannedDisc disc = plan.discs.empty() ? PlannedDisc{} : plan.discs.front();
-  const std::int64_t left = CountsTime(profile) ? profile.discMs - disc.durationMs
-                                                : profile.discBytes - disc.bytes;
+  const std::int64_t left =
+      CountsTime(profile) ? profile.discMs - disc.durationMs : profile.discBytes - disc.bytes;
   const std::string leftText =
       left == 0 ? "nothing" : (CountsTime(profile) ? TimeText(left) : SizeText(left));
   return "fits on " + DiscCountText(1, profile) + ", " + leftText + " left";

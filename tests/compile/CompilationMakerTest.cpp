@@ -471,6 +471,19 @@ TEST_F(CompilationTargetTest, WithSeveralDiscsAChangedNameIsToldWithItsFolder) {
                             "Road Trip (Disc 3)/1 " + longName + ".mp3 → " + cut});
 }
 
+TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyStillMakesItsFolder) {
+  CompilationPlaylist nothing;
+  nothing.empty = false;
+  for (const CompilationTarget target : {CompilationTarget::Folder, CompilationTarget::DataCd}) {
+    TempDir where;
+    dialogs.willChooseFolder(where.path());
+    const CompilationResult result = MakeFor(nothing, For(target));
+    EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+    EXPECT_EQ(result.folders, std::vector<std::string>{where.path() + "/Untitled"});
+    EXPECT_TRUE(SortedFolderNames(result.folder).empty());
+  }
+}
+
 TEST_F(CompilationTargetTest, WithoutTrackDetailsTheFilesSizesArePlanned) {
   // Sources only (as a caller that knows no more gives them): a data CD still fits them.
   dialogs.willChooseFolder(dest);

@@ -41,8 +41,8 @@ std::vector<int> Positions(const DiscCopies& disc) {
 }
 
 TEST(DiscCopiesTest, AFolderIsNumberedAsAlways) {
-  const std::vector<DiscCopies> discs = Plan(Named({"b?.mp3", "A.mp3", "con.mp3"}),
-                                             CompilationTarget::Folder);
+  const std::vector<DiscCopies> discs =
+      Plan(Named({"b?.mp3", "A.mp3", "con.mp3"}), CompilationTarget::Folder);
   ASSERT_EQ(discs.size(), 1u);
   EXPECT_EQ(Paths(discs[0]), (std::vector<std::string>{"1 b?.mp3", "2 A.mp3", "3 con.mp3"}));
   EXPECT_EQ(Positions(discs[0]), (std::vector<int>{1, 2, 3}));
@@ -64,8 +64,8 @@ TEST(DiscCopiesTest, NumberingRestartsOnEachDiscOrGoesOn) {
       {true, {"01 t1.mp3", "13 t13.mp3"}, {"14 t14.mp3", "15 t15.mp3"}, {14, 15}},
   };
   for (const Case& c : cases) {
-    const std::vector<DiscCopies> discs = Plan(tracks, CompilationTarget::AudioCd,
-                                               c.continueNumbering);
+    const std::vector<DiscCopies> discs =
+        Plan(tracks, CompilationTarget::AudioCd, c.continueNumbering);
     ASSERT_EQ(discs.size(), 2u);
     const std::vector<std::string> first = Paths(discs[0]);
     ASSERT_EQ(first.size(), 13u);
@@ -88,7 +88,9 @@ TEST(DiscCopiesTest, TheCarGetsSubfoldersOf255FilesNumberedOnThroughThem) {
   };
   const Case cases[] = {
       {255, {}, {"001 t1.mp3", "255 t255.mp3", "", "255 t255.mp3"}},
-      {256, {"01", "02"}, {"01/001 t1.mp3", "01/255 t255.mp3", "02/256 t256.mp3", "02/256 t256.mp3"}},
+      {256,
+       {"01", "02"},
+       {"01/001 t1.mp3", "01/255 t255.mp3", "02/256 t256.mp3", "02/256 t256.mp3"}},
       {600,
        {"01", "02", "03"},
        {"01/001 t1.mp3", "01/255 t255.mp3", "02/256 t256.mp3", "03/600 t600.mp3"}},

@@ -124,7 +124,8 @@ TEST(DiscPlanTest, StoredBytesAreWholeSectorsOnDataDiscsOnly) {
   for (const auto& [size, stored] : sectors) {
     EXPECT_EQ(StoredBytes(size, Profile(CompilationTarget::DataCd)), stored) << size;
     EXPECT_EQ(StoredBytes(size, Profile(CompilationTarget::Dvd)), stored) << size;
-    EXPECT_EQ(StoredBytes(size, Profile(CompilationTarget::UsbStick)), std::max<std::int64_t>(size, 0));
+    EXPECT_EQ(StoredBytes(size, Profile(CompilationTarget::UsbStick)),
+              std::max<std::int64_t>(size, 0));
   }
 }
 
