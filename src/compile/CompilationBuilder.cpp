@@ -1,11 +1,13 @@
 #include "compile/CompilationBuilder.h"
 
+#include "compile/PlaylistTracks.h"
+
 CompilationBuilder::CompilationBuilder(TrackTables& tables, PlaylistEditor& editor,
                                        const PlaylistDocument& document, UserDialogs& dialogs)
     : tables_(tables), editor_(editor), document_(document), maker_(dialogs, tables.fileSystem()) {}
 
-CompilationResult CompilationBuilder::CreateMP3Compilation() {
-  return maker_.Make(CollectPlaylist());
+CompilationResult CompilationBuilder::CreateMP3Compilation(const CompilationOptions& options) {
+  return maker_.Make(CollectPlaylist(), options);
 }
 
 CompilationPlaylist CompilationBuilder::CollectPlaylist() {
@@ -16,7 +18,7 @@ CompilationPlaylist CompilationBuilder::CollectPlaylist() {
   playlist.missing = editor_.CheckMissingFiles(false);
   playlist.totalSize = tables_.MP3Size(grid).Size;
   playlist.name = document_.playlistName();
-  for (int row = 1; row < grid.rowCount(); ++row)
-    playlist.sources.push_back(tables_.RowPath(grid, row));
+  playlist.tracks = PlaylistTracks(tables_);
+  for (const CompilationTrack& track : playlist.tracks) playlist.sources.push_back(track.source);
   return playlist;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compile/CompilationMaker.h"
+#include "compile/CompilationOptions.h"
 #include "tracks/PlaylistDocument.h"
 #include "tracks/PlaylistEditor.h"
 #include "tracks/TrackTable.h"
@@ -18,14 +19,16 @@ class CompilationBuilder {
   CompilationBuilder& operator=(const CompilationBuilder&) = delete;
 
   // actCreateMP3CompExecute and btnCreateMP3CompClick. Every outcome is reported to the person
-  // in a message; the result is for callers that want to know more.
-  CompilationResult CreateMP3Compilation();
+  // in a message; the result is for callers that want to know more. options choose the target
+  // (a plain folder by default) and how it is made.
+  CompilationResult CreateMP3Compilation(const CompilationOptions& options = {});
 
   const CompilationMaker& maker() const { return maker_; }
 
  private:
   // The playlist as the compilation sees it. A playlist that holds items is checked for
-  // missing files first, which also refills its rows and brings its total size up to date.
+  // missing files first, which also refills its rows (names, sizes, playing times) and brings
+  // its total size up to date.
   CompilationPlaylist CollectPlaylist();
 
   TrackTables& tables_;

@@ -1,26 +1,71 @@
 #include "compile/CompilationMaker.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
+#include "compile/DeviceNames.h"
+#include "compile/DiscPlanTexts.h"
 #include "compile/UnplayableFiles.h"
+#include "platform/PathParts.h"
+
+namespace {
+
+// Copies each planned copy to folder + "/" + its relative path, whose folders exist, in order;
+// otherwise as CopyFiles: the view shows each name and the position, Cancel is read before each
+// file, a failed copy is noted and its partial target removed.
+CopyOutcome CopyPlannedFiles(const std::vector<CompilationCopy>& copies, const std::string& folder,
+                             CopyProgressView& view, UserDialogs& dialogs,
+                             platform::FileSystem& fs) {
+  CopyOutcome outcome;
+  const int count = static_cast<int>(copies.size());
+  view.setRange(count);
+  for (int row = 1; row <= count && !view.cancelRequested(); ++row) {
+    const CompilationCopy& copy = copies[static_cast<std::size_t>(row - 1)];
+    const std::string target = folder + "/" + copy.relativePath;
+    view.setFileLabel(copy.relativePath);
+    if (fs.copyFile(copy.track.source, target)) {
+      view.fileCopied(target);
+    } else {
+      if (!fs.remove(target) && fs.fileExists(target)) outcome.leftBehind.push_back(target);
+      outcome.notCopied.push_back(copy.track.source);
+    }
+    outcome.processed = row;
+    view.setPosition(row);
+    dialogs.processEvents();
+  }
+  return outcome;
+}
+
+}  // namespace
 
 CompilationMaker::CompilationMaker(UserDialogs& dialogs, platform::FileSystem& fs)
     : dialogs_(dialogs), fs_(fs) {}
 
-CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist) {
+CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
+                                         const CompilationOptions& options) {
   CompilationResult result;
   if (!CheckPlaylist(playlist)) {
     result.outcome =
         playlist.empty ? CompilationOutcome::EmptyPlaylist : CompilationOutcome::MissingFiles;
     return result;
   }
+  const TargetProfile& profile = ProfileOf(options.target);
+  const std::vector<CompilationTrack> tracks = TracksOf(playlist);
+  const DiscPlan plan = PlanDiscs(tracks, profile);
+  if (plan.problem != PlanProblem::None) {
+    dialogs_.error(PlanProblemMessage(tracks, plan, profile));
+    result.outcome = CompilationOutcome::DoesNotFit;
+    return result;
+  }
   if (!AcceptUnplayable(playlist.sources)) {
     result.outcome = CompilationOutcome::UnplayableFiles;
     return result;
   }
+  if (!AcceptPlan(plan, options, result)) return result;
   const std::string destination = dialogs_.chooseFolder(kSelectDestinationTitle, lastDestination_);
   if (destination.empty()) {
     result.outcome = CompilationOutcome::NoDestination;
@@ -28,18 +73,16 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist) {
   }
   lastDestination_ = destination;
 
-  const std::string folder = UniqueFolderPath(destination, CompilationBaseName(playlist.name));
-  if (!fs_.createDirectory(folder)) {
-    dialogs_.inform(kCannotCreateFolderMessage);
-    result.outcome = CompilationOutcome::CannotCreateFolder;
-    return result;
-  }
-  if (!EnoughSpace(folder, playlist.totalSize)) {
+  std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering);
+  if (discs.empty()) discs.emplace_back();  // nothing to copy still makes its folder
+  if (!MakeFolders(destination, playlist.name, discs, profile, result)) return result;
+  if (!EnoughSpace(result.folder, playlist.totalSize)) {
     result.outcome = CompilationOutcome::NotEnoughSpace;
-    result.folder = folder;
     return result;
   }
-  return CopyInto(folder, playlist.sources);
+  CopyInto(discs, result);
+  ReportCopy(result, profile);
+  return result;
 }
 
 bool CompilationMaker::CheckPlaylist(const CompilationPlaylist& playlist) {
@@ -63,6 +106,26 @@ bool CompilationMaker::AcceptUnplayable(const std::vector<std::string>& sources)
   return unplayable.empty() || dialogs_.askYesNo(UnplayableFilesQuestion(unplayable));
 }
 
+std::vector<CompilationTrack> CompilationMaker::TracksOf(const CompilationPlaylist& playlist) {
+  if (playlist.tracks.size() == playlist.sources.size()) return playlist.tracks;
+  std::vector<CompilationTrack> tracks;
+  tracks.reserve(playlist.sources.size());
+  for (const std::string& source : playlist.sources) {
+    tracks.push_back(CompilationTrack{.source = source,
+                                      .name = RemoveExtension(FileNamePart(source)),
+                                      .size = std::max<std::int64_t>(fs_.fileSize(source), 0)});
+  }
+  return tracks;
+}
+
+bool CompilationMaker::AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,
+                                  CompilationResult& result) {
+  if (plan.discs.size() <= 1 || options.split) return true;
+  if (dialogs_.askYesNo(SplitQuestion(plan.discs.size(), ProfileOf(options.target)))) return true;
+  result.outcome = CompilationOutcome::SplitDeclined;
+  return false;
+}
+
 std::string CompilationMaker::UniqueFolderPath(const std::string& destination,
                                                const std::string& base) {
   // Only folders advance the number: a file of that name makes the creation fail instead, so
@@ -71,6 +134,36 @@ std::string CompilationMaker::UniqueFolderPath(const std::string& destination,
   std::string candidate = path;
   for (long long k = 1; fs_.directoryExists(candidate); ++k) candidate = path + std::to_string(k);
   return candidate;
+}
+
+bool CompilationMaker::MakeFolders(const std::string& destination,
+                                   const std::string& playlistName,
+                                   const std::vector<DiscCopies>& discs,
+                                   const TargetProfile& profile, CompilationResult& result) {
+  const std::string base = CompilationBaseName(playlistName);
+  const bool several = discs.size() > 1;
+  for (std::size_t d = 0; d < discs.size(); ++d) {
+    const std::string suffix = several ? DiscFolderSuffix(d + 1) : "";
+    const std::string name = DeviceSafeFolderName(base, suffix, profile);
+    if (name != base + suffix) result.renamed.push_back(RenamedCopy{base + suffix, name});
+    const std::string folder = UniqueFolderPath(destination, name);
+    bool made = fs_.createDirectory(folder);
+    for (const std::string& subfolder : discs[d].subfolders)
+      made = made && fs_.createDirectory(folder + "/" + subfolder);
+    if (!made) {
+      // Folders made before stay, empty, as a folder does when the space is lacking.
+      dialogs_.inform(kCannotCreateFolderMessage);
+      result.outcome = CompilationOutcome::CannotCreateFolder;
+      return false;
+    }
+    result.folders.push_back(folder);
+    // With several folders, a changed name is told with its disc's folder.
+    const std::string where = several ? FileNamePart(folder) + "/" : "";
+    for (const RenamedCopy& copy : discs[d].renamed)
+      result.renamed.push_back(RenamedCopy{where + copy.from, copy.to});
+  }
+  result.folder = result.folders.front();
+  return true;
 }
 
 bool CompilationMaker::EnoughSpace(const std::string& folder, std::int64_t totalSize) {
@@ -83,37 +176,40 @@ bool CompilationMaker::EnoughSpace(const std::string& folder, std::int64_t total
   return false;
 }
 
-CompilationResult CompilationMaker::CopyInto(const std::string& folder,
-                                             const std::vector<std::string>& sources) {
-  CopyOutcome copied;
-  const bool cancelled = dialogs_.showCopyProgress(
-      [&](CopyProgressView& view) { copied = CopyFiles(sources, folder, view, dialogs_, fs_); });
-  if (!cancelled) {
-    // A view that closed before the loop got through must not pass for a finished copy.
-    for (std::size_t i = static_cast<std::size_t>(copied.processed); i < sources.size(); ++i)
-      copied.notCopied.push_back(sources[i]);
+void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, CompilationResult& result) {
+  bool cancelled = false;
+  for (std::size_t d = 0; d < discs.size() && !cancelled; ++d) {
+    const std::vector<CompilationCopy>& copies = discs[d].copies;
+    CopyOutcome copied;
+    cancelled = dialogs_.showCopyProgress([&](CopyProgressView& view) {
+      copied = CopyPlannedFiles(copies, result.folders[d], view, dialogs_, fs_);
+    });
+    if (!cancelled) {
+      // A view that closed before the loop got through must not pass for a finished copy.
+      for (std::size_t i = static_cast<std::size_t>(copied.processed); i < copies.size(); ++i)
+        copied.notCopied.push_back(copies[i].track.source);
+    }
+    std::ranges::move(copied.notCopied, std::back_inserter(result.notCopied));
+    std::ranges::move(copied.leftBehind, std::back_inserter(result.leftBehind));
   }
-  CompilationResult result;
-  result.folder = folder;
-  result.notCopied = std::move(copied.notCopied);
-  result.leftBehind = std::move(copied.leftBehind);
   if (cancelled)
     result.outcome = CompilationOutcome::Cancelled;
   else if (!result.notCopied.empty())
     result.outcome = CompilationOutcome::FilesNotCopied;
   else
     result.outcome = CompilationOutcome::Created;
-  ReportCopy(result);
-  return result;
 }
 
-void CompilationMaker::ReportCopy(const CompilationResult& result) {
+void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetProfile& profile) {
+  std::string renamed = RenamedNamesMessage(result.renamed, profile);
+  if (!renamed.empty()) renamed.insert(0, "\r\n");
   if (result.outcome == CompilationOutcome::Created)
-    dialogs_.inform(CompilationSuccessMessage(result.folder));
+    dialogs_.inform(CompilationSuccessMessage(result.folders) + renamed);
   else if (result.outcome == CompilationOutcome::FilesNotCopied)
-    dialogs_.error(FilesNotCopiedMessage(result.folder, result.notCopied, result.leftBehind));
+    dialogs_.error(FilesNotCopiedMessage(result.folders, result.notCopied, result.leftBehind) +
+                   renamed);
   else if (result.notCopied.empty())
-    dialogs_.inform(kCancelledMessage);
+    dialogs_.inform(kCancelledMessage + renamed);
   else
-    dialogs_.error(CancelledMessage(result.notCopied, result.leftBehind));
+    dialogs_.error(CancelledMessage(result.notCopied, result.leftBehind) + renamed);
 }

@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationOptions.h"
+#include "compile/CompilationTargets.h"
+#include "compile/CompilationTrack.h"
+#include "compile/DiscCopies.h"
+#include "compile/DiscPlan.h"
 #include "platform/FileSystem.h"
 #include "dialogs/UserDialogs.h"
 
@@ -18,6 +23,9 @@ struct CompilationPlaylist {
   // The paths of the missing entries where the caller knows them (the command line): the
   // message lists them.
   std::vector<std::string> missingFiles;
+  // The entries with their names, sizes and playing times, one per source, where the caller
+  // gathered them; without them a target's plan counts the files' sizes and no playing time.
+  std::vector<CompilationTrack> tracks;
 };
 
 enum class CompilationOutcome {
@@ -25,6 +33,8 @@ enum class CompilationOutcome {
   EmptyPlaylist,       // nothing to copy
   MissingFiles,        // some files do not exist: nothing done
   UnplayableFiles,     // some files hold no MPEG audio and the person said No: nothing done
+  DoesNotFit,          // a track is too large for the target, or too many: nothing done
+  SplitDeclined,       // it needs several discs and the person said No: nothing done
   NoDestination,       // the folder dialog was cancelled
   CannotCreateFolder,  // the compilation folder could not be made
   NotEnoughSpace,      // the new folder is left empty
@@ -34,14 +44,22 @@ enum class CompilationOutcome {
 
 struct CompilationResult {
   CompilationOutcome outcome = CompilationOutcome::EmptyPlaylist;
-  std::string folder;                  // the compilation folder, once created
+  std::string folder;                  // the compilation folder, once created (the first disc's)
+  std::vector<std::string> folders;    // every disc's folder, once created
   std::vector<std::string> notCopied;  // sources whose copy failed
   std::vector<std::string> leftBehind;  // incomplete copies in the folder that could not be removed
+  // Names the target's rules changed, below the destination folder when there are several
+  // discs, else below the compilation folder; the folder's own name among them.
+  std::vector<RenamedCopy> renamed;
 };
 
 // Turns a playlist into a new folder of numbered copies: checks the playlist, asks for a
 // destination, makes a folder of a name not taken yet, checks the free space, copies in the
 // copy progress view, and says how it went. Nothing outside the new folder is written.
+// For a target other than a plain folder the playlist is planned first: a track too large for it
+// is named before anything is asked or made; a playlist that needs several discs gets one
+// folder per disc ("Road Trip (Disc 2)"), after the person agreed (or options.split said so);
+// names follow the target's rules, and the last message lists those that changed.
 class CompilationMaker {
  public:
   explicit CompilationMaker(UserDialogs& dialogs,
@@ -49,7 +67,8 @@ class CompilationMaker {
   CompilationMaker(const CompilationMaker&) = delete;
   CompilationMaker& operator=(const CompilationMaker&) = delete;
 
-  CompilationResult Make(const CompilationPlaylist& playlist);
+  CompilationResult Make(const CompilationPlaylist& playlist,
+                         const CompilationOptions& options = {});
 
   // Whether files that hold no MPEG audio are copied without asking (the command line's
   // --allow-unplayable); by default the person is asked first.
@@ -65,10 +84,22 @@ class CompilationMaker {
   bool AcceptUnplayable(const std::vector<std::string>& sources);
   // A path under destination named after base that no folder has yet: base, base1, base2, ...
   std::string UniqueFolderPath(const std::string& destination, const std::string& base);
+  // The playlist's tracks as the plan needs them.
+  std::vector<CompilationTrack> TracksOf(const CompilationPlaylist& playlist);
+  // False when the plan needs several discs and the person does not want them.
+  bool AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,
+                  CompilationResult& result);
+  // The discs' folders under destination, and their subfolders; false after saying that one
+  // could not be made.
+  bool MakeFolders(const std::string& destination, const std::string& playlistName,
+                   const std::vector<DiscCopies>& discs, const TargetProfile& profile,
+                   CompilationResult& result);
   bool EnoughSpace(const std::string& folder, std::int64_t totalSize);
-  CompilationResult CopyInto(const std::string& folder, const std::vector<std::string>& sources);
-  // The last message: success, the files not copied, or the cancellation.
-  void ReportCopy(const CompilationResult& result);
+  // Copies disc after disc, each in its own progress view, until the person cancels.
+  void CopyInto(const std::vector<DiscCopies>& discs, CompilationResult& result);
+  // The last message: success, the files not copied, or the cancellation; with the names the
+  // target's rules changed.
+  void ReportCopy(const CompilationResult& result, const TargetProfile& profile);
 
   UserDialogs& dialogs_;
   platform::FileSystem& fs_;

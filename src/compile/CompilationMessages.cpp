@@ -19,6 +19,13 @@ std::string LeftBehindList(const std::vector<std::string>& leftBehind) {
   return "\r\nThese incomplete files could not be removed:" + FileList(leftBehind);
 }
 
+// "folder:" and the folder, or "folders:" and one a line.
+std::string FoldersText(const std::vector<std::string>& folders) {
+  std::string text = folders.size() == 1 ? "folder:" : "folders:";
+  for (const std::string& folder : folders) text += "\r\n" + folder;
+  return text;
+}
+
 }  // namespace
 
 std::string MissingFilesCompilationMessage(int missing) {
@@ -39,7 +46,11 @@ std::string NotEnoughSpaceMessage(const std::string& drive, std::int64_t totalSi
 }
 
 std::string CompilationSuccessMessage(const std::string& folder) {
-  return "MP3 Compilation was successfully created in the following folder:\r\n" + folder +
+  return CompilationSuccessMessage(std::vector<std::string>{folder});
+}
+
+std::string CompilationSuccessMessage(const std::vector<std::string>& folders) {
+  return "MP3 Compilation was successfully created in the following " + FoldersText(folders) +
          "\r\nNow you can burn it on CD/DVD using your favorite burning software\r\n"
          "(e.g. Nero), or copy it to your portable MP3 player or memory card.\r\n"
          "Enjoy listening your compilation!";
@@ -48,7 +59,13 @@ std::string CompilationSuccessMessage(const std::string& folder) {
 std::string FilesNotCopiedMessage(const std::string& folder,
                                   const std::vector<std::string>& notCopied,
                                   const std::vector<std::string>& leftBehind) {
-  return "MP3 Compilation was created in the following folder:\r\n" + folder +
+  return FilesNotCopiedMessage(std::vector<std::string>{folder}, notCopied, leftBehind);
+}
+
+std::string FilesNotCopiedMessage(const std::vector<std::string>& folders,
+                                  const std::vector<std::string>& notCopied,
+                                  const std::vector<std::string>& leftBehind) {
+  return "MP3 Compilation was created in the following " + FoldersText(folders) +
          "\r\nbut these files could not be copied:" + FileList(notCopied) +
          LeftBehindList(leftBehind);
 }

@@ -14,9 +14,13 @@ std::string CompilationFolderPath(const std::string& destination, const std::str
 
 int PrefixWidth(int count) { return static_cast<int>(std::to_string(count).size()); }
 
-std::string TargetName(int row, int count, std::string_view source) {
-  std::string prefix = std::to_string(row);
+std::string PositionPrefix(int position, int count) {
+  std::string prefix = std::to_string(position);
   const std::size_t width = static_cast<std::size_t>(PrefixWidth(count));
   if (prefix.size() < width) prefix.insert(0, width - prefix.size(), '0');
-  return prefix + " " + FileNamePart(source);
+  return prefix + " ";
+}
+
+std::string TargetName(int row, int count, std::string_view source) {
+  return PositionPrefix(row, count) + FileNamePart(source);
 }

@@ -16,6 +16,10 @@ std::string CompilationFolderPath(const std::string& destination, const std::str
 // The number of decimal digits of count: the width of every position prefix.
 int PrefixWidth(int count);
 
+// The number a copy's name starts with: position zero-padded to the width of count, and one
+// blank ("07 " of 12).
+std::string PositionPrefix(int position, int count);
+
 // The name of the copy of source at position row (1 … count): the row zero-padded to the
 // width of count, one blank, and the source's file name with its extension, unchanged.
 std::string TargetName(int row, int count, std::string_view source);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <sstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/SongloomCli.h"
 #include "support/CliProcess.h"
@@ -146,6 +148,98 @@ TEST_F(CompileCommandTest, FilesWithoutAudioAreRefusedUnlessAllowed) {
   EXPECT_EQ(out2.str(), folder + "\n");
   EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"1 a.mp3", "2 broken.mp3",
                                                                  "3 b.mp3"}));
+}
+
+// A short file whose Xing frame says it plays `seconds` (a multiple of 32 gives whole frames).
+std::string LongTrack(int seconds) {
+  const std::int64_t frames = static_cast<std::int64_t>(seconds) * 44100 / 1152;
+  return XingFrame(MpegFrame{}, {.frames = frames, .bytes = 100'000}) + Mp3Frames(MpegFrame{}, 2);
+}
+
+TEST_F(CompileCommandTest, OptionsGoAnywhereAroundThePaths) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string target;
+    bool split, unplayable;
+  };
+  const Case cases[] = {
+      {{"l.m3u", "d"}, "folder", false, false},
+      {{"--target", "usb", "l.m3u", "d"}, "usb", false, false},
+      {{"l.m3u", "--split", "d", "--target", "audio-cd"}, "audio-cd", true, false},
+      {{"l.m3u", "d", "--allow-unplayable", "--split"}, "folder", true, true},
+      {{"--target", "nonsense", "l.m3u", "d"}, "nonsense", false, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<CompileArguments> arguments = ParseCompileArguments(c.args);
+    ASSERT_TRUE(arguments) << c.target;
+    EXPECT_EQ(arguments->playlist, "l.m3u");
+    EXPECT_EQ(arguments->destination, "d");
+    EXPECT_EQ(arguments->target, c.target);
+    EXPECT_EQ(arguments->split, c.split);
+    EXPECT_EQ(arguments->copyUnplayable, c.unplayable);
+  }
+}
+
+TEST_F(CompileCommandTest, AnUnknownTargetIsToldWithTheNames) {
+  const std::string list = WritePlaylist();
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "cd"}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "songloom-cli: unknown target \"cd\"; the targets are: folder, audio-cd, "
+                       "data-cd, dvd, usb, car\n");
+  EXPECT_TRUE(stdfs::is_empty(dest));
+}
+
+TEST_F(CompileCommandTest, SeveralDiscsNeedSplit) {
+  dir.write("lists/a.mp3", LongTrack(2400));
+  dir.write("lists/b.mp3", LongTrack(2400));
+  dir.write("lists/c.mp3", LongTrack(2400));
+  const std::string list = dir.write("lists/Road Trip.m3u", "a.mp3\r\nb.mp3\r\nc.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd"}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "This playlist needs 2 Audio CDs.\nCreate 2 folders, one per disc?\n"
+                       "songloom-cli: nothing copied; give --split to make one folder per disc\n");
+  EXPECT_TRUE(stdfs::is_empty(dest));
+
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd", "--split"}, out2, err2),
+            0);
+  EXPECT_EQ(out2.str(), dest + "/Road Trip (Disc 1)\n" + dest + "/Road Trip (Disc 2)\n");
+  EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 1)"),
+            (std::vector<std::string>{"1 a.mp3", "2 b.mp3"}));
+  EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 2)"), std::vector<std::string>{"1 c.mp3"});
+}
+
+TEST_F(CompileCommandTest, ATrackTooLongIsNamedAndNothingIsMade) {
+  dir.write("lists/a.mp3", LongTrack(64));
+  const std::string longOne = dir.write("lists/long.mp3", LongTrack(4864));  // 81:04
+  const std::string list =
+      dir.write("lists/Road Trip.m3u", "#EXTM3U\r\na.mp3\r\n#EXTINF:4864,Live Set\r\nlong.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd", "--split"}, out, err),
+            1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "The track \"Live Set\"\n(" + longOne +
+                           ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
+                           "1:20:00.\nNothing was copied.\n");
+  EXPECT_TRUE(stdfs::is_empty(dest));
+}
+
+TEST_F(CompileCommandTest, NamesTheStickCannotTakeAreChangedAndTold) {
+  dir.write("lists/What?.mp3", kTrackA);
+  dir.write("lists/b.mp3", kTrackB);
+  const std::string list = dir.write("lists/Mix.m3u", "What?.mp3\r\nb.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "usb"}, out, err), 0);
+  const std::string mix = dest + "/Mix";
+  EXPECT_EQ(out.str(), mix + "\n");
+  EXPECT_EQ(SortedFolderNames(mix), (std::vector<std::string>{"1 What_.mp3", "2 b.mp3"}));
+  EXPECT_EQ(ReadFileBytes(mix + "/1 What_.mp3"), kTrackA);
+  EXPECT_TRUE(err.str().starts_with(mix + "/1 What_.mp3\n" + mix + "/2 b.mp3\n")) << err.str();
+  EXPECT_TRUE(err.str().ends_with("These names were changed for the USB stick (FAT32):\n"
+                                  "1 What?.mp3 → 1 What_.mp3\n"))
+      << err.str();
 }
 
 }  // namespace

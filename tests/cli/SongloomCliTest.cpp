@@ -18,6 +18,14 @@ TEST(SongloomCliTest, WrongUseShowsTheUsageAndExits2) {
       {"play", "a.mp3"},
       {"INFO", "a.mp3"},
       {"compile", "list.m3u"},
+      {"compile", "list.m3u", "dest", "--target"},
+      {"compile", "list.m3u", "dest", "--target", "usb", "--target", "car"},
+      {"compile", "list.m3u", "dest", "--bogus"},
+      {"compile", "list.m3u", "dest", "more"},
+      {"fit", "list.m3u"},
+      {"fit", "--target", "usb"},
+      {"fit", "list.m3u", "--target"},
+      {"fit", "list.m3u", "other.m3u", "--target", "usb"},
       {"list"},
       {"tag"},
       {"tag", "a.mp3", "--title"},
@@ -31,11 +39,14 @@ TEST(SongloomCliTest, WrongUseShowsTheUsageAndExits2) {
               "usage: songloom-cli info FILE...\n"
               "       songloom-cli playlist FILE\n"
               "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST\n"
+              "                            [--target NAME] [--split]\n"
               "       songloom-cli list FOLDER\n"
               "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
               "                        [--genre G] [--comment C]\n"
               "       songloom-cli library [--root DIR]... [--search TEXT]\n"
-              "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n");
+              "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
+              "       songloom-cli fit PLAYLIST --target NAME\n"
+              "  targets: folder, audio-cd, data-cd, dvd, usb, car\n");
   }
 }
 

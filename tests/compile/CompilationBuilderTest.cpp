@@ -92,4 +92,41 @@ TEST_F(CompilationBuilderTest, TheCheckRefillsRowsEvenWhenTheDialogIsCancelled) 
   EXPECT_TRUE(dialogs.texts(DialogKind::Inform).empty());
 }
 
+// A short file whose Xing frame says it plays `minutes` (1152 samples a frame at 44.1 kHz).
+std::string LongTrack(TempDir& dir, const std::string& name, int minutes) {
+  const std::int64_t frames = static_cast<std::int64_t>(minutes) * 60 * 44100 / 1152;
+  return dir.write(name + ".mp3", XingFrame(MpegFrame{}, {.frames = frames, .bytes = 100'000}) +
+                                      Mp3Frames(MpegFrame{}, 2));
+}
+
+TEST_F(CompilationBuilderTest, TheTargetPlansWithTheRowsNamesAndPlayingTimes) {
+  Fill({LongTrack(dir, "a", 40), "Second one|" + LongTrack(dir, "b", 40), LongTrack(dir, "c", 40)});
+  CompilationOptions options;
+  options.target = CompilationTarget::AudioCd;
+  dialogs.willAnswer(DialogAnswer::No);
+  EXPECT_EQ(builder.CreateMP3Compilation(options).outcome, CompilationOutcome::SplitDeclined);
+  EXPECT_EQ(dialogs.texts(DialogKind::YesNo),
+            std::vector<std::string>{"This playlist needs 2 Audio CDs.\r\nCreate 2 folders, "
+                                     "one per disc?"});
+
+  dialogs.willAnswer(DialogAnswer::Yes).willChooseFolder(dest);
+  const CompilationResult result = builder.CreateMP3Compilation(options);
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 1)"),
+            (std::vector<std::string>{"1 a.mp3", "2 b.mp3"}));
+  EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 2)"), std::vector<std::string>{"1 c.mp3"});
+}
+
+TEST_F(CompilationBuilderTest, ATrackTooLongIsNamedBeforeAnythingIsAsked) {
+  Fill({LongTrack(dir, "a", 1), LongTrack(dir, "live", 81)});
+  CompilationOptions options;
+  options.target = CompilationTarget::AudioCd;
+  EXPECT_EQ(builder.CreateMP3Compilation(options).outcome, CompilationOutcome::DoesNotFit);
+  ASSERT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
+  EXPECT_TRUE(dialogs.texts(DialogKind::Error)[0].starts_with("The track \"live\""))
+      << dialogs.texts(DialogKind::Error)[0];
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(SortedFolderNames(dest).empty());
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compile/CompilationMessages.h"
+#include "compile/DiscPlanTexts.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Mp3Builder.h"
 #include "support/ScriptedDialogs.h"
@@ -264,6 +265,232 @@ TEST_F(CompilationMakerTest, FilesWithoutAudioAreNamedAndCopiedOnlyOnYes) {
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
   EXPECT_EQ(SortedFolderNames(result.folder),
             (std::vector<std::string>{"1 1.mp3", "2 empty.mp3", "3 notes.mp3", "4 2.mp3"}));
+}
+
+// --- targets ---------------------------------------------------------------------------------
+
+constexpr std::int64_t kMinute = 60'000;
+
+// A playlist of the files "src/<name>" with these playing times, named "Road Trip".
+class CompilationTargetTest : public CompilationMakerTest {
+ protected:
+  CompilationPlaylist Timed(const std::vector<std::string>& names,
+                            const std::vector<std::int64_t>& ms) {
+    CompilationPlaylist playlist;
+    playlist.empty = false;
+    playlist.name = "/lists/Road Trip.m3u";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      const std::string source = dir.write("src/" + names[i], kTrack);
+      playlist.sources.push_back(source);
+      playlist.tracks.push_back({source, "Track " + std::to_string(i + 1), kTrackSize, ms[i]});
+      playlist.totalSize += kTrackSize;
+    }
+    return playlist;
+  }
+  // Three tracks of 40 minutes: two Audio CDs.
+  CompilationPlaylist ThreeLong() {
+    return Timed({"a.mp3", "b.mp3", "c.mp3"}, {40 * kMinute, 40 * kMinute, 40 * kMinute});
+  }
+
+  CompilationResult MakeFor(const CompilationPlaylist& playlist, CompilationOptions options) {
+    return maker.Make(playlist, options);
+  }
+  static CompilationOptions For(CompilationTarget target, bool split = false) {
+    CompilationOptions options;
+    options.target = target;
+    options.split = split;
+    return options;
+  }
+};
+
+TEST_F(CompilationTargetTest, SeveralDiscsAreAskedForAndNoDoesNothing) {
+  dialogs.willAnswer(DialogAnswer::No);
+  const CompilationResult result = MakeFor(ThreeLong(), For(CompilationTarget::AudioCd));
+  EXPECT_EQ(result.outcome, CompilationOutcome::SplitDeclined);
+  EXPECT_EQ(dialogs.texts(DialogKind::YesNo),
+            std::vector<std::string>{"This playlist needs 2 Audio CDs.\r\nCreate 2 folders, one "
+                                     "per disc?"});
+  EXPECT_EQ(dialogs.shown().size(), 1u);  // no folder dialog
+  EXPECT_TRUE(SortedFolderNames(dest).empty());
+}
+
+TEST_F(CompilationTargetTest, EachDiscGetsItsFolderNumberedFromOneOrOnward) {
+  struct Case {
+    bool ask, continueNumbering;
+    std::vector<std::string> second;
+  };
+  for (const Case& c : {Case{true, false, {"1 c.mp3"}}, Case{false, false, {"1 c.mp3"}},
+                        Case{false, true, {"3 c.mp3"}}}) {
+    TempDir target;
+    ScriptedDialogs local;
+    CompilationMaker fresh(local, fs);
+    if (c.ask) local.willAnswer(DialogAnswer::Yes);
+    local.willChooseFolder(target.path());
+    CompilationOptions options = For(CompilationTarget::AudioCd, !c.ask);
+    options.continueNumbering = c.continueNumbering;
+    const CompilationResult result = fresh.Make(ThreeLong(), options);
+
+    const std::string first = target.path() + "/Road Trip (Disc 1)";
+    const std::string second = target.path() + "/Road Trip (Disc 2)";
+    EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+    EXPECT_EQ(result.folder, first);
+    EXPECT_EQ(result.folders, (std::vector<std::string>{first, second}));
+    EXPECT_EQ(SortedFolderNames(first), (std::vector<std::string>{"1 a.mp3", "2 b.mp3"}));
+    EXPECT_EQ(SortedFolderNames(second), c.second);
+    EXPECT_EQ(ReadFileBytes(second + "/" + c.second[0]), kTrack);
+    EXPECT_EQ(local.texts(DialogKind::YesNo).size(), c.ask ? 1u : 0u);
+    EXPECT_EQ(local.texts(DialogKind::Inform),
+              std::vector<std::string>{CompilationSuccessMessage({first, second})});
+    // One progress view per disc.
+    ASSERT_EQ(local.copyProgress().size(), 2u);
+    EXPECT_EQ(local.copyProgress()[0].range, 2);
+    EXPECT_EQ(local.copyProgress()[1].labels, c.second);
+    EXPECT_EQ(local.copyProgress()[1].copied, std::vector<std::string>{second + "/" + c.second[0]});
+  }
+}
+
+TEST_F(CompilationTargetTest, DiscFoldersAreEachUnique) {
+  dir.mkdir("dest/Road Trip (Disc 1)");
+  dir.mkdir("dest/Road Trip (Disc 1)1");
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(ThreeLong(), For(CompilationTarget::AudioCd, true));
+  EXPECT_EQ(result.folders, (std::vector<std::string>{dest + "/Road Trip (Disc 1)2",
+                                                      dest + "/Road Trip (Disc 2)"}));
+  EXPECT_TRUE(SortedFolderNames(dest + "/Road Trip (Disc 1)").empty());
+}
+
+TEST_F(CompilationTargetTest, ATrackTooLargeIsNamedBeforeAnythingIsAskedOrMade) {
+  CompilationPlaylist playlist = Timed({"a.mp3", "long.mp3", "c.mp3"},
+                                       {kMinute, 80 * kMinute + 1000, kMinute});
+  playlist.sources.push_back(dir.write("src/empty.mp3", ""));  // would be asked about
+  playlist.tracks.push_back({playlist.sources.back(), "Empty", 0, 0});
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::AudioCd, true));
+  EXPECT_EQ(result.outcome, CompilationOutcome::DoesNotFit);
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            std::vector<std::string>{"The track \"Track 2\"\r\n(" + playlist.sources[1] +
+                                     ")\r\ndoes not fit on one Audio CD: it plays 1:20:01, a "
+                                     "disc holds 1:20:00.\r\nNothing was copied."});
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+  EXPECT_TRUE(SortedFolderNames(dest).empty());
+}
+
+TEST_F(CompilationTargetTest, AFileTooLargeForTheStickStopsItToo) {
+  CompilationPlaylist playlist = Timed({"a.mp3", "big.mp3"}, {kMinute, kMinute});
+  playlist.tracks[1].size = 4'294'967'296;
+  EXPECT_EQ(MakeFor(playlist, For(CompilationTarget::UsbStick)).outcome,
+            CompilationOutcome::DoesNotFit);
+  ASSERT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
+  EXPECT_TRUE(dialogs.texts(DialogKind::Error)[0].starts_with("The track \"Track 2\""));
+  EXPECT_EQ(dialogs.shown().size(), 1u);
+}
+
+TEST_F(CompilationTargetTest, FreeSpaceIsCheckedForAllDiscsTogether) {
+  const CompilationPlaylist playlist = ThreeLong();
+  fs.freeSpaceOverride = 3 * kTrackSize - 1;
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::AudioCd, true));
+  EXPECT_EQ(result.outcome, CompilationOutcome::NotEnoughSpace);
+  EXPECT_EQ(Messages(), std::vector<std::string>{NotEnoughSpaceMessage(
+                            dest + "/Road Trip (Disc 1)", 3 * kTrackSize)});
+  EXPECT_TRUE(dialogs.copyProgress().empty());
+  EXPECT_TRUE(SortedFolderNames(dest + "/Road Trip (Disc 2)").empty());
+}
+
+TEST_F(CompilationTargetTest, CancelOnOneDiscCopiesNoFurtherDisc) {
+  dialogs.willChooseFolder(dest).willCancelCopyAfter(1);
+  const CompilationResult result = MakeFor(ThreeLong(), For(CompilationTarget::AudioCd, true));
+  EXPECT_EQ(result.outcome, CompilationOutcome::Cancelled);
+  EXPECT_EQ(dialogs.copyProgress().size(), 1u);
+  EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 1)"), std::vector<std::string>{"1 a.mp3"});
+  EXPECT_TRUE(SortedFolderNames(dest + "/Road Trip (Disc 2)").empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cancelled by User."});
+}
+
+TEST_F(CompilationTargetTest, AFailedCopyOnTheSecondDiscIsNamedWithBothFolders) {
+  const CompilationPlaylist playlist = ThreeLong();
+  fs.copyFailsAtCall = 2;
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::AudioCd, true));
+  EXPECT_EQ(result.outcome, CompilationOutcome::FilesNotCopied);
+  EXPECT_EQ(result.notCopied, std::vector<std::string>{playlist.sources[2]});
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            std::vector<std::string>{FilesNotCopiedMessage(
+                {dest + "/Road Trip (Disc 1)", dest + "/Road Trip (Disc 2)"},
+                {playlist.sources[2]})});
+}
+
+TEST_F(CompilationTargetTest, TheCarGetsSubfoldersOf255Files) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= 256; ++i) names.push_back(std::to_string(i) + ".mp3");
+  const CompilationPlaylist playlist = Timed(names, std::vector<std::int64_t>(256, kMinute));
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::CarStereo));
+  const std::string folder = dest + "/Road Trip";
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"01", "02"}));
+  EXPECT_EQ(SortedFolderNames(folder + "/01").size(), 255u);
+  EXPECT_EQ(SortedFolderNames(folder + "/02"), std::vector<std::string>{"256 256.mp3"});
+  ASSERT_EQ(dialogs.copyProgress().size(), 1u);
+  EXPECT_EQ(dialogs.copyProgress()[0].labels.front(), "01/001 1.mp3");
+  EXPECT_EQ(dialogs.copyProgress()[0].copied.back(), folder + "/02/256 256.mp3");
+}
+
+TEST_F(CompilationTargetTest, NamesTheRulesChangeAreListedInTheLastMessage) {
+  CompilationPlaylist playlist = Timed({"What?.mp3", "fine.mp3", "a:b.mp3"},
+                                       {kMinute, kMinute, kMinute});
+  playlist.name = "/lists/Best: Of.m3u";
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::UsbStick));
+  const std::string folder = dest + "/Best_ Of";
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(SortedFolderNames(folder),
+            (std::vector<std::string>{"1 What_.mp3", "2 fine.mp3", "3 a_b.mp3"}));
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            CompilationSuccessMessage(folder) +
+                            "\r\nThese names were changed for the USB stick (FAT32):\r\n"
+                            "Best: Of → Best_ Of\r\n1 What?.mp3 → 1 What_.mp3\r\n"
+                            "3 a:b.mp3 → 3 a_b.mp3"});
+}
+
+TEST_F(CompilationTargetTest, WithSeveralDiscsAChangedNameIsToldWithItsFolder) {
+  const std::string longName(70, 'c');
+  CompilationPlaylist playlist = Timed({"a?.mp3", "b.mp3", longName + ".mp3"},
+                                       {kMinute, kMinute, kMinute});
+  // A data CD counts bytes: two tracks of half a disc and one byte do not go together.
+  for (CompilationTrack& track : playlist.tracks) track.size = 737'280'000 / 2 + 1;
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::DataCd, true));
+  ASSERT_EQ(result.folders.size(), 3u);
+  const std::string cut = "1 " + std::string(58, 'c') + ".mp3";
+  // A disc keeps the "?"; the long name is cut to 64 units.
+  EXPECT_EQ(SortedFolderNames(result.folders[0]), std::vector<std::string>{"1 a?.mp3"});
+  EXPECT_EQ(SortedFolderNames(result.folders[2]), std::vector<std::string>{cut});
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            CompilationSuccessMessage(result.folders) +
+                            "\r\nThese names were changed for the Data CD:\r\n"
+                            "Road Trip (Disc 3)/1 " + longName + ".mp3 → " + cut});
+}
+
+TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyStillMakesItsFolder) {
+  CompilationPlaylist nothing;
+  nothing.empty = false;
+  for (const CompilationTarget target : {CompilationTarget::Folder, CompilationTarget::DataCd}) {
+    TempDir where;
+    dialogs.willChooseFolder(where.path());
+    const CompilationResult result = MakeFor(nothing, For(target));
+    EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+    EXPECT_EQ(result.folders, std::vector<std::string>{where.path() + "/Untitled"});
+    EXPECT_TRUE(SortedFolderNames(result.folder).empty());
+  }
+}
+
+TEST_F(CompilationTargetTest, WithoutTrackDetailsTheFilesSizesArePlanned) {
+  // Sources only (as a caller that knows no more gives them): a data CD still fits them.
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(Playlist(3, "Mix"), For(CompilationTarget::DataCd));
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(SortedFolderNames(dest + "/Mix"),
+            (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
 }
 
 }  // namespace

@@ -29,6 +29,19 @@ TEST(CompilationMessagesTest, SuccessNamesTheFolder) {
             "Enjoy listening your compilation!");
 }
 
+TEST(CompilationMessagesTest, TheFoldersOfSeveralDiscsAreNamedOneALine) {
+  const std::vector<std::string> folders = {"/d/Mix (Disc 1)", "/d/Mix (Disc 2)"};
+  EXPECT_EQ(CompilationSuccessMessage(folders),
+            "MP3 Compilation was successfully created in the following folders:\r\n"
+            "/d/Mix (Disc 1)\r\n/d/Mix (Disc 2)\r\n"
+            "Now you can burn it on CD/DVD using your favorite burning software\r\n"
+            "(e.g. Nero), or copy it to your portable MP3 player or memory card.\r\n"
+            "Enjoy listening your compilation!");
+  EXPECT_EQ(FilesNotCopiedMessage(folders, {"/m/a.mp3"}),
+            "MP3 Compilation was created in the following folders:\r\n/d/Mix (Disc 1)\r\n"
+            "/d/Mix (Disc 2)\r\nbut these files could not be copied:\r\n/m/a.mp3");
+}
+
 TEST(CompilationMessagesTest, FilesNotCopiedAreListed) {
   EXPECT_EQ(FilesNotCopiedMessage("/d/Untitled", {"/m/a.mp3", "/m/b.mp3"}),
             "MP3 Compilation was created in the following folder:\r\n/d/Untitled\r\n"

@@ -1,0 +1,56 @@
+#include "cli/FitCommand.h"
+
+#include "cli/CompilationPlaylistFile.h"
+#include "cli/ConsoleDialogs.h"
+#include "cli/TargetArgument.h"
+#include "compile/DiscPlan.h"
+#include "compile/DiscPlanTexts.h"
+
+namespace {
+
+constexpr int kFailureStatus = 1;
+
+}  // namespace
+
+std::optional<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
+  FitArguments arguments;
+  std::optional<std::string> target;
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--target") {
+      if (i + 1 >= args.size() || target) return std::nullopt;
+      target = args[++i];
+    } else if (args[i].starts_with("--")) {
+      return std::nullopt;
+    } else {
+      paths.push_back(args[i]);
+    }
+  }
+  if (paths.size() != 1 || !target) return std::nullopt;
+  arguments.playlist = std::move(paths[0]);
+  arguments.target = std::move(*target);
+  return arguments;
+}
+
+int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream& err,
+                  platform::FileSystem& fs) {
+  const TargetProfile* profile = TargetArgument(arguments.target, err);
+  if (!profile) return kFailureStatus;
+  const std::optional<CompilationPlaylist> playlist =
+      ReadCompilationPlaylist(arguments.playlist, true, err, fs);
+  if (!playlist) return kFailureStatus;
+  if (playlist->missing > 0)
+    err << "songloom-cli: " << playlist->missing
+        << " missing track(s) of the playlist were left out: their files do not exist\n";
+  const DiscPlan plan = PlanDiscs(playlist->tracks, *profile);
+  if (plan.problem != PlanProblem::None) {
+    // The message box's lines, each on its own line, as the compile command tells them.
+    ConsoleDialogs(std::string(), err).error(PlanProblemMessage(playlist->tracks, plan, *profile));
+    return kFailureStatus;
+  }
+  const std::string line = CapacityLine(playlist->tracks, plan, *profile);
+  if (!line.empty()) out << line << "\n";
+  for (const std::string& placement : PlacementLines(playlist->tracks, plan, *profile))
+    out << placement << "\n";
+  return 0;
+}

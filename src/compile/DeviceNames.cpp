@@ -1,0 +1,165 @@
+#include "compile/DeviceNames.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "metadata/TextCodec.h"
+#include "metadata/UpperCase.h"
+
+namespace {
+
+// The longest ending after a last "." that is taken for an extension (".flac" and the like);
+// anything longer, or holding a blank ("Mr. Brightside"), is part of the name.
+constexpr std::size_t kMaxExtensionBytes = 8;
+
+bool IsFatForbidden(char32_t c) {
+  constexpr std::u32string_view kForbidden = U"<>:\"/\\?*|";
+  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+  return control || kForbidden.find(c) != std::u32string_view::npos;
+}
+
+std::size_t UnitsOf(const Utf8Step& step) { return step.valid && step.cp > 0xFFFF ? 2 : 1; }
+
+// text with every byte run that is not UTF-8, and with fat every forbidden character, as "_".
+std::string CleanCharacters(std::string_view text, bool fat) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Step step = DecodeUtf8At(text, i);
+    if (!step.valid || (fat && IsFatForbidden(step.cp)))
+      out += '_';
+    else
+      out.append(text.substr(i, step.length));
+    i += step.length;
+  }
+  return out;
+}
+
+void TrimTrailingDotsAndBlanks(std::string& text) {
+  const std::size_t keep = text.find_last_not_of(". ");
+  text.erase(keep == std::string::npos ? 0 : keep + 1);
+}
+
+// The longest start of text that takes at most units UTF-16 units, whole characters only.
+std::string CutToUnits(std::string_view text, std::size_t units) {
+  std::size_t used = 0, end = 0;
+  while (end < text.size()) {
+    const Utf8Step step = DecodeUtf8At(text, end);
+    if (used + UnitsOf(step) > units) break;
+    used += UnitsOf(step);
+    end += step.length;
+  }
+  return std::string(text.substr(0, end));
+}
+
+bool IsReservedDeviceName(std::string_view base) {
+  static constexpr std::array<std::string_view, 4> kNames = {"CON", "PRN", "AUX", "NUL"};
+  std::string upper(base);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (std::ranges::find(kNames, upper) != kNames.end()) return true;
+  const bool port = upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT"));
+  return port && upper[3] >= '1' && upper[3] <= '9';
+}
+
+// A name taken apart for shortening: the prefix and extension stay, the stem may be cut.
+struct NameParts {
+  std::string prefix, stem, extension;
+};
+
+NameParts SplitExtension(std::string_view prefix, std::string name) {
+  NameParts parts{std::string(prefix), std::move(name), {}};
+  const std::size_t dot = parts.stem.rfind('.');
+  if (dot == std::string::npos || dot == 0) return parts;
+  const std::string_view ending = std::string_view(parts.stem).substr(dot);
+  if (ending.size() < 2 || ending.size() > kMaxExtensionBytes) return parts;
+  if (ending.find(' ') != std::string_view::npos) return parts;
+  parts.extension = ending;
+  parts.stem.erase(dot);
+  return parts;
+}
+
+// Windows takes "con.mp3", "Con .txt" for the device: the part before the first dot, without
+// its trailing blanks, decides. A "_" after that part makes it an ordinary name.
+void AvoidReservedName(NameParts& parts) {
+  const std::string whole = parts.prefix + parts.stem + parts.extension;
+  const std::string_view first = std::string_view(whole).substr(0, whole.find('.'));
+  const std::size_t end = first.find_last_not_of(' ') + 1;  // npos + 1 == 0
+  if (!IsReservedDeviceName(first.substr(0, end)) || end <= parts.prefix.size()) return;
+  parts.stem.insert(end - parts.prefix.size(), "_");
+}
+
+// The name with the rule's characters, ending and device names seen to; splitExtension: a file's
+// extension is kept apart, to survive a cut.
+NameParts Prepare(std::string_view prefix, std::string_view name, const TargetProfile& profile,
+                  bool splitExtension = true) {
+  const bool fat = profile.names == NameRule::Fat;
+  std::string cleaned = CleanCharacters(name, fat);
+  if (fat) TrimTrailingDotsAndBlanks(cleaned);
+  if (cleaned.empty()) cleaned = "_";
+  NameParts parts = splitExtension ? SplitExtension(prefix, std::move(cleaned))
+                                   : NameParts{std::string(prefix), std::move(cleaned), {}};
+  if (fat) AvoidReservedName(parts);
+  return parts;
+}
+
+// prefix + stem + suffix + extension, the stem cut so that the whole fits the profile's length.
+std::string Compose(const NameParts& parts, std::string_view suffix, const TargetProfile& profile) {
+  std::string stem = parts.stem;
+  const std::size_t limit = static_cast<std::size_t>(std::max(profile.nameUnits, 0));
+  const std::size_t fixed =
+      Utf16Length(parts.prefix) + Utf16Length(suffix) + Utf16Length(parts.extension);
+  if (limit > 0 && fixed + Utf16Length(stem) > limit) {
+    stem = CutToUnits(stem, limit > fixed ? limit - fixed : 0);
+    // A cut ends the name's readable part: no dangling blank or dot before the extension, and
+    // none at the end of a name without one.
+    TrimTrailingDotsAndBlanks(stem);
+    if (stem.empty() && suffix.empty() && parts.extension.empty()) stem = "_";
+  }
+  return parts.prefix + stem + std::string(suffix) + parts.extension;
+}
+
+}  // namespace
+
+std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const Utf8Step step = DecodeUtf8At(text, i);
+    units += UnitsOf(step);
+    i += step.length;
+  }
+  return units;
+}
+
+std::string DeviceSafeName(std::string_view prefix, std::string_view name,
+                           const TargetProfile& profile) {
+  if (profile.names == NameRule::AsToday) return std::string(prefix) + std::string(name);
+  return Compose(Prepare(prefix, name, profile), "", profile);
+}
+
+std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
+                                 const TargetProfile& profile) {
+  if (profile.names == NameRule::AsToday) return std::string(name) + std::string(suffix);
+  return Compose(Prepare("", name, profile, false), suffix, profile);
+}
+
+std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entries,
+                                           const TargetProfile& profile) {
+  std::vector<std::string> names;
+  names.reserve(entries.size());
+  if (profile.names == NameRule::AsToday) {
+    for (const DeviceNameParts& entry : entries) names.push_back(entry.prefix + entry.name);
+    return names;
+  }
+  const bool ignoreCase = profile.names == NameRule::Fat;
+  std::unordered_set<std::string> taken;
+  for (const DeviceNameParts& entry : entries) {
+    const NameParts parts = Prepare(entry.prefix, entry.name, profile);
+    std::string name = Compose(parts, "", profile);
+    for (int k = 2; !taken.insert(ignoreCase ? UpperCaseText(name) : name).second; ++k)
+      name = Compose(parts, " (" + std::to_string(k) + ")", profile);
+    names.push_back(std::move(name));
+  }
+  return names;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "compile/CompilationTargets.h"
+
+// File names fit for the medium a compilation goes to, by the target's name rule.
+
+// The length of UTF-8 text in UTF-16 units, as FAT and Joliet count names: a character beyond
+// U+FFFF takes two. A byte that is not valid UTF-8 counts as one.
+std::size_t Utf16Length(std::string_view text);
+
+// One name in a folder: the position prefix ("01 "), which the rules never change, and the
+// name after it (the source's file name).
+struct DeviceNameParts {
+  std::string prefix;
+  std::string name;
+};
+
+// prefix + name fit for the profile's rule, not yet unique in its folder. The rules change only
+// the part after the prefix:
+// - Joliet and FAT: bytes that are not UTF-8 become "_"; a name longer than the profile's
+//   length (prefix included, in UTF-16 units) loses characters from the end of the part before
+//   its extension, which stays, and never half a character.
+// - FAT also: < > : " / \ ? * | and control characters become "_"; trailing dots and blanks go;
+//   a reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, any case, any extension) gets
+//   a "_" after it.
+// - As today: unchanged.
+std::string DeviceSafeName(std::string_view prefix, std::string_view name,
+                           const TargetProfile& profile);
+
+// A folder's name fit for the profile's rule, as DeviceSafeName makes a file's, without an
+// extension: name + suffix, where suffix (" (Disc 2)") is kept whole and name is cut to fit.
+std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
+                                 const TargetProfile& profile);
+
+// The names of one folder's files, in order, each made safe and unique in the folder: a name
+// already taken (for FAT without regard to case, as FAT compares) gets " (2)", " (3)", ...
+// before its extension, within the length limit. As today: prefix + name, unchanged.
+std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entries,
+                                           const TargetProfile& profile);

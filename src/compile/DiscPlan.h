@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "compile/CompilationTargets.h"
+#include "compile/CompilationTrack.h"
+
+// One disc of a plan: a run of tracks in playlist order and what they take of it. A target that
+// is not a disc has a single one holding every track.
+struct PlannedDisc {
+  std::size_t first = 0;        // index of its first track
+  std::size_t count = 0;        // tracks on it
+  std::int64_t bytes = 0;       // as the disc counts them: whole sectors where it has sectors
+  std::int64_t durationMs = 0;  // playing time
+};
+
+enum class PlanProblem {
+  None,
+  TrackTooLarge,  // `track` alone exceeds a disc, or the largest file the medium holds
+  TooManyFiles,   // more entries than one folder of the medium holds
+};
+
+struct DiscPlan {
+  std::vector<PlannedDisc> discs;  // none for an empty playlist or when the plan failed
+  PlanProblem problem = PlanProblem::None;
+  std::size_t track = 0;  // TrackTooLarge: the index of the track
+};
+
+// The tracks split over the target's discs at track boundaries, in playlist order, each disc
+// filled as far as it goes before the next starts. A disc holds its byte, time and track limits
+// exactly (80:00 fits an Audio CD); on a data disc each file counts its size rounded up to whole
+// sectors, and nothing else (the disc's own directories, the files written beside the copies)
+// is counted. Linear and without file access: it runs on every edit of a long playlist.
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile);
+
+// The bytes a file of `size` takes of a disc of the profile.
+std::int64_t StoredBytes(std::int64_t size, const TargetProfile& profile);
+
+// The numbered subfolders `files` copies go into: 0 when they fit one folder; else the files
+// fill folders of profile.folderFiles each, in order.
+std::size_t SubfolderCount(std::size_t files, const TargetProfile& profile);

@@ -1,0 +1,139 @@
+#include "compile/DiscPlanTexts.h"
+
+#include <algorithm>
+
+#include "compile/CompilationMessages.h"
+#include "platform/PathParts.h"
+#include "tracks/TrackTexts.h"
+
+namespace {
+
+// "737,280,000": exact sizes in messages about limits.
+std::string GroupedNumber(std::int64_t value) {
+  std::string digits = std::to_string(value);
+  const std::size_t start = digits.front() == '-' ? 1 : 0;
+  for (std::size_t i = digits.size(); i > start + 3; i -= 3) digits.insert(i - 3, ",");
+  return digits;
+}
+
+std::string TimeText(std::int64_t ms) { return DurationText(static_cast<double>(ms) / 1000.0); }
+
+// The name a person knows the track by: the playlist's, else the file's.
+std::string TrackLabel(const CompilationTrack& track) {
+  return "\"" + (track.name.empty() ? FileNamePart(track.source) : track.name) + "\"";
+}
+
+bool CountsTime(const TargetProfile& profile) { return profile.discMs > 0; }
+
+// What a disc or folder of the plan holds: time where the target counts time, else space.
+std::string Measure(std::int64_t bytes, std::int64_t ms, const TargetProfile& profile) {
+  return CountsTime(profile) ? TimeText(ms) : SizeText(bytes);
+}
+
+std::string TrackRange(std::size_t first, std::size_t count) {
+  if (count == 1) return "track " + std::to_string(first + 1);
+  return "tracks " + std::to_string(first + 1) + "-" + std::to_string(first + count);
+}
+
+// Whether the track breaks the medium's file limit rather than the disc's.
+bool FileLimitBroken(const CompilationTrack& track, const TargetProfile& profile) {
+  return profile.fileBytes > 0 && track.size > profile.fileBytes;
+}
+
+std::string TooManyFilesText(const TargetProfile& profile) {
+  return "too many tracks for one folder of the " + std::string(profile.caption) + " (at most " +
+         GroupedNumber(profile.folderEntries) + ")";
+}
+
+}  // namespace
+
+std::string DiscCountText(std::size_t discs, const TargetProfile& profile) {
+  return std::to_string(discs) + " " + std::string(profile.caption) + (discs == 1 ? "" : "s");
+}
+
+std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
+                         const TargetProfile& profile) {
+  if (plan.problem == PlanProblem::TooManyFiles) return TooManyFilesText(profile);
+  if (plan.problem == PlanProblem::TrackTooLarge) {
+    const CompilationTrack& track = tracks[plan.track];
+    if (FileLimitBroken(track, profile))
+      return TrackLabel(track) + " is too large for the " + std::string(profile.caption);
+    return TrackLabel(track) + " does not fit on one " + std::string(profile.caption);
+  }
+  if (!profile.disc) return {};
+  if (plan.discs.size() > 1) return "needs " + DiscCountText(plan.discs.size(), profile);
+  const PlannedDisc disc = plan.discs.empty() ? PlannedDisc{} : plan.discs.front();
+  const std::int64_t left =
+      CountsTime(profile) ? profile.discMs - disc.durationMs : profile.discBytes - disc.bytes;
+  const std::string leftText =
+      left == 0 ? "nothing" : (CountsTime(profile) ? TimeText(left) : SizeText(left));
+  return "fits on " + DiscCountText(1, profile) + ", " + leftText + " left";
+}
+
+std::vector<std::string> PlacementLines(std::span<const CompilationTrack> tracks,
+                                        const DiscPlan& plan, const TargetProfile& profile) {
+  std::vector<std::string> lines;
+  for (std::size_t d = 0; d < plan.discs.size(); ++d) {
+    const PlannedDisc& disc = plan.discs[d];
+    if (profile.disc) {
+      lines.push_back("Disc " + std::to_string(d + 1) + ": " + TrackRange(disc.first, disc.count) +
+                      ", " + Measure(disc.bytes, disc.durationMs, profile));
+      continue;
+    }
+    const std::size_t subfolders = SubfolderCount(disc.count, profile);
+    if (subfolders == 0) {
+      lines.push_back("Folder: " + TrackRange(disc.first, disc.count) + ", " +
+                      SizeText(disc.bytes));
+      continue;
+    }
+    const auto perFolder = static_cast<std::size_t>(profile.folderFiles);
+    for (std::size_t k = 0; k < subfolders; ++k) {
+      const std::size_t first = disc.first + k * perFolder;
+      const std::size_t count = std::min(perFolder, disc.first + disc.count - first);
+      std::int64_t bytes = 0;
+      for (std::size_t i = first; i < first + count; ++i) bytes += tracks[i].size;
+      lines.push_back("Folder " + SubfolderName(k + 1, subfolders) + ": " +
+                      TrackRange(first, count) + ", " + SizeText(bytes));
+    }
+  }
+  return lines;
+}
+
+std::string PlanProblemMessage(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
+                               const TargetProfile& profile) {
+  const std::string nothing = "\r\nNothing was copied.";
+  if (plan.problem == PlanProblem::TooManyFiles)
+    return "The playlist holds " + TooManyFilesText(profile) + "." + nothing;
+  if (plan.problem != PlanProblem::TrackTooLarge) return {};
+  const CompilationTrack& track = tracks[plan.track];
+  const std::string named = "The track " + TrackLabel(track) + "\r\n(" + track.source + ")\r\n";
+  if (FileLimitBroken(track, profile))
+    return named + "is too large for the " + std::string(profile.caption) + ": it takes " +
+           GroupedNumber(track.size) + " bytes, a file there at most " +
+           GroupedNumber(profile.fileBytes) + "." + nothing;
+  if (CountsTime(profile) && track.durationMs > profile.discMs)
+    return named + "does not fit on one " + std::string(profile.caption) + ": it plays " +
+           TimeText(track.durationMs) + ", a disc holds " + TimeText(profile.discMs) + "." +
+           nothing;
+  return named + "does not fit on one " + std::string(profile.caption) + ": it takes " +
+         GroupedNumber(StoredBytes(track.size, profile)) + " bytes, a disc holds " +
+         GroupedNumber(profile.discBytes) + "." + nothing;
+}
+
+std::string SplitQuestion(std::size_t discs, const TargetProfile& profile) {
+  return "This playlist needs " + DiscCountText(discs, profile) + ".\r\nCreate " +
+         std::to_string(discs) + " folders, one per disc?";
+}
+
+std::string DiscFolderSuffix(std::size_t disc) { return " (Disc " + std::to_string(disc) + ")"; }
+
+std::string RenamedNamesMessage(const std::vector<RenamedCopy>& renamed,
+                                const TargetProfile& profile) {
+  if (renamed.empty()) return {};
+  std::string message = "These names were changed for the " + std::string(profile.caption) + ":";
+  for (std::size_t i = 0; i < renamed.size() && i < kMaxListedFiles; ++i)
+    message += "\r\n" + renamed[i].from + " → " + renamed[i].to;
+  if (renamed.size() > kMaxListedFiles)
+    message += "\r\nand " + std::to_string(renamed.size() - kMaxListedFiles) + " more";
+  return message;
+}

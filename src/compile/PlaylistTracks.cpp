@@ -1,0 +1,40 @@
+#include "compile/PlaylistTracks.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "tracks/TrackColumns.h"
+
+namespace {
+
+// A row that is not an MP3 counts in no totals; its size is in the hidden "Size2" cell.
+std::int64_t SizeCell(std::string_view text) {
+  std::int64_t size = 0;
+  std::from_chars(text.data(), text.data() + text.size(), size);
+  return size;
+}
+
+std::int64_t Milliseconds(double seconds) {
+  return std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000.0) : 0;
+}
+
+}  // namespace
+
+std::vector<CompilationTrack> PlaylistTracks(const TrackTables& tables) {
+  const TrackGrid& grid = tables.grid(GridId::Playlist);
+  std::vector<CompilationTrack> tracks;
+  if (grid.isEmpty()) return tracks;
+  const int pathColumn = tables.ColumnByName(grid, kColumnPath);
+  const int nameColumn = tables.ColumnByName(grid, kColumnTrackName);
+  const int sizeColumn = tables.ColumnByName(grid, kColumnSize2);
+  tracks.reserve(static_cast<std::size_t>(grid.dataRowCount()));
+  for (int row = 1; row < grid.rowCount(); ++row) {
+    const RowTotals totals = grid.rowTotals(row);
+    tracks.push_back(CompilationTrack{
+        .source = std::string(grid.cellView(row, pathColumn)),
+        .name = std::string(grid.cellView(row, nameColumn)),
+        .size = totals.counted ? totals.size : SizeCell(grid.cellView(row, sizeColumn)),
+        .durationMs = Milliseconds(totals.duration)});
+  }
+  return tracks;
+}

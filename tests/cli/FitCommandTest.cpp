@@ -1,0 +1,103 @@
+#include "cli/FitCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/SongloomCli.h"
+#include "support/CliProcess.h"
+#include "support/Mp3Builder.h"
+#include "support/TempDir.h"
+#include "tracks/TrackTexts.h"
+
+namespace {
+
+// A short file whose Xing frame says it plays `seconds` (a multiple of 32 gives whole frames).
+std::string LongTrack(int seconds) {
+  const std::int64_t frames = static_cast<std::int64_t>(seconds) * 44100 / 1152;
+  return XingFrame(MpegFrame{}, {.frames = frames, .bytes = 100'000}) + Mp3Frames(MpegFrame{}, 2);
+}
+
+class FitCommandTest : public ::testing::Test {
+ protected:
+  // "lists/<name>.mp3" of these playing times, and the playlist of them.
+  std::string Playlist(const std::vector<int>& seconds, const std::string& extra = "") {
+    std::string lines;
+    for (std::size_t i = 0; i < seconds.size(); ++i) {
+      const std::string name = std::string(1, static_cast<char>('a' + i)) + ".mp3";
+      dir.write("lists/" + name, LongTrack(seconds[i]));
+      lines += name + "\r\n";
+    }
+    return dir.write("lists/Mix.m3u", lines + extra);
+  }
+
+  int Fit(const std::vector<std::string>& args) { return RunSongloomCli(args, out, err); }
+
+  TempDir dir;
+  std::ostringstream out, err;
+};
+
+TEST_F(FitCommandTest, PrintsTheCapacityLineAndWhereTheTracksGo) {
+  struct Case {
+    std::vector<int> seconds;
+    std::string target, out;
+  };
+  const std::string track = SizeText(static_cast<std::int64_t>(LongTrack(2400).size()));
+  const Case cases[] = {
+      {{3840}, "audio-cd", "fits on 1 Audio CD, 16:00 left\nDisc 1: track 1, 1:04:00\n"},
+      {{2400, 2400}, "audio-cd", "fits on 1 Audio CD, nothing left\nDisc 1: tracks 1-2, 1:20:00\n"},
+      {{2400, 2400, 2400}, "audio-cd",
+       "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n"},
+      {{2400}, "data-cd",
+       "fits on 1 Data CD, " + SizeText(737'280'000 - 2048) + " left\nDisc 1: track 1, " +
+           SizeText(2048) + "\n"},
+      {{2400}, "usb", "Folder: track 1, " + track + "\n"},
+      {{}, "dvd", "fits on 1 DVD, " + SizeText(4'700'372'992) + " left\n"},
+  };
+  for (const Case& c : cases) {
+    out.str("");  // each case writes the playlist and its files anew
+    EXPECT_EQ(Fit({"fit", Playlist(c.seconds), "--target", c.target}), 0) << c.target;
+    EXPECT_EQ(out.str(), c.out) << c.target;
+    EXPECT_EQ(err.str(), "");
+  }
+}
+
+TEST_F(FitCommandTest, MissingTracksAreLeftOutAndCounted) {
+  const std::string list = Playlist({2400, 2400, 2400}, "gone.mp3\r\n");
+  EXPECT_EQ(Fit({"fit", "--target", "audio-cd", list}), 0);
+  EXPECT_EQ(out.str(), "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+  EXPECT_EQ(err.str(), "songloom-cli: 1 missing track(s) of the playlist were left out: their "
+                       "files do not exist\n");
+}
+
+TEST_F(FitCommandTest, WhatStopsThePlanIsAnError) {
+  const std::string list = Playlist({64, 4864});
+  EXPECT_EQ(Fit({"fit", list, "--target", "audio-cd"}), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "The track \"b\"\n(" + dir.file("lists/b.mp3") +
+                           ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
+                           "1:20:00.\nNothing was copied.\n");
+}
+
+TEST_F(FitCommandTest, AnUnknownTargetOrPlaylistIsAnError) {
+  const std::string list = Playlist({64});
+  EXPECT_EQ(Fit({"fit", list, "--target", "minidisc"}), 1);
+  EXPECT_EQ(err.str(), "songloom-cli: unknown target \"minidisc\"; the targets are: folder, "
+                       "audio-cd, data-cd, dvd, usb, car\n");
+  err.str("");
+  EXPECT_EQ(Fit({"fit", dir.file("none.m3u"), "--target", "dvd"}), 1);
+  EXPECT_EQ(err.str(), "songloom-cli: no such file: " + dir.file("none.m3u") + "\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(FitCommandTest, ExecutablePrintsTheFit) {
+  const std::string list = Playlist({2400, 2400, 2400});
+  const CliRun run = RunCliExecutable({"fit", list, "--target", "audio-cd"}, false);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.output,
+            "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+}
+
+}  // namespace
