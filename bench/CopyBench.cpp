@@ -18,6 +18,7 @@
 
 #include "ScratchFolder.h"
 #include "cli/ConsoleDialogs.h"
+#include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
 
 extern char** environ;
@@ -60,6 +61,18 @@ const std::vector<std::string>& Sources(const std::string& folder) {
   return sources;
 }
 
+// The sources as a folder compilation numbers them.
+std::vector<CompilationCopy> Numbered(const std::vector<std::string>& sources) {
+  std::vector<CompilationCopy> copies;
+  const int count = static_cast<int>(sources.size());
+  for (int row = 1; row <= count; ++row) {
+    CompilationTrack track;
+    track.source = sources[static_cast<std::size_t>(row - 1)];
+    copies.push_back({track, TargetName(row, count, track.source), row});
+  }
+  return copies;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -86,6 +99,7 @@ bool RunCp(const std::vector<std::string>& sources, const std::string& dest) {
 void BM_CopyLoopVsCp(benchmark::State& state) {
   static ScratchFolder dir("songloom-copybench");
   const std::vector<std::string>& sources = Sources(dir.mkdir("sources"));
+  const std::vector<CompilationCopy> copies = Numbered(sources);
   std::ostringstream quiet;
   ConsoleDialogs dialogs("", quiet);
   NullCopyView view;
@@ -108,7 +122,7 @@ void BM_CopyLoopVsCp(benchmark::State& state) {
       ::sync();
       const auto start = std::chrono::steady_clock::now();
       const CopyOutcome outcome =
-          CopyFiles(sources, loopDest, view, dialogs, platform::localFileSystem());
+          CopyFiles(copies, loopDest, false, view, dialogs, platform::localFileSystem());
       loopTimes.push_back(SecondsSince(start));
       if (!outcome.notCopied.empty()) state.SkipWithError("the loop failed to copy");
     };

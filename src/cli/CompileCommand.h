@@ -1,16 +1,35 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "compile/CompilationOptions.h"
 #include "platform/FileSystem.h"
 
-// `songloom-cli compile PLAYLIST DEST`: makes the compilation of the playlist file PLAYLIST
-// (M3U or PLS) in a new folder under DEST, as the window does for its playlist: the same
-// checks, messages, folder name (PLAYLIST's file name without extension, made unique) and
-// numbered copies. Files that hold no MPEG audio are refused unless copyUnplayable is set.
+// The arguments of `songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--verify] [--m3u]
+// [--tracklist] [--retag]`.
+struct CompileArguments {
+  std::string playlist;
+  std::string destination;
+  bool copyUnplayable = false;  // --allow-unplayable
+  // --verify, --m3u and --tracklist turn those on; without them the target decides.
+  CompilationOptions options{};
+};
+
+// The arguments after "compile", the options before, between or after the two paths; nothing
+// when they do not fit (then the usage is shown).
+std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args);
+
+// `songloom-cli compile`: makes the compilation of the playlist file PLAYLIST (M3U or PLS) in a
+// new folder under DEST, as the window does for its playlist: the same checks, messages, folder
+// name (PLAYLIST's file name without extension, made unique) and numbered copies, with the
+// options asked for. Files that hold no MPEG audio are refused unless copyUnplayable is set.
+// The names and times of the playlist and track list are the entries' own names where the
+// playlist gives them, else those the files' tags give, and the files' playing times.
 // Every copied file is named on err as it arrives; on success the folder's path goes to out and
-// the status is 0. On any failure the message goes to err and the status is 1.
-int RunCompileCommand(const std::string& playlist, const std::string& destination,
-                      bool copyUnplayable, std::ostream& out, std::ostream& err,
+// the status is 0. On any failure (a copy that does not match its source, and a playlist, track
+// list or tag that could not be written, among them) the message goes to err and the status is 1.
+int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std::ostream& err,
                       platform::FileSystem& fs = platform::localFileSystem());

@@ -18,7 +18,8 @@ constexpr int kUsageStatus = 2;
 int Usage(std::ostream& err) {
   err << "usage: songloom-cli info FILE...\n"
          "       songloom-cli playlist FILE\n"
-         "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST\n"
+         "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--verify] [--m3u]\n"
+         "                        [--tracklist] [--retag]\n"
          "       songloom-cli list FOLDER\n"
          "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
          "                        [--genre G] [--comment C]\n"
@@ -34,10 +35,11 @@ int RunSongloomCli(const std::vector<std::string>& args, std::ostream& out, std:
   if (args.size() >= 2 && args[0] == "info")
     return RunInfoCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err, fs);
   if (args.size() == 2 && args[0] == "playlist") return RunPlaylistCommand(args[1], out, err, fs);
-  if (args.size() == 3 && args[0] == "compile")
-    return RunCompileCommand(args[1], args[2], false, out, err, fs);
-  if (args.size() == 4 && args[0] == "compile" && args[1] == "--allow-unplayable")
-    return RunCompileCommand(args[2], args[3], true, out, err, fs);
+  if (!args.empty() && args[0] == "compile") {
+    const auto arguments =
+        ParseCompileArguments(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (arguments) return RunCompileCommand(*arguments, out, err, fs);
+  }
   if (args.size() == 2 && args[0] == "list") return RunListCommand(args[1], out, err, fs);
   if (!args.empty() && args[0] == "tag") {
     const auto tag = ParseTagArguments(std::vector<std::string>(args.begin() + 1, args.end()));

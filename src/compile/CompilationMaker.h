@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationMessages.h"
+#include "compile/CompilationOptions.h"
+#include "compile/CompilationTrack.h"
 #include "platform/FileSystem.h"
 #include "dialogs/UserDialogs.h"
 
@@ -18,6 +21,10 @@ struct CompilationPlaylist {
   // The paths of the missing entries where the caller knows them (the command line): the
   // message lists them.
   std::vector<std::string> missingFiles;
+  // The entries' names and playing times, in the order of sources, where the caller knows them:
+  // the playlist and the track list written beside the copies show them. An entry without one
+  // is named after its file, of unknown duration.
+  std::vector<CompilationTrack> tracks;
 };
 
 enum class CompilationOutcome {
@@ -30,6 +37,8 @@ enum class CompilationOutcome {
   NotEnoughSpace,      // the new folder is left empty
   Cancelled,           // by the person during the copy; what was copied stays
   FilesNotCopied,      // the folder exists but lacks these files
+  CopiesDiffer,        // every file arrived, but some copies do not read back as their sources
+  ExtrasNotWritten,    // every file arrived, but a playlist, track list or tag beside them failed
 };
 
 struct CompilationResult {
@@ -37,6 +46,7 @@ struct CompilationResult {
   std::string folder;                  // the compilation folder, once created
   std::vector<std::string> notCopied;  // sources whose copy failed
   std::vector<std::string> leftBehind;  // incomplete copies in the folder that could not be removed
+  AfterCopyProblems problems;           // what went wrong with the files that arrived
 };
 
 // Turns a playlist into a new folder of numbered copies: checks the playlist, asks for a
@@ -49,7 +59,10 @@ class CompilationMaker {
   CompilationMaker(const CompilationMaker&) = delete;
   CompilationMaker& operator=(const CompilationMaker&) = delete;
 
-  CompilationResult Make(const CompilationPlaylist& playlist);
+  // options: the Folder target by default, which copies without reading back and writes nothing
+  // beside the copies.
+  CompilationResult Make(const CompilationPlaylist& playlist,
+                         const CompilationOptions& options = {});
 
   // Whether files that hold no MPEG audio are copied without asking (the command line's
   // --allow-unplayable); by default the person is asked first.
@@ -66,8 +79,13 @@ class CompilationMaker {
   // A path under destination named after base that no folder has yet: base, base1, base2, ...
   std::string UniqueFolderPath(const std::string& destination, const std::string& base);
   bool EnoughSpace(const std::string& folder, std::int64_t totalSize);
-  CompilationResult CopyInto(const std::string& folder, const std::vector<std::string>& sources);
-  // The last message: success, the files not copied, or the cancellation.
+  CompilationResult CopyInto(const std::string& folder, const CompilationPlaylist& playlist,
+                             const CompilationOptions& options);
+  // The playlist, the track list and the tags the options ask for, beside the copies that
+  // arrived; what fails goes into the result's problems.
+  void WriteExtras(CompilationResult& result, const std::string& title,
+                   const std::vector<CompilationCopy>& arrived, const CompilationOptions& options);
+  // The last message: success, the files not copied and the other problems, or the cancellation.
   void ReportCopy(const CompilationResult& result);
 
   UserDialogs& dialogs_;

@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr char kCreatedInFolder[] =
+    "MP3 Compilation was created in the following folder:\r\n";
+
 // One path a line, the first kMaxListedFiles of them, then how many more there are.
 std::string FileList(const std::vector<std::string>& files) {
   std::string list;
@@ -48,7 +51,7 @@ std::string CompilationSuccessMessage(const std::string& folder) {
 std::string FilesNotCopiedMessage(const std::string& folder,
                                   const std::vector<std::string>& notCopied,
                                   const std::vector<std::string>& leftBehind) {
-  return "MP3 Compilation was created in the following folder:\r\n" + folder +
+  return kCreatedInFolder + folder +
          "\r\nbut these files could not be copied:" + FileList(notCopied) +
          LeftBehindList(leftBehind);
 }
@@ -62,4 +65,21 @@ std::string CancelledMessage(const std::vector<std::string>& notCopied,
 
 std::string MissingFilesListMessage(const std::vector<std::string>& missingFiles) {
   return "These files do not exist:" + FileList(missingFiles);
+}
+
+std::string AfterCopyProblemsList(const AfterCopyProblems& problems) {
+  std::string list;
+  if (!problems.differing.empty())
+    list += "\r\nThese copies do not match their sources:" + FileList(problems.differing);
+  if (!problems.notWritten.empty())
+    list += "\r\nThese files could not be written:" + FileList(problems.notWritten);
+  if (!problems.notRetagged.empty())
+    list += "\r\nThe tags of these copies could not be written:" + FileList(problems.notRetagged);
+  return list;
+}
+
+std::string CreatedWithProblemsMessage(const std::string& folder,
+                                       const AfterCopyProblems& problems) {
+  return kCreatedInFolder + folder +
+         AfterCopyProblemsList(problems);
 }

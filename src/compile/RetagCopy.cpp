@@ -15,8 +15,8 @@ std::size_t SlotOfFrame(std::string_view id) {
 
 }  // namespace
 
-TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position,
-                         int total, const std::string& album) {
+TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position, int total,
+                         const std::string& album) {
   TID3v2 tag(fs);
   tag.LoadTag(path);  // a copy without a tag, or an unreadable one, starts from empty texts
   ID3v2FrameTexts texts = tag.WrittenTexts();

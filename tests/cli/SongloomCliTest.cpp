@@ -30,7 +30,8 @@ TEST(SongloomCliTest, WrongUseShowsTheUsageAndExits2) {
     EXPECT_EQ(err.str(),
               "usage: songloom-cli info FILE...\n"
               "       songloom-cli playlist FILE\n"
-              "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST\n"
+              "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--verify] [--m3u]\n"
+              "                        [--tracklist] [--retag]\n"
               "       songloom-cli list FOLDER\n"
               "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
               "                        [--genre G] [--comment C]\n"

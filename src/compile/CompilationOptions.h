@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "compile/CompilationTarget.h"
+
+// How a compilation is made. The choices left unset follow the target.
+struct CompilationOptions {
+  CompilationTarget target = CompilationTarget::Folder;
+  bool split = false;
+  bool continueNumbering = false;
+  std::optional<bool> verify, m3u, tracklist;
+  bool retag = false;
+};
+
+// Whether each copy is read back and compared with its source: by default for everything but a
+// folder, whose copies stay on the disk they were made on.
+inline bool EffectiveVerify(const CompilationOptions& options) {
+  return options.verify.value_or(options.target != CompilationTarget::Folder);
+}
+
+// The disc targets: a burnt disc is read away from this machine, so it carries its own lists.
+inline bool IsDiscTarget(CompilationTarget target) {
+  return target == CompilationTarget::AudioCd || target == CompilationTarget::DataCd ||
+         target == CompilationTarget::Dvd;
+}
+
+// Whether the M3U8 playlist is written into the compilation: by default for disc targets.
+inline bool EffectiveM3u(const CompilationOptions& options) {
+  return options.m3u.value_or(IsDiscTarget(options.target));
+}
+
+// Whether the printable track list is written into the compilation: by default for disc targets.
+inline bool EffectiveTracklist(const CompilationOptions& options) {
+  return options.tracklist.value_or(IsDiscTarget(options.target));
+}
