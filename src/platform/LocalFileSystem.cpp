@@ -156,8 +156,10 @@ class LocalFileSystem final : public FileSystem {
     const int fd = OpenRegularFile(path, O_RDONLY, 0, st);
     if (fd < 0) return nullptr;
     // Pages already written out are dropped from the cache, so the reads fetch them again from
-    // the device. Only a hint: where it is ignored the reads still give the file's content.
+    // the device, read ahead far as the file is read to its end. Only hints: where they are
+    // ignored the reads still give the file's content.
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return std::make_unique<LocalReadFile>(fd, static_cast<std::int64_t>(st.st_size));
   }
 
