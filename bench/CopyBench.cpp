@@ -2,7 +2,9 @@
 // same 200 files of 2 MB on the same disk, page cache warm. Each iteration copies with both, in
 // alternating order, into fresh folders, each after a sync so neither pays for the other's
 // writeback; the folders are removed afterwards. Reports the loop's time and the loop-to-cp
-// ratios of the medians and of the fastest runs (target: within 10 % of cp).
+// ratios of the medians and of the fastest runs. The loop flushes each copy to the disk before
+// the next one begins and cp does not, so the ratio is the price of that flush (without it the
+// loop kept within 10 % of cp).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
