@@ -130,7 +130,8 @@ CompilationResult CompilationMaker::CopyInto(const std::string& folder,
   result.problems.differing = std::move(copied.differing);
   // A cancelled compilation is left as it stands: a list of part of it would mislead.
   if (!cancelled && WritesExtras(options))
-    WriteExtras(result, CompilationBaseName(playlist.name), copied.arrived, options);
+    WriteExtras(result, CompilationBaseName(playlist.name), copied.arrived, options,
+                static_cast<int>(copies.size()));
   if (cancelled)
     result.outcome = CompilationOutcome::Cancelled;
   else if (!result.notCopied.empty())
@@ -147,8 +148,9 @@ CompilationResult CompilationMaker::CopyInto(const std::string& folder,
 
 void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& title,
                                    const std::vector<CompilationCopy>& arrived,
-                                   const CompilationOptions& options) {
-  ExtrasOutcome extras = WriteCompilationExtras(fs_, result.folder, title, arrived, options);
+                                   const CompilationOptions& options, int trackTotal) {
+  ExtrasOutcome extras =
+      WriteCompilationExtras(fs_, result.folder, title, arrived, options, trackTotal);
   result.problems.notWritten = std::move(extras.notWritten);
   result.problems.notRetagged = std::move(extras.notRetagged);
 }

@@ -82,9 +82,11 @@ class CompilationMaker {
   CompilationResult CopyInto(const std::string& folder, const CompilationPlaylist& playlist,
                              const CompilationOptions& options);
   // The playlist, the track list and the tags the options ask for, beside the copies that
-  // arrived; what fails goes into the result's problems.
+  // arrived (numbered up to trackTotal, whether or not they all arrived); what fails goes into
+  // the result's problems.
   void WriteExtras(CompilationResult& result, const std::string& title,
-                   const std::vector<CompilationCopy>& arrived, const CompilationOptions& options);
+                   const std::vector<CompilationCopy>& arrived, const CompilationOptions& options,
+                   int trackTotal);
   // The last message: success, the files not copied and the other problems, or the cancellation.
   void ReportCopy(const CompilationResult& result);
 

@@ -347,6 +347,8 @@ TEST_F(CompilationMakerTest, ListsHoldTheCopiesThatArrivedAndCancelWritesNone) {
   EXPECT_EQ(result.outcome, CompilationOutcome::FilesNotCopied);
   EXPECT_EQ(ReadFileBytes(folder + "/Untitled.m3u8"),
             "#EXTM3U\r\n#EXTINF:-1,1\r\n1 1.mp3\r\n#EXTINF:-1,3\r\n3 3.mp3\r\n");
+  // Retagged as the third of three, though only two arrived.
+  EXPECT_NE(ReadFileBytes(folder + "/3 3.mp3").find("3/3"), std::string::npos);
 
   TempDir other;
   fs.copyFailsAtCall = -1;
