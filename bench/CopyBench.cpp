@@ -2,7 +2,9 @@
 // same 200 files of 2 MB on the same disk, page cache warm. Each iteration copies with both, in
 // alternating order, into fresh folders, each after a sync so neither pays for the other's
 // writeback; the folders are removed afterwards. Reports the loop's time and the loop-to-cp
-// ratios of the medians and of the fastest runs (target: within 10 % of cp).
+// ratios of the medians and of the fastest runs. The loop flushes each copy to the disk before
+// the next one begins and cp does not, so the ratio is the price of that flush (without it the
+// loop kept within 10 % of cp).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 
 #include "ScratchFolder.h"
 #include "cli/ConsoleDialogs.h"
+#include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
 
 extern char** environ;
@@ -60,6 +63,18 @@ const std::vector<std::string>& Sources(const std::string& folder) {
   return sources;
 }
 
+// The sources as a folder compilation numbers them.
+std::vector<CompilationCopy> Numbered(const std::vector<std::string>& sources) {
+  std::vector<CompilationCopy> copies;
+  const int count = static_cast<int>(sources.size());
+  for (int row = 1; row <= count; ++row) {
+    CompilationTrack track;
+    track.source = sources[static_cast<std::size_t>(row - 1)];
+    copies.push_back({track, TargetName(row, count, track.source), row});
+  }
+  return copies;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
@@ -86,6 +101,7 @@ bool RunCp(const std::vector<std::string>& sources, const std::string& dest) {
 void BM_CopyLoopVsCp(benchmark::State& state) {
   static ScratchFolder dir("songloom-copybench");
   const std::vector<std::string>& sources = Sources(dir.mkdir("sources"));
+  const std::vector<CompilationCopy> copies = Numbered(sources);
   std::ostringstream quiet;
   ConsoleDialogs dialogs("", quiet);
   NullCopyView view;
@@ -108,7 +124,7 @@ void BM_CopyLoopVsCp(benchmark::State& state) {
       ::sync();
       const auto start = std::chrono::steady_clock::now();
       const CopyOutcome outcome =
-          CopyFiles(sources, loopDest, view, dialogs, platform::localFileSystem());
+          CopyFiles(copies, loopDest, false, view, dialogs, platform::localFileSystem());
       loopTimes.push_back(SecondsSince(start));
       if (!outcome.notCopied.empty()) state.SkipWithError("the loop failed to copy");
     };

@@ -1,11 +1,11 @@
 #include "cli/CompilationPlaylistFile.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "cli/FileArgument.h"
+#include "compile/DurationMs.h"
 #include "metadata/MPEGaudio.h"
 #include "metadata/TrackInfo.h"
 #include "tracks/PlaylistFile.h"
@@ -15,12 +15,11 @@ namespace {
 CompilationTrack ReadTrack(TMPEGaudio& analyser, const plTrack& entry, std::int64_t size) {
   recMP3Info info;
   ReadTrackInfo(analyser, entry.FilePath, info);
-  const double seconds = std::isfinite(info.duration) ? std::max(info.duration, 0.0) : 0.0;
   return CompilationTrack{
       .source = entry.FilePath,
       .name = entry.TrackName.empty() ? ComposeTrackName(info, entry.FilePath) : entry.TrackName,
       .size = size,
-      .durationMs = std::llround(seconds * 1000.0)};
+      .durationMs = DurationMs(info.duration)};
 }
 
 }  // namespace

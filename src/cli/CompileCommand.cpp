@@ -9,6 +9,26 @@ namespace {
 
 constexpr int kFailureStatus = 1;
 
+// Sets the option an argument names; false when it names none.
+bool TakeOption(const std::string& arg, CompileArguments& arguments) {
+  CompilationOptions& options = arguments.options;
+  if (arg == "--allow-unplayable")
+    arguments.copyUnplayable = true;
+  else if (arg == "--verify")
+    options.verify = true;
+  else if (arg == "--m3u")
+    options.m3u = true;
+  else if (arg == "--tracklist")
+    options.tracklist = true;
+  else if (arg == "--retag")
+    options.retag = true;
+  else if (arg == "--split")
+    options.split = true;
+  else
+    return false;
+  return true;
+}
+
 }  // namespace
 
 std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args) {
@@ -16,17 +36,12 @@ std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::str
   std::vector<std::string> paths;
   bool targetGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--allow-unplayable") {
-      arguments.copyUnplayable = true;
-    } else if (args[i] == "--split") {
-      arguments.split = true;
-    } else if (args[i] == "--target") {
+    if (args[i] == "--target") {
       if (i + 1 >= args.size() || targetGiven) return std::nullopt;
       arguments.target = args[++i];
       targetGiven = true;
-    } else if (args[i].starts_with("--")) {
-      return std::nullopt;
-    } else {
+    } else if (!TakeOption(args[i], arguments)) {
+      if (args[i].starts_with("--")) return std::nullopt;
       paths.push_back(args[i]);
     }
   }
@@ -34,16 +49,6 @@ std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::str
   arguments.playlist = std::move(paths[0]);
   arguments.destination = std::move(paths[1]);
   return arguments;
-}
-
-int RunCompileCommand(const std::string& playlist, const std::string& destination,
-                      bool copyUnplayable, std::ostream& out, std::ostream& err,
-                      platform::FileSystem& fs) {
-  CompileArguments arguments;
-  arguments.playlist = playlist;
-  arguments.destination = destination;
-  arguments.copyUnplayable = copyUnplayable;
-  return RunCompileCommand(arguments, out, err, fs);
 }
 
 int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std::ostream& err,
@@ -54,17 +59,18 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
     err << "songloom-cli: no destination folder\n";
     return kFailureStatus;
   }
-  // A plain folder needs no plan, so its files are not read before they are copied.
-  const bool details = profile->target != CompilationTarget::Folder;
+  CompilationOptions options = arguments.options;
+  options.target = profile->target;
+  // A plain folder needs no plan, and only the playlist and the track list show names and
+  // times: without them the files are not read before they are copied.
+  const bool details = profile->target != CompilationTarget::Folder || EffectiveM3u(options) ||
+                       EffectiveTracklist(options);
   const std::optional<CompilationPlaylist> entries =
       ReadCompilationPlaylist(arguments.playlist, details, err, fs);
   if (!entries) return kFailureStatus;
   ConsoleDialogs dialogs(arguments.destination, err);
   CompilationMaker maker(dialogs, fs);
   maker.setCopyUnplayable(arguments.copyUnplayable);
-  CompilationOptions options;
-  options.target = profile->target;
-  options.split = arguments.split;
   const CompilationResult result = maker.Make(*entries, options);
   if (result.outcome == CompilationOutcome::UnplayableFiles)
     err << "songloom-cli: nothing copied; give --allow-unplayable to copy them all the same\n";

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <utility>
 
+#include "compile/CompilationExtras.h"
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
@@ -14,30 +15,8 @@
 
 namespace {
 
-// Copies each planned copy to folder + "/" + its relative path, whose folders exist, in order;
-// otherwise as CopyFiles: the view shows each name and the position, Cancel is read before each
-// file, a failed copy is noted and its partial target removed.
-CopyOutcome CopyPlannedFiles(const std::vector<CompilationCopy>& copies, const std::string& folder,
-                             CopyProgressView& view, UserDialogs& dialogs,
-                             platform::FileSystem& fs) {
-  CopyOutcome outcome;
-  const int count = static_cast<int>(copies.size());
-  view.setRange(count);
-  for (int row = 1; row <= count && !view.cancelRequested(); ++row) {
-    const CompilationCopy& copy = copies[static_cast<std::size_t>(row - 1)];
-    const std::string target = folder + "/" + copy.relativePath;
-    view.setFileLabel(copy.relativePath);
-    if (fs.copyFile(copy.track.source, target)) {
-      view.fileCopied(target);
-    } else {
-      if (!fs.remove(target) && fs.fileExists(target)) outcome.leftBehind.push_back(target);
-      outcome.notCopied.push_back(copy.track.source);
-    }
-    outcome.processed = row;
-    view.setPosition(row);
-    dialogs.processEvents();
-  }
-  return outcome;
+bool WritesExtras(const CompilationOptions& options) {
+  return options.retag || EffectiveM3u(options) || EffectiveTracklist(options);
 }
 
 }  // namespace
@@ -80,7 +59,7 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
     result.outcome = CompilationOutcome::NotEnoughSpace;
     return result;
   }
-  CopyInto(discs, result);
+  CopyInto(discs, CompilationBaseName(playlist.name), options, result);
   ReportCopy(result, profile);
   return result;
 }
@@ -107,13 +86,16 @@ bool CompilationMaker::AcceptUnplayable(const std::vector<std::string>& sources)
 }
 
 std::vector<CompilationTrack> CompilationMaker::TracksOf(const CompilationPlaylist& playlist) {
-  if (playlist.tracks.size() == playlist.sources.size()) return playlist.tracks;
   std::vector<CompilationTrack> tracks;
   tracks.reserve(playlist.sources.size());
-  for (const std::string& source : playlist.sources) {
-    tracks.push_back(CompilationTrack{.source = source,
-                                      .name = RemoveExtension(FileNamePart(source)),
-                                      .size = std::max<std::int64_t>(fs_.fileSize(source), 0)});
+  for (std::size_t i = 0; i < playlist.sources.size(); ++i) {
+    // What the caller gathered is taken; what it left out comes from the file.
+    const bool gathered = i < playlist.tracks.size();
+    CompilationTrack track = gathered ? playlist.tracks[i] : CompilationTrack{};
+    track.source = playlist.sources[i];
+    if (track.name.empty()) track.name = RemoveExtension(FileNamePart(track.source));
+    if (!gathered) track.size = std::max<std::int64_t>(fs_.fileSize(track.source), 0);
+    tracks.push_back(std::move(track));
   }
   return tracks;
 }
@@ -176,13 +158,17 @@ bool CompilationMaker::EnoughSpace(const std::string& folder, std::int64_t total
   return false;
 }
 
-void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, CompilationResult& result) {
+void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std::string& title,
+                                const CompilationOptions& options, CompilationResult& result) {
+  const bool verify = EffectiveVerify(options);
+  std::size_t trackTotal = 0;
+  for (const DiscCopies& disc : discs) trackTotal += disc.copies.size();
   bool cancelled = false;
   for (std::size_t d = 0; d < discs.size() && !cancelled; ++d) {
     const std::vector<CompilationCopy>& copies = discs[d].copies;
     CopyOutcome copied;
     cancelled = dialogs_.showCopyProgress([&](CopyProgressView& view) {
-      copied = CopyPlannedFiles(copies, result.folders[d], view, dialogs_, fs_);
+      copied = CopyFiles(copies, result.folders[d], verify, view, dialogs_, fs_);
     });
     if (!cancelled) {
       // A view that closed before the loop got through must not pass for a finished copy.
@@ -191,25 +177,47 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, Compilatio
     }
     std::ranges::move(copied.notCopied, std::back_inserter(result.notCopied));
     std::ranges::move(copied.leftBehind, std::back_inserter(result.leftBehind));
+    std::ranges::move(copied.differing, std::back_inserter(result.problems.differing));
+    // A cancelled disc is left as it stands: a list of part of it would mislead. Numbers that
+    // go on from disc to disc count up to the whole compilation's tracks.
+    if (!cancelled && !copied.arrived.empty() && WritesExtras(options))
+      WriteExtras(result, result.folders[d], title, copied.arrived, options,
+                  static_cast<int>(options.continueNumbering ? trackTotal : copies.size()));
   }
   if (cancelled)
     result.outcome = CompilationOutcome::Cancelled;
   else if (!result.notCopied.empty())
     result.outcome = CompilationOutcome::FilesNotCopied;
+  else if (!result.problems.differing.empty())
+    result.outcome = CompilationOutcome::CopiesDiffer;
+  else if (!result.problems.empty())
+    result.outcome = CompilationOutcome::ExtrasNotWritten;
   else
     result.outcome = CompilationOutcome::Created;
+}
+
+void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& folder,
+                                   const std::string& title,
+                                   const std::vector<CompilationCopy>& arrived,
+                                   const CompilationOptions& options, int trackTotal) {
+  ExtrasOutcome extras = WriteCompilationExtras(fs_, folder, title, arrived, options, trackTotal);
+  std::ranges::move(extras.notWritten, std::back_inserter(result.problems.notWritten));
+  std::ranges::move(extras.notRetagged, std::back_inserter(result.problems.notRetagged));
 }
 
 void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetProfile& profile) {
   std::string renamed = RenamedNamesMessage(result.renamed, profile);
   if (!renamed.empty()) renamed.insert(0, "\r\n");
+  const std::string problems = AfterCopyProblemsList(result.problems);
   if (result.outcome == CompilationOutcome::Created)
     dialogs_.inform(CompilationSuccessMessage(result.folders) + renamed);
   else if (result.outcome == CompilationOutcome::FilesNotCopied)
     dialogs_.error(FilesNotCopiedMessage(result.folders, result.notCopied, result.leftBehind) +
-                   renamed);
-  else if (result.notCopied.empty())
+                   problems + renamed);
+  else if (result.outcome != CompilationOutcome::Cancelled)
+    dialogs_.error(CreatedWithProblemsMessage(result.folders, result.problems) + renamed);
+  else if (result.notCopied.empty() && result.problems.empty())
     dialogs_.inform(kCancelledMessage + renamed);
   else
-    dialogs_.error(CancelledMessage(result.notCopied, result.leftBehind) + renamed);
+    dialogs_.error(CancelledMessage(result.notCopied, result.leftBehind) + problems + renamed);
 }

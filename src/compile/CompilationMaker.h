@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationMessages.h"
 #include "compile/CompilationOptions.h"
 #include "compile/CompilationTargets.h"
 #include "compile/CompilationTrack.h"
@@ -24,7 +25,9 @@ struct CompilationPlaylist {
   // message lists them.
   std::vector<std::string> missingFiles;
   // The entries with their names, sizes and playing times, one per source, where the caller
-  // gathered them; without them a target's plan counts the files' sizes and no playing time.
+  // gathered them: a target's plan counts them, and the playlist and track list written beside
+  // the copies show them. Without them an entry is named after its file, of its file's size and
+  // unknown playing time.
   std::vector<CompilationTrack> tracks;
 };
 
@@ -40,6 +43,8 @@ enum class CompilationOutcome {
   NotEnoughSpace,      // the new folder is left empty
   Cancelled,           // by the person during the copy; what was copied stays
   FilesNotCopied,      // the folder exists but lacks these files
+  CopiesDiffer,        // every file arrived, but some copies do not read back as their sources
+  ExtrasNotWritten,    // every file arrived, but a playlist, track list or tag beside them failed
 };
 
 struct CompilationResult {
@@ -51,6 +56,7 @@ struct CompilationResult {
   // Names the target's rules changed, below the destination folder when there are several
   // discs, else below the compilation folder; the folder's own name among them.
   std::vector<RenamedCopy> renamed;
+  AfterCopyProblems problems;  // what went wrong with the files that arrived
 };
 
 // Turns a playlist into a new folder of numbered copies: checks the playlist, asks for a
@@ -67,6 +73,8 @@ class CompilationMaker {
   CompilationMaker(const CompilationMaker&) = delete;
   CompilationMaker& operator=(const CompilationMaker&) = delete;
 
+  // options: the Folder target by default, which copies without reading back and writes nothing
+  // beside the copies.
   CompilationResult Make(const CompilationPlaylist& playlist,
                          const CompilationOptions& options = {});
 
@@ -95,10 +103,18 @@ class CompilationMaker {
                    const std::vector<DiscCopies>& discs, const TargetProfile& profile,
                    CompilationResult& result);
   bool EnoughSpace(const std::string& folder, std::int64_t totalSize);
-  // Copies disc after disc, each in its own progress view, until the person cancels.
-  void CopyInto(const std::vector<DiscCopies>& discs, CompilationResult& result);
-  // The last message: success, the files not copied, or the cancellation; with the names the
-  // target's rules changed.
+  // Copies disc after disc, each in its own progress view, until the person cancels; then the
+  // files the options ask for beside each disc's copies.
+  void CopyInto(const std::vector<DiscCopies>& discs, const std::string& title,
+                const CompilationOptions& options, CompilationResult& result);
+  // The playlist, the track list and the tags the options ask for, beside the copies that
+  // arrived in folder (numbered up to trackTotal, whether or not they all arrived); what fails
+  // goes into the result's problems.
+  void WriteExtras(CompilationResult& result, const std::string& folder, const std::string& title,
+                   const std::vector<CompilationCopy>& arrived, const CompilationOptions& options,
+                   int trackTotal);
+  // The last message: success, the files not copied and the other problems, or the
+  // cancellation; with the names the target's rules changed.
   void ReportCopy(const CompilationResult& result, const TargetProfile& profile);
 
   UserDialogs& dialogs_;

@@ -80,3 +80,25 @@ std::string CancelledMessage(const std::vector<std::string>& notCopied,
 std::string MissingFilesListMessage(const std::vector<std::string>& missingFiles) {
   return "These files do not exist:" + FileList(missingFiles);
 }
+
+std::string AfterCopyProblemsList(const AfterCopyProblems& problems) {
+  std::string list;
+  if (!problems.differing.empty())
+    list += "\r\nThese copies do not match their sources:" + FileList(problems.differing);
+  if (!problems.notWritten.empty())
+    list += "\r\nThese files could not be written:" + FileList(problems.notWritten);
+  if (!problems.notRetagged.empty())
+    list += "\r\nThe tags of these copies could not be written:" + FileList(problems.notRetagged);
+  return list;
+}
+
+std::string CreatedWithProblemsMessage(const std::string& folder,
+                                       const AfterCopyProblems& problems) {
+  return CreatedWithProblemsMessage(std::vector<std::string>{folder}, problems);
+}
+
+std::string CreatedWithProblemsMessage(const std::vector<std::string>& folders,
+                                       const AfterCopyProblems& problems) {
+  return "MP3 Compilation was created in the following " + FoldersText(folders) +
+         AfterCopyProblemsList(problems);
+}

@@ -42,3 +42,22 @@ std::string CancelledMessage(const std::vector<std::string>& notCopied,
 
 // The list of the missing files, where their paths are known (the command line).
 std::string MissingFilesListMessage(const std::vector<std::string>& missingFiles);
+
+// What went wrong with files that did arrive, each list in order (full paths).
+struct AfterCopyProblems {
+  std::vector<std::string> differing;    // copies that do not read back as their sources
+  std::vector<std::string> notWritten;   // the playlist or track list beside the copies
+  std::vector<std::string> notRetagged;  // copies whose tag could not be written
+
+  bool empty() const { return differing.empty() && notWritten.empty() && notRetagged.empty(); }
+};
+
+// The lines naming these problems, each kind under its own heading; "" when there are none.
+// They follow the message of the copy (success aside, which they replace).
+std::string AfterCopyProblemsList(const AfterCopyProblems& problems);
+// Every file was copied, but these problems remain.
+std::string CreatedWithProblemsMessage(const std::string& folder,
+                                       const AfterCopyProblems& problems);
+// The same for the folders of several discs, one a line.
+std::string CreatedWithProblemsMessage(const std::vector<std::string>& folders,
+                                       const AfterCopyProblems& problems);

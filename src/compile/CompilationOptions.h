@@ -4,7 +4,8 @@
 
 #include "compile/CompilationTarget.h"
 
-// How a compilation is made, beyond the playlist and the destination.
+// How a compilation is made, beyond the playlist and the destination. The choices left unset
+// follow the target.
 struct CompilationOptions {
   CompilationTarget target = CompilationTarget::Folder;
   bool split = false;              // a playlist that needs several discs goes on without asking
@@ -13,25 +14,24 @@ struct CompilationOptions {
   bool retag = false;
 };
 
-// Whether the copies are read back and compared: on by default for everything but a folder,
-// whose disk is the one the sources live on.
+// Whether each copy is read back and compared with its source: by default for everything but a
+// folder, whose copies stay on the disk they were made on.
 inline bool EffectiveVerify(const CompilationOptions& options) {
   return options.verify.value_or(options.target != CompilationTarget::Folder);
 }
 
-namespace compilation_options_detail {
-inline bool IsDisc(CompilationTarget target) {
+// The disc targets: a burnt disc is read away from this machine, so it carries its own lists.
+inline bool IsDiscTarget(CompilationTarget target) {
   return target == CompilationTarget::AudioCd || target == CompilationTarget::DataCd ||
          target == CompilationTarget::Dvd;
 }
-}  // namespace compilation_options_detail
 
-// A playlist file inside the compilation: on by default for discs, which have no other order.
+// Whether the M3U8 playlist is written into the compilation: by default for disc targets.
 inline bool EffectiveM3u(const CompilationOptions& options) {
-  return options.m3u.value_or(compilation_options_detail::IsDisc(options.target));
+  return options.m3u.value_or(IsDiscTarget(options.target));
 }
 
-// A printable track list inside the compilation: on by default for discs, for the case.
+// Whether the printable track list is written into the compilation: by default for disc targets.
 inline bool EffectiveTracklist(const CompilationOptions& options) {
-  return options.tracklist.value_or(compilation_options_detail::IsDisc(options.target));
+  return options.tracklist.value_or(IsDiscTarget(options.target));
 }

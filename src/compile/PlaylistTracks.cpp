@@ -1,8 +1,8 @@
 #include "compile/PlaylistTracks.h"
 
 #include <charconv>
-#include <cmath>
 
+#include "compile/DurationMs.h"
 #include "tracks/TrackColumns.h"
 
 namespace {
@@ -12,10 +12,6 @@ std::int64_t SizeCell(std::string_view text) {
   std::int64_t size = 0;
   std::from_chars(text.data(), text.data() + text.size(), size);
   return size;
-}
-
-std::int64_t Milliseconds(double seconds) {
-  return std::isfinite(seconds) && seconds > 0 ? std::llround(seconds * 1000.0) : 0;
 }
 
 }  // namespace
@@ -34,7 +30,7 @@ std::vector<CompilationTrack> PlaylistTracks(const TrackTables& tables) {
         .source = std::string(grid.cellView(row, pathColumn)),
         .name = std::string(grid.cellView(row, nameColumn)),
         .size = totals.counted ? totals.size : SizeCell(grid.cellView(row, sizeColumn)),
-        .durationMs = Milliseconds(totals.duration)});
+        .durationMs = DurationMs(totals.duration)});
   }
   return tracks;
 }

@@ -131,11 +131,13 @@ bool TID3v2::StoreTag(const std::string& fileName) {
 }
 
 TagWriteResult TID3v2::WriteTag(const std::string& fileName) {
-  const ID3v2FrameTexts texts = {
-      title_,     artist_,    album_,    track_ > 0 ? std::to_string(track_) : std::string(),
-      year_,      genre_,     comment_,  composer_,
-      encodedBy_, copyright_, language_, link_};
-  return ReplaceID3v2Tag(*fs_, fileName, texts);
+  return ReplaceID3v2Tag(*fs_, fileName, WrittenTexts());
+}
+
+ID3v2FrameTexts TID3v2::WrittenTexts() const {
+  return {title_,     artist_,    album_,    track_ > 0 ? std::to_string(track_) : std::string(),
+          year_,      genre_,     comment_,  composer_,
+          encodedBy_, copyright_, language_, link_};
 }
 
 void TID3v2::SetTitle(std::string_view text) { title_ = TrimText(text); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "metadata/ID3v2Writer.h"
 #include "metadata/TagWriteResult.h"
 #include "platform/FileSystem.h"
 
@@ -23,6 +24,8 @@ class TID3v2 {
   bool StoreTag(const std::string& fileName);
   // StoreTag, telling what failed.
   TagWriteResult WriteTag(const std::string& fileName);
+  // The texts StoreTag writes, in the order of ID3v2FrameIds.
+  ID3v2FrameTexts WrittenTexts() const;
 
   void SetTitle(std::string_view text);
   void SetArtist(std::string_view text);

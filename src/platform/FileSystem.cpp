@@ -16,6 +16,10 @@ bool FileSystem::directoryAccessRefused(const std::string&) { return false; }
 
 std::string FileSystem::linkTarget(const std::string& path) { return path; }
 
+std::unique_ptr<ReadFile> FileSystem::openReadFromDisk(const std::string& path) {
+  return openRead(path);
+}
+
 std::unique_ptr<WriteFile> FileSystem::createNewFile(const std::string& path) {
   if (fileSize(path) >= 0) return nullptr;  // a file, a folder or anything else holds the name
   return createFile(path);

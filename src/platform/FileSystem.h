@@ -59,6 +59,10 @@ class FileSystem {
 
   // Null when the path cannot be opened or is not a regular file.
   virtual std::unique_ptr<ReadFile> openRead(const std::string& path) = 0;
+  // As openRead, but the reads come from the disk where the system can be told to let go of what
+  // it holds of the file in memory: after a flush, they tell what the disk itself holds. The
+  // default is openRead.
+  virtual std::unique_ptr<ReadFile> openReadFromDisk(const std::string& path);
   // Creates or truncates; null on failure.
   virtual std::unique_ptr<WriteFile> createFile(const std::string& path) = 0;
   // Creates a file only where no entry of that name exists; null when the name is taken or on
@@ -80,6 +84,8 @@ class FileSystem {
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
   // Gives `to` the permission bits of `from` (best effort).
   virtual bool copyPermissions(const std::string& from, const std::string& to) = 0;
+  // Gives `to` the access and modification times of `from` (best effort).
+  virtual bool copyTimes(const std::string& from, const std::string& to) = 0;
   // Bytes available to this user on the volume holding path; -1 on error.
   virtual std::int64_t freeSpace(const std::string& path) = 0;
   // The entries of a folder without "." and ".."; false when it cannot be read.

@@ -151,6 +151,18 @@ class LocalFileSystem final : public FileSystem {
     return std::make_unique<LocalReadFile>(fd, static_cast<std::int64_t>(st.st_size));
   }
 
+  std::unique_ptr<ReadFile> openReadFromDisk(const std::string& path) override {
+    struct stat st {};
+    const int fd = OpenRegularFile(path, O_RDONLY, 0, st);
+    if (fd < 0) return nullptr;
+    // Pages already written out are dropped from the cache, so the reads fetch them again from
+    // the device, read ahead far as the file is read to its end. Only hints: where they are
+    // ignored the reads still give the file's content.
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    return std::make_unique<LocalReadFile>(fd, static_cast<std::int64_t>(st.st_size));
+  }
+
   std::unique_ptr<WriteFile> createFile(const std::string& path) override {
     struct stat st {};
     const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT | O_TRUNC, 0666, st);
@@ -215,6 +227,13 @@ class LocalFileSystem final : public FileSystem {
   bool copyPermissions(const std::string& from, const std::string& to) override {
     struct stat st {};
     return statPath(from, st) && ::chmod(to.c_str(), st.st_mode & 07777) == 0;
+  }
+
+  bool copyTimes(const std::string& from, const std::string& to) override {
+    struct stat st {};
+    if (!statPath(from, st)) return false;
+    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    return ::utimensat(AT_FDCWD, to.c_str(), times, 0) == 0;
   }
 
   std::int64_t freeSpace(const std::string& path) override {

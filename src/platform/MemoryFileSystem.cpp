@@ -162,6 +162,11 @@ bool MemoryFileSystem::copyPermissions(const std::string& from, const std::strin
   return files_.contains(from) && files_.contains(to);
 }
 
+// Files here have no times: as for permissions, there is nothing to carry over.
+bool MemoryFileSystem::copyTimes(const std::string& from, const std::string& to) {
+  return files_.contains(from) && files_.contains(to);
+}
+
 std::int64_t MemoryFileSystem::freeSpace(const std::string& path) {
   constexpr std::int64_t kOneTebibyte = std::int64_t{1} << 40;
   return directoryExists(path) || files_.contains(path) ? kOneTebibyte : -1;

@@ -46,6 +46,7 @@ class MemoryFileSystem : public FileSystem {
   bool createDirectory(const std::string& path) override;
   bool copyFile(const std::string& from, const std::string& to) override;
   bool copyPermissions(const std::string& from, const std::string& to) override;
+  bool copyTimes(const std::string& from, const std::string& to) override;
   std::int64_t freeSpace(const std::string& path) override;
   bool listDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
 

@@ -75,14 +75,6 @@ std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
   return result;
 }
 
-// CR and LF inside a name or path would start a new line of the file.
-std::string OneLine(std::string_view text) {
-  std::string result(text);
-  std::replace(result.begin(), result.end(), '\r', ' ');
-  std::replace(result.begin(), result.end(), '\n', ' ');
-  return result;
-}
-
 // Interprets the lines of one playlist file in order.
 class LineInterpreter {
  public:
@@ -239,8 +231,19 @@ std::string M3UTrackPath(const std::string& playlistPath, const std::string& tra
   const std::string playlistFolder = FolderPart(playlistPath);
   const std::string trackFolder = FolderPart(trackPath);
   if (trackFolder.compare(0, playlistFolder.size(), playlistFolder) != 0) return trackPath;
-  const std::string relative = trackPath.substr(playlistFolder.size());
-  return LooksLikeAnotherForm(relative) ? "./" + relative : relative;
+  return M3URelativeTrackLine(std::string_view(trackPath).substr(playlistFolder.size()));
+}
+
+std::string M3URelativeTrackLine(std::string_view relative) {
+  return LooksLikeAnotherForm(relative) ? "./" + std::string(relative) : std::string(relative);
+}
+
+// CR and LF inside a name or path would start a new line of the file.
+std::string M3UOneLine(std::string_view text) {
+  std::string result(text);
+  std::replace(result.begin(), result.end(), '\r', ' ');
+  std::replace(result.begin(), result.end(), '\n', ' ');
+  return result;
 }
 
 std::string ComposeM3U(const std::string& playlistPath, const std::vector<M3UEntry>& entries) {
@@ -251,8 +254,8 @@ std::string ComposeM3U(const std::string& playlistPath, const std::vector<M3UEnt
       seconds = static_cast<long long>(
           std::min(std::trunc(entry.duration),
                    static_cast<double>(std::numeric_limits<std::int32_t>::max())));
-    text += "#EXTINF: " + std::to_string(seconds) + "," + OneLine(entry.trackName) + "\r\n";
-    text += OneLine(M3UTrackPath(playlistPath, entry.path)) + "\r\n";
+    text += "#EXTINF: " + std::to_string(seconds) + "," + M3UOneLine(entry.trackName) + "\r\n";
+    text += M3UOneLine(M3UTrackPath(playlistPath, entry.path)) + "\r\n";
   }
   return text;
 }

@@ -68,6 +68,13 @@ struct M3UEntry {
 // front, so that it is read as this path and no other.
 std::string M3UTrackPath(const std::string& playlistPath, const std::string& trackPath);
 
+// A path relative to the playlist's folder as its track line: "./" in front when a reader could
+// take it for another kind of line.
+std::string M3URelativeTrackLine(std::string_view relative);
+
+// A name or path as one line of an M3U file: a CR or LF inside becomes a blank.
+std::string M3UOneLine(std::string_view text);
+
 // The bytes of an M3U file for the entries, UTF-8, lines ended by CR LF. A CR or LF
 // inside a name or path becomes a blank: a file of one path per line cannot hold
 // it, so such a track is missing when the file is read back.

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -102,7 +102,7 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
     fs.freeSpaceOverride = c.freeSpace;
     fs.copyFailsAtCall = c.copyFailsAt;
     std::ostringstream out, err;
-    EXPECT_EQ(RunCompileCommand(list, dest, false, out, err, fs), 1) << c.what;
+    EXPECT_EQ(RunCompileCommand({.playlist = list, .destination = dest}, out, err, fs), 1) << c.what;
     EXPECT_EQ(out.str(), "") << c.what;
     EXPECT_EQ(err.str(), c.err) << c.what;
   }
@@ -110,13 +110,13 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
 
 TEST_F(CompileCommandTest, APlaylistThatCannotBeReadIsTold) {
   std::ostringstream out, err;
-  EXPECT_EQ(RunCompileCommand(dir.file("none.m3u"), dest, false, out, err), 1);
+  EXPECT_EQ(RunCompileCommand({.playlist = dir.file("none.m3u"), .destination = dest}, out, err), 1);
   EXPECT_EQ(err.str(), "songloom-cli: no such file: " + dir.file("none.m3u") + "\n");
   FaultyFileSystem fs;
   fs.failRead = true;
   const std::string list = WritePlaylist();
   std::ostringstream out2, err2;
-  EXPECT_EQ(RunCompileCommand(list, dest, false, out2, err2, fs), 1);
+  EXPECT_EQ(RunCompileCommand({.playlist = list, .destination = dest}, out2, err2, fs), 1);
   EXPECT_EQ(err2.str(), "songloom-cli: Cannot read file \"" + list + "\".\n");
   EXPECT_TRUE(stdfs::is_empty(dest));
 }
@@ -175,7 +175,7 @@ TEST_F(CompileCommandTest, OptionsGoAnywhereAroundThePaths) {
     EXPECT_EQ(arguments->playlist, "l.m3u");
     EXPECT_EQ(arguments->destination, "d");
     EXPECT_EQ(arguments->target, c.target);
-    EXPECT_EQ(arguments->split, c.split);
+    EXPECT_EQ(arguments->options.split, c.split);
     EXPECT_EQ(arguments->copyUnplayable, c.unplayable);
   }
 }
@@ -207,8 +207,10 @@ TEST_F(CompileCommandTest, SeveralDiscsNeedSplit) {
             0);
   EXPECT_EQ(out2.str(), dest + "/Road Trip (Disc 1)\n" + dest + "/Road Trip (Disc 2)\n");
   EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 1)"),
-            (std::vector<std::string>{"1 a.mp3", "2 b.mp3"}));
-  EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 2)"), std::vector<std::string>{"1 c.mp3"});
+            (std::vector<std::string>{"1 a.mp3", "2 b.mp3", "Road Trip (Disc 1).m3u8",
+                                      "tracklist.html"}));
+  EXPECT_EQ(SortedFolderNames(dest + "/Road Trip (Disc 2)"),
+            (std::vector<std::string>{"1 c.mp3", "Road Trip (Disc 2).m3u8", "tracklist.html"}));
 }
 
 TEST_F(CompileCommandTest, ATrackTooLongIsNamedAndNothingIsMade) {
@@ -240,6 +242,72 @@ TEST_F(CompileCommandTest, NamesTheStickCannotTakeAreChangedAndTold) {
   EXPECT_TRUE(err.str().ends_with("These names were changed for the USB stick (FAT32):\n"
                                   "1 What?.mp3 → 1 What_.mp3\n"))
       << err.str();
+}
+
+TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
+  struct Case {
+    std::vector<std::string> args;
+    bool fits;
+    bool unplayable = false, verify = false, m3u = false, tracklist = false, retag = false;
+  };
+  const Case cases[] = {
+      {{"l.m3u", "d"}, true, false, false, false, false, false},
+      {{"--verify", "l.m3u", "--m3u", "d", "--tracklist", "--retag"}, true, false, true, true, true,
+       true},
+      {{"l.m3u", "d", "--allow-unplayable", "--retag"}, true, true, false, false, false, true},
+      {{"l.m3u", "d", "--verify", "--verify"}, true, false, true, false, false, false},
+      {{"l.m3u", "--verify"}, false},
+      {{"l.m3u", "d", "e"}, false},
+      {{"l.m3u", "d", "--fast"}, false},
+      {{}, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<CompileArguments> arguments = ParseCompileArguments(c.args);
+    ASSERT_EQ(arguments.has_value(), c.fits) << c.args.size();
+    if (!arguments) continue;
+    EXPECT_EQ(arguments->playlist, "l.m3u");
+    EXPECT_EQ(arguments->destination, "d");
+    EXPECT_EQ(arguments->copyUnplayable, c.unplayable);
+    // An option not given is left to the target.
+    EXPECT_EQ(arguments->options.verify, c.verify ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(arguments->options.m3u, c.m3u ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(arguments->options.tracklist, c.tracklist ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(arguments->options.retag, c.retag);
+    EXPECT_EQ(arguments->options.target, CompilationTarget::Folder);
+  }
+}
+
+// The playlist and track list show the entries' names (the playlist's own, else the files'),
+// the copies are retagged, and the sources stay as they were.
+TEST_F(CompileCommandTest, VerifyPlaylistTrackListAndRetagEndToEnd) {
+  const std::string list = WritePlaylist("#EXTINF:12,Named Entry\r\na.mp3\r\nsub/b.mp3\r\n");
+  const CliRun run =
+      RunCliExecutable({"compile", list, dest, "--verify", "--m3u", "--tracklist", "--retag"}, false);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(run.output, folder + "\n");
+  EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"1 a.mp3", "2 b.mp3",
+                                                                 "Road Trip.m3u8",
+                                                                 "tracklist.html"}));
+  EXPECT_EQ(ReadFileBytes(folder + "/Road Trip.m3u8"),
+            "#EXTM3U\r\n#EXTINF:0,Named Entry\r\n1 a.mp3\r\n#EXTINF:0,b\r\n2 b.mp3\r\n");
+  EXPECT_NE(ReadFileBytes(folder + "/tracklist.html").find("<td class=\"name\">Named Entry</td>"),
+            std::string::npos);
+  EXPECT_EQ(ReadFileBytes(dir.file("lists/a.mp3")), kTrackA);
+  EXPECT_EQ(ReadFileBytes(dir.file("lists/sub/b.mp3")), kTrackB);
+  EXPECT_TRUE(ReadFileBytes(folder + "/2 b.mp3").starts_with("ID3"));
+  EXPECT_TRUE(ReadFileBytes(folder + "/2 b.mp3").ends_with(kTrackB));
+}
+
+TEST_F(CompileCommandTest, ACopyThatDoesNotMatchIsToldAndExitsWith1) {
+  const std::string list = WritePlaylist();
+  FaultyFileSystem fs;
+  fs.corruptCopyAtCall = 1;
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--verify"}, out, err, fs), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), folder + "/1 a.mp3\n" + folder + "/2 b.mp3\n" +
+                           "MP3 Compilation was created in the following folder:\n" + folder +
+                           "\nThese copies do not match their sources:\n" + folder + "/2 b.mp3\n");
 }
 
 }  // namespace

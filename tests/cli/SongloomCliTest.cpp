@@ -38,8 +38,8 @@ TEST(SongloomCliTest, WrongUseShowsTheUsageAndExits2) {
     EXPECT_EQ(err.str(),
               "usage: songloom-cli info FILE...\n"
               "       songloom-cli playlist FILE\n"
-              "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST\n"
-              "                            [--target NAME] [--split]\n"
+              "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
+              "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
               "       songloom-cli list FOLDER\n"
               "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
               "                        [--genre G] [--comment C]\n"

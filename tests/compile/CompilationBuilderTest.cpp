@@ -112,9 +112,12 @@ TEST_F(CompilationBuilderTest, TheTargetPlansWithTheRowsNamesAndPlayingTimes) {
   dialogs.willAnswer(DialogAnswer::Yes).willChooseFolder(dest);
   const CompilationResult result = builder.CreateMP3Compilation(options);
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  // A disc gets its playlist and track list beside the copies.
   EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 1)"),
-            (std::vector<std::string>{"1 a.mp3", "2 b.mp3"}));
-  EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 2)"), std::vector<std::string>{"1 c.mp3"});
+            (std::vector<std::string>{"1 a.mp3", "2 b.mp3", "Untitled (Disc 1).m3u8",
+                                      "tracklist.html"}));
+  EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 2)"),
+            (std::vector<std::string>{"1 c.mp3", "Untitled (Disc 2).m3u8", "tracklist.html"}));
 }
 
 TEST_F(CompilationBuilderTest, ATrackTooLongIsNamedBeforeAnythingIsAsked) {

@@ -9,6 +9,7 @@
 
 #include "compile/CompilationMessages.h"
 #include "compile/DiscPlanTexts.h"
+#include "metadata/ID3v2.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Mp3Builder.h"
 #include "support/ScriptedDialogs.h"
@@ -34,9 +35,18 @@ class CompilationMakerTest : public ::testing::Test {
     return playlist;
   }
 
-  CompilationResult Make(const CompilationPlaylist& playlist, const std::string& destination) {
+  CompilationResult Make(const CompilationPlaylist& playlist, const std::string& destination,
+                         const CompilationOptions& options = {}) {
     dialogs.willChooseFolder(destination);
-    return maker.Make(playlist);
+    return maker.Make(playlist, options);
+  }
+
+  static CompilationOptions Extras() {
+    CompilationOptions options;
+    options.m3u = true;
+    options.tracklist = true;
+    options.retag = true;
+    return options;
   }
 
   std::vector<std::string> Messages() const {
@@ -295,10 +305,12 @@ class CompilationTargetTest : public CompilationMakerTest {
   CompilationResult MakeFor(const CompilationPlaylist& playlist, CompilationOptions options) {
     return maker.Make(playlist, options);
   }
+  // The copies only: the lists a disc gets by default are tested on their own.
   static CompilationOptions For(CompilationTarget target, bool split = false) {
     CompilationOptions options;
     options.target = target;
     options.split = split;
+    options.m3u = options.tracklist = false;
     return options;
   }
 };
@@ -491,6 +503,89 @@ TEST_F(CompilationTargetTest, WithoutTrackDetailsTheFilesSizesArePlanned) {
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
   EXPECT_EQ(SortedFolderNames(dest + "/Mix"),
             (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
+}
+
+TEST_F(CompilationMakerTest, VerifyNamesACopyThatDoesNotMatchInsteadOfSuccess) {
+  CompilationOptions options;
+  options.verify = true;
+  fs.corruptCopyAtCall = 1;
+  const CompilationResult result = Make(Playlist(3), dest, options);
+  const std::string folder = dest + "/Untitled";
+  EXPECT_EQ(result.outcome, CompilationOutcome::CopiesDiffer);
+  EXPECT_EQ(result.problems.differing, std::vector<std::string>{folder + "/2 2.mp3"});
+  EXPECT_TRUE(dialogs.texts(DialogKind::Inform).empty());
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            std::vector<std::string>{"MP3 Compilation was created in the following folder:\r\n" +
+                                     folder + "\r\nThese copies do not match their sources:\r\n" +
+                                     folder + "/2 2.mp3"});
+  // A target other than a folder verifies unless told not to.
+  options = CompilationOptions{};
+  options.target = CompilationTarget::UsbStick;
+  fs.createNewFileCalls = 0;
+  EXPECT_EQ(Make(Playlist(3), dest, options).outcome, CompilationOutcome::CopiesDiffer);
+  options.verify = false;
+  fs.createNewFileCalls = 0;
+  EXPECT_EQ(Make(Playlist(3), dest, options).outcome, CompilationOutcome::Created);
+}
+
+// The playlist, the track list and the tags go to the new folder; the sources stay byte for byte.
+TEST_F(CompilationMakerTest, ExtrasBesideTheCopiesLeaveTheSourcesAsTheyWere) {
+  CompilationPlaylist playlist = Playlist(3, "/lists/Road Trip.m3u");
+  playlist.tracks = {{playlist.sources[0], "First & Best", kTrackSize, 61000},
+                     {playlist.sources[1], "", kTrackSize, 0}};  // the third: none given
+  const CompilationResult result = Make(playlist, dest, Extras());
+  const std::string folder = dest + "/Road Trip";
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(Messages(), std::vector<std::string>{CompilationSuccessMessage(folder)});
+  EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3",
+                                                                 "Road Trip.m3u8",
+                                                                 "tracklist.html"}));
+  for (const std::string& source : playlist.sources) EXPECT_EQ(ReadFileBytes(source), kTrack);
+  TID3v2 tag;
+  ASSERT_TRUE(tag.LoadTag(folder + "/3 3.mp3"));
+  EXPECT_EQ(tag.album(), "Road Trip");
+  EXPECT_EQ(tag.track(), 3);
+  EXPECT_TRUE(ReadFileBytes(folder + "/3 3.mp3").ends_with(kTrack));
+  EXPECT_EQ(ReadFileBytes(folder + "/Road Trip.m3u8"),
+            "#EXTM3U\r\n#EXTINF:61,First & Best\r\n1 1.mp3\r\n#EXTINF:-1,2\r\n2 2.mp3\r\n"
+            "#EXTINF:-1,3\r\n3 3.mp3\r\n");
+  EXPECT_NE(ReadFileBytes(folder + "/tracklist.html").find("<title>Road Trip</title>"),
+            std::string::npos);
+}
+
+TEST_F(CompilationMakerTest, AnExtraThatCannotBeWrittenIsNamedInsteadOfSuccess) {
+  CompilationOptions options;
+  options.m3u = true;
+  fs.copyFailsAtCall = 3;  // the three copies, then the playlist
+  const CompilationResult result = Make(Playlist(3), dest, options);
+  const std::string folder = dest + "/Untitled";
+  EXPECT_EQ(result.outcome, CompilationOutcome::ExtrasNotWritten);
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "MP3 Compilation was created in the following folder:\r\n" + folder +
+                            "\r\nThese files could not be written:\r\n" + folder +
+                            "/Untitled.m3u8"});
+  EXPECT_EQ(SortedFolderNames(folder).size(), 3u);
+}
+
+// Only the copies that arrived are listed; a cancelled compilation gets no lists at all.
+TEST_F(CompilationMakerTest, ListsHoldTheCopiesThatArrivedAndCancelWritesNone) {
+  const CompilationPlaylist playlist = Playlist(3);
+  fs.copyFailsAtCall = 1;
+  const CompilationResult result = Make(playlist, dest, Extras());
+  const std::string folder = dest + "/Untitled";
+  EXPECT_EQ(result.outcome, CompilationOutcome::FilesNotCopied);
+  EXPECT_EQ(ReadFileBytes(folder + "/Untitled.m3u8"),
+            "#EXTM3U\r\n#EXTINF:-1,1\r\n1 1.mp3\r\n#EXTINF:-1,3\r\n3 3.mp3\r\n");
+  // Retagged as the third of three, though only two arrived.
+  EXPECT_NE(ReadFileBytes(folder + "/3 3.mp3").find("3/3"), std::string::npos);
+
+  TempDir other;
+  fs.copyFailsAtCall = -1;
+  dialogs.willCancelCopyAfter(2);
+  const CompilationResult cancelled = Make(playlist, other.path(), Extras());
+  EXPECT_EQ(cancelled.outcome, CompilationOutcome::Cancelled);
+  EXPECT_EQ(SortedFolderNames(cancelled.folder), (std::vector<std::string>{"1 1.mp3", "2 2.mp3"}));
+  EXPECT_EQ(ReadFileBytes(cancelled.folder + "/1 1.mp3"), kTrack) << "not retagged either";
 }
 
 }  // namespace

@@ -84,4 +84,23 @@ TEST(CompilationMessagesTest, LongListsAreCut) {
             "Cancelled by User.\r\nThese files could not be copied:" + listed);
 }
 
+// Copies that do not match, files beside them and tags not written: each kind under its own
+// heading, in that order, and only the kinds that occurred.
+TEST(CompilationMessagesTest, ProblemsAfterTheCopyAreNamedByKind) {
+  const AfterCopyProblems all{{"/d/U/1 a.mp3"}, {"/d/U/U.m3u8", "/d/U/tracklist.html"},
+                              {"/d/U/2 b.mp3"}};
+  EXPECT_EQ(CreatedWithProblemsMessage("/d/U", all),
+            "MP3 Compilation was created in the following folder:\r\n/d/U\r\n"
+            "These copies do not match their sources:\r\n/d/U/1 a.mp3\r\n"
+            "These files could not be written:\r\n/d/U/U.m3u8\r\n/d/U/tracklist.html\r\n"
+            "The tags of these copies could not be written:\r\n/d/U/2 b.mp3");
+  AfterCopyProblems differing;
+  differing.differing = {"/d/U/1 a.mp3"};
+  EXPECT_EQ(AfterCopyProblemsList(differing),
+            "\r\nThese copies do not match their sources:\r\n/d/U/1 a.mp3");
+  EXPECT_EQ(AfterCopyProblemsList(AfterCopyProblems{}), "");
+  EXPECT_TRUE(AfterCopyProblems{}.empty());
+  EXPECT_FALSE(differing.empty());
+}
+
 }  // namespace

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationNames.h"
+#include "platform/MemoryFileSystem.h"
 #include "support/FaultyFileSystem.h"
+#include "support/RecordingFileSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 
@@ -27,10 +30,24 @@ class CopyFilesTest : public ::testing::Test {
     return paths;
   }
 
-  CopyOutcome Copy(const std::vector<std::string>& sources) {
+  // The sources as copies numbered in order, named as a folder compilation names them.
+  static std::vector<CompilationCopy> Numbered(const std::vector<std::string>& sources) {
+    std::vector<CompilationCopy> copies;
+    const int count = static_cast<int>(sources.size());
+    for (int row = 1; row <= count; ++row) {
+      const std::string& source = sources[static_cast<std::size_t>(row - 1)];
+      CompilationTrack track;
+      track.source = source;
+      copies.push_back({track, TargetName(row, count, source), row});
+    }
+    return copies;
+  }
+
+  CopyOutcome Copy(const std::vector<std::string>& sources, bool verify = false) {
     CopyOutcome outcome;
-    cancelled = dialogs.showCopyProgress(
-        [&](CopyProgressView& view) { outcome = CopyFiles(sources, dest, view, dialogs, fs); });
+    cancelled = dialogs.showCopyProgress([&](CopyProgressView& view) {
+      outcome = CopyFiles(Numbered(sources), dest, verify, view, dialogs, fs);
+    });
     return outcome;
   }
 
@@ -110,7 +127,7 @@ TEST_F(CopyFilesTest, AHalfCopyThatCannotBeRemovedIsNamed) {
   TempDir other;
   dest = other.path();
   fs.failedCopyLeavesBytes = -1;
-  fs.copyCalls = 0;
+  fs.createNewFileCalls = 0;
   EXPECT_TRUE(Copy(sources).leftBehind.empty());
   EXPECT_EQ(SortedFolderNames(dest), (std::vector<std::string>{"1 1.mp3", "3 3.mp3"}));
 }
@@ -129,6 +146,92 @@ TEST_F(CopyFilesTest, CopiesKeepTheModificationTime) {
   stdfs::last_write_time(source, then);
   Copy({source});
   EXPECT_EQ(stdfs::last_write_time(dest + "/1 old.mp3"), stdfs::last_write_time(source));
+}
+
+
+// Each copy is on the disk before the next begins: created, written in large chunks, flushed and
+// closed, in the order given (not the names' order), and read back only when verifying.
+TEST(CopyFilesOrderTest, EachFileIsWrittenFlushedAndClosedBeforeTheNextIsCreated) {
+  platform::MemoryFileSystem memory;
+  const std::string big(2 * 1024 * 1024 + 5, 'b');  // three chunks
+  memory.addFile("/src/z.mp3", "z");
+  memory.addFile("/src/big.mp3", big);
+  memory.addFile("/src/a.mp3", "a");
+  memory.addFolder("/dest/Mix/02");
+  const auto copy = [](const std::string& source, const std::string& relative, int position) {
+    CompilationTrack track;
+    track.source = source;
+    return CompilationCopy{track, relative, position};
+  };
+  const std::vector<CompilationCopy> copies = {copy("/src/z.mp3", "01/1 z.mp3", 1),
+                                               copy("/src/big.mp3", "02/2 big.mp3", 2),
+                                               copy("/src/a.mp3", "02/3 a.mp3", 3)};
+  memory.addFolder("/dest/Mix/01");
+  const std::string dest = "/dest/Mix";
+  for (const bool verify : {false, true}) {
+    SCOPED_TRACE(verify);
+    for (const CompilationCopy& c : copies) memory.remove(dest + "/" + c.relativePath);
+    RecordingFileSystem fs(memory);
+    ScriptedDialogs dialogs;
+    CopyOutcome outcome;
+    dialogs.showCopyProgress([&](CopyProgressView& view) {
+      outcome = CopyFiles(copies, dest, verify, view, dialogs, fs);
+    });
+    EXPECT_TRUE(outcome.notCopied.empty());
+    EXPECT_TRUE(outcome.differing.empty());
+    std::vector<std::string> expected;
+    for (const CompilationCopy& c : copies) {
+      const std::string target = dest + "/" + c.relativePath;
+      expected.push_back("create " + target);
+      const int writes = c.track.source == "/src/big.mp3" ? 3 : 1;
+      for (int i = 0; i < writes; ++i) expected.push_back("write " + target);
+      expected.push_back("flush " + target);
+      expected.push_back("close " + target);
+      if (verify) expected.push_back("read back " + target);
+    }
+    EXPECT_EQ(fs.events(), expected);
+    EXPECT_EQ(*memory.content("/dest/Mix/02/2 big.mp3"), big);
+    EXPECT_EQ(dialogs.copyProgress()[0].labels,
+              (std::vector<std::string>{"01/1 z.mp3", "02/2 big.mp3", "02/3 a.mp3"}));
+  }
+}
+
+TEST_F(CopyFilesTest, VerifyNamesACopyThatDoesNotReadBackAsItsSource) {
+  const std::vector<std::string> sources = Sources(3);
+  fs.corruptCopyAtCall = 1;
+  const CopyOutcome outcome = Copy(sources, true);
+  EXPECT_EQ(outcome.differing, std::vector<std::string>{dest + "/2 2.mp3"});
+  EXPECT_TRUE(outcome.notCopied.empty());
+  EXPECT_EQ(outcome.arrived.size(), 3u);
+  // The copy stays, named, for the person to judge: the fault may lie with the read-back.
+  EXPECT_EQ(ReadFileBytes(dest + "/2 2.mp3").size(), ReadFileBytes(sources[1]).size());
+  EXPECT_NE(ReadFileBytes(dest + "/2 2.mp3"), ReadFileBytes(sources[1]));
+  EXPECT_EQ(ReadFileBytes(dest + "/3 3.mp3"), "bytes of 3");
+
+  // Without verify nothing reads the copies back, so nothing is noticed.
+  TempDir other;
+  dest = other.path();
+  fs.createNewFileCalls = 0;
+  EXPECT_TRUE(Copy(sources, false).differing.empty());
+  EXPECT_NE(ReadFileBytes(dest + "/2 2.mp3"), ReadFileBytes(sources[1]));
+}
+
+TEST_F(CopyFilesTest, VerifyCountsACopyThatCannotBeReadBackAsDiffering) {
+  const std::vector<std::string> sources = Sources(1);
+  fs.failReadBack = true;
+  const CopyOutcome outcome = Copy(sources, true);
+  EXPECT_EQ(outcome.differing, std::vector<std::string>{dest + "/1 1.mp3"});
+  EXPECT_EQ(ReadFileBytes(dest + "/1 1.mp3"), "bytes of 1");
+}
+
+TEST_F(CopyFilesTest, AFileInTheWayIsNeitherWrittenOverNorRemoved) {
+  const std::vector<std::string> sources = Sources(2);
+  dir.write("dest/Untitled/2 2.mp3", "someone else's");
+  const CopyOutcome outcome = Copy(sources);
+  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{sources[1]});
+  EXPECT_TRUE(outcome.leftBehind.empty());
+  EXPECT_EQ(ReadFileBytes(dest + "/2 2.mp3"), "someone else's");
+  EXPECT_EQ(ReadFileBytes(dest + "/1 1.mp3"), "bytes of 1");
 }
 
 }  // namespace

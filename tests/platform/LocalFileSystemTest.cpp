@@ -122,6 +122,32 @@ TEST(LocalFileSystem, WriteRenameAndCopyKeepContentAndTime) {
   EXPECT_EQ(ReadFileBytes(dir.file("copy.mp3")), "audio");
 }
 
+TEST(LocalFileSystem, TimesAreCarriedOverAndAReadBackFromTheDiskGivesTheContent) {
+  TempDir dir;
+  const auto src = dir.write("src.mp3", "audio");
+  const struct timespec times[2] = {{1000000000, 5}, {1200000000, 7}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, src.c_str(), times, 0), 0);
+  const auto copy = dir.write("copy.mp3", "audio");
+  ASSERT_TRUE(fs().copyTimes(src, copy));
+  struct stat st {};
+  ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+  EXPECT_EQ(st.st_atim.tv_sec, 1000000000);
+  EXPECT_EQ(st.st_mtim.tv_sec, 1200000000);
+  EXPECT_EQ(st.st_mtim.tv_nsec, 7);
+  EXPECT_FALSE(fs().copyTimes(dir.file("none.mp3"), copy));
+  EXPECT_FALSE(fs().copyTimes(src, dir.file("none.mp3")));
+
+  auto written = fs().createNewFile(dir.file("new.mp3"));
+  ASSERT_TRUE(written && written->write("fresh", 5) && written->flush() && written->close());
+  const auto back = fs().openReadFromDisk(dir.file("new.mp3"));
+  ASSERT_TRUE(back);
+  char buf[8] = {};
+  EXPECT_EQ(back->readAt(0, buf, sizeof buf), 5);
+  EXPECT_EQ(std::string(buf, 5), "fresh");
+  EXPECT_FALSE(fs().openReadFromDisk(dir.file("none.mp3")));
+  EXPECT_FALSE(fs().openReadFromDisk(dir.path()));
+}
+
 TEST(LocalFileSystem, ListingMarksLinksAndKinds) {
   TempDir dir;
   dir.write("f.mp3", "x");

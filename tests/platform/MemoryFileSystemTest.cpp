@@ -52,6 +52,18 @@ TEST(MemoryFileSystem, FilesAndFoldersAnswerLikeTheDisk) {
   EXPECT_FALSE(fs.listDirectory("/nope", entries));
 }
 
+TEST(MemoryFileSystem, FilesHaveNoTimesAndReadBackFromMemory) {
+  MemoryFileSystem fs;
+  fs.addFile("/a.mp3", "abc");
+  fs.addFile("/b.mp3", "");
+  EXPECT_TRUE(fs.copyTimes("/a.mp3", "/b.mp3"));
+  EXPECT_FALSE(fs.copyTimes("/a.mp3", "/none.mp3"));
+  auto back = fs.openReadFromDisk("/a.mp3");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), 3);
+  EXPECT_FALSE(fs.openReadFromDisk("/none.mp3"));
+}
+
 TEST(MemoryFileSystem, OpenReadersKeepTheContentARenameReplacesButSeeATruncation) {
   MemoryFileSystem fs;
   fs.addFile("/a.mp3", "old");

@@ -16,14 +16,24 @@ class FailingReadFile final : public platform::ReadFile {
 
 class LimitedWriteFile final : public platform::WriteFile {
  public:
-  LimitedWriteFile(std::unique_ptr<platform::WriteFile> inner, const FaultyFileSystem& owner)
-      : inner_(std::move(inner)), owner_(owner) {}
+  // copyLimit >= 0: writes stop after that many bytes, the last one cut short.
+  LimitedWriteFile(std::unique_ptr<platform::WriteFile> inner, const FaultyFileSystem& owner,
+                   std::int64_t copyLimit, bool corrupt)
+      : inner_(std::move(inner)), owner_(owner), copyLimit_(copyLimit), corrupt_(corrupt) {}
 
   bool write(const void* data, std::size_t n) override {
     if (owner_.failWriteAfterBytes && written_ + static_cast<std::int64_t>(n) > owner_.writeLimit)
       return false;
+    if (copyLimit_ >= 0 && written_ + static_cast<std::int64_t>(n) > copyLimit_) {
+      inner_->write(data, static_cast<std::size_t>(copyLimit_ - written_));
+      written_ = copyLimit_;
+      return false;
+    }
     written_ += static_cast<std::int64_t>(n);
-    return inner_->write(data, n);
+    if (!corrupt_) return inner_->write(data, n);
+    std::string changed(static_cast<const char*>(data), n);
+    for (char& c : changed) c = static_cast<char>(c ^ 0x5A);
+    return inner_->write(changed.data(), changed.size());
   }
   bool flush() override { return !owner_.failFlush && inner_->flush(); }
   bool close() override {
@@ -35,26 +45,44 @@ class LimitedWriteFile final : public platform::WriteFile {
   std::unique_ptr<platform::WriteFile> inner_;
   const FaultyFileSystem& owner_;
   std::int64_t written_ = 0;
+  std::int64_t copyLimit_;
+  bool corrupt_;
 };
 
 }  // namespace
 
+std::unique_ptr<platform::WriteFile> FaultyFileSystem::faulty(
+    std::unique_ptr<platform::WriteFile> file, bool failingCopy, bool corrupt) {
+  if (!file) return nullptr;
+  return std::make_unique<LimitedWriteFile>(std::move(file), *this,
+                                            failingCopy ? failedCopyLeavesBytes : -1, corrupt);
+}
+
+std::unique_ptr<platform::ReadFile> FaultyFileSystem::faulty(
+    std::unique_ptr<platform::ReadFile> file) {
+  if (file && failRead) return std::make_unique<FailingReadFile>(file->size());
+  return file;
+}
+
 std::unique_ptr<platform::ReadFile> FaultyFileSystem::openRead(const std::string& path) {
   if (failOpenRead) return nullptr;
-  auto file = real_.openRead(path);
-  if (file && failRead) return std::make_unique<FailingReadFile>(file->size());
+  return faulty(real_.openRead(path));
+}
+
+std::unique_ptr<platform::ReadFile> FaultyFileSystem::openReadFromDisk(const std::string& path) {
+  if (failOpenRead) return nullptr;
+  auto file = faulty(real_.openReadFromDisk(path));
+  if (file && failReadBack) return std::make_unique<FailingReadFile>(file->size());
   return file;
 }
 
 std::unique_ptr<platform::WriteFile> FaultyFileSystem::createFile(const std::string& path) {
   if (failCreate) return nullptr;
-  auto file = real_.createFile(path);
-  if (!file) return nullptr;
-  return std::make_unique<LimitedWriteFile>(std::move(file), *this);
+  return faulty(real_.createFile(path), false, false);
 }
 
 std::unique_ptr<platform::WriteFile> FaultyFileSystem::createNewFile(const std::string& path) {
-  ++createNewFileCalls;
+  const int call = createNewFileCalls++;
   if (failCreate) return nullptr;
   if (occupyNewFileNames > 0) {
     --occupyNewFileNames;
@@ -64,9 +92,9 @@ std::unique_ptr<platform::WriteFile> FaultyFileSystem::createNewFile(const std::
       occupiedNames.push_back(path);
     }
   }
-  auto file = real_.createNewFile(path);
-  if (!file) return nullptr;
-  return std::make_unique<LimitedWriteFile>(std::move(file), *this);
+  const bool failingCopy = failCopy || call == copyFailsAtCall;
+  if (failingCopy && failedCopyLeavesBytes < 0) return nullptr;
+  return faulty(real_.createNewFile(path), failingCopy, call == corruptCopyAtCall);
 }
 
 bool FaultyFileSystem::fileExists(const std::string& path) { return real_.fileExists(path); }
@@ -90,21 +118,15 @@ bool FaultyFileSystem::createDirectory(const std::string& path) {
 }
 
 bool FaultyFileSystem::copyFile(const std::string& from, const std::string& to) {
-  const int call = copyCalls++;
-  if (!failCopy && call != copyFailsAtCall) return real_.copyFile(from, to);
-  std::string bytes;
-  if (failedCopyLeavesBytes >= 0 && platform::readWholeFile(real_, from, bytes)) {
-    bytes.resize(std::min(bytes.size(), static_cast<std::size_t>(failedCopyLeavesBytes)));
-    if (auto part = real_.createFile(to)) {
-      part->write(bytes.data(), bytes.size());
-      part->close();
-    }
-  }
-  return false;
+  return real_.copyFile(from, to);
 }
 
 bool FaultyFileSystem::copyPermissions(const std::string& from, const std::string& to) {
   return real_.copyPermissions(from, to);
+}
+
+bool FaultyFileSystem::copyTimes(const std::string& from, const std::string& to) {
+  return real_.copyTimes(from, to);
 }
 
 std::int64_t FaultyFileSystem::freeSpace(const std::string& path) {

@@ -26,7 +26,7 @@ class Page(HTMLParser):
                 self.charset = content.split("charset=")[1]
         if tag == "tr":
             self.rows.append([])
-        if tag == "td":
+        if tag in ("td", "th"):
             self.cell = ""
         if tag not in VOID:
             self.stack.append(tag)
@@ -35,7 +35,7 @@ class Page(HTMLParser):
             self.problems.append("</%s> closes %s" % (tag, self.stack[-1:] or "nothing"))
             return
         self.stack.pop()
-        if tag == "td" and self.rows:
+        if tag in ("td", "th") and self.rows:
             self.rows[-1].append(self.cell)
             self.cell = None
     def handle_data(self, data):

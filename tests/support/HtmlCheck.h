@@ -8,7 +8,8 @@
 struct ParsedHtmlPage {
   std::string title;
   std::string charset;                         // of the Content-Type meta element
-  std::vector<std::vector<std::string>> rows;  // every table row's cells, as text, in order
+  // Every table row's cells (td and th), as text, in order.
+  std::vector<std::vector<std::string>> rows;
   std::vector<std::string> problems;  // tags left open or closed out of turn, text outside <html>
 };
 

@@ -1,0 +1,47 @@
+#include "compile/CompilationExtras.h"
+
+#include <string_view>
+
+#include "compile/CompilationM3u8.h"
+#include "compile/RetagCopy.h"
+#include "compile/TrackListHtml.h"
+
+namespace {
+
+// Writes bytes into a new file at path, flushed and closed; on failure nothing is left there.
+bool WriteNewFile(platform::FileSystem& fs, const std::string& path, std::string_view bytes) {
+  const auto file = fs.createNewFile(path);
+  if (!file) return false;
+  bool ok = file->write(bytes.data(), bytes.size()) && file->flush();
+  ok = file->close() && ok;
+  if (!ok) fs.remove(path);
+  return ok;
+}
+
+void WriteExtraFile(platform::FileSystem& fs, const std::string& path, std::string_view bytes,
+                    ExtrasOutcome& outcome) {
+  if (!WriteNewFile(fs, path, bytes)) outcome.notWritten.push_back(path);
+}
+
+}  // namespace
+
+ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string& folder,
+                                     const std::string& title,
+                                     const std::vector<CompilationCopy>& copies,
+                                     const CompilationOptions& options, int trackTotal) {
+  ExtrasOutcome outcome;
+  if (options.retag) {
+    const int total = trackTotal > 0 ? trackTotal : static_cast<int>(copies.size());
+    for (const CompilationCopy& copy : copies) {
+      const std::string path = folder + "/" + copy.relativePath;
+      if (RetagCopy(fs, path, copy.position, total, title) != TagWriteResult::Written)
+        outcome.notRetagged.push_back(path);
+    }
+  }
+  if (EffectiveM3u(options))
+    WriteExtraFile(fs, folder + "/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies),
+                   outcome);
+  if (EffectiveTracklist(options))
+    WriteExtraFile(fs, folder + "/" + kTrackListFileName, TrackListHtml(title, copies), outcome);
+  return outcome;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "metadata/TagWriteResult.h"
+#include "platform/FileSystem.h"
+
+// Gives the copy at path the track number "position/total" and album as its album; its other
+// texts and frames stay as they were. The tag writer replaces the file in one step, so on any
+// failure the copy keeps its old tag. Only ever for a compilation's copies: a source is never
+// retagged.
+TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position, int total,
+                         const std::string& album);
