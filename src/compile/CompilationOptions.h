@@ -12,6 +12,8 @@ struct CompilationOptions {
   bool continueNumbering = false;  // disc 2 starts where disc 1 ended instead of at 1
   std::optional<bool> verify, m3u, tracklist;  // unset: the target's default
   bool retag = false;
+
+  friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };
 
 // Whether each copy is read back and compared with its source: by default for everything but a

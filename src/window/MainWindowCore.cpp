@@ -107,7 +107,8 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::MoveBottom: return editor_.actMoveBottomExecute();
     case MainCommand::EditTrackName: return editor_.actEditTrackNameExecute();
     case MainCommand::CreateMP3Comp:
-      compilation_.CreateMP3Compilation();  // every outcome was reported to the person
+      // Every outcome was reported to the person.
+      compilation_.CreateMP3Compilation(compilationChoice_.options());
       return;
     case MainCommand::RandomizeOrder: return editor_.actRandomizeOrderExecute();
     case MainCommand::ReverseOrder: return editor_.actReverseOrderExecute();

@@ -21,6 +21,7 @@
 #include "tracks/PlaylistEditor.h"
 #include "tracks/TrackTable.h"
 #include "dialogs/UserDialogs.h"
+#include "window/CompilationChoice.h"
 #include "window/DesktopShell.h"
 #include "window/MainActionList.h"
 #include "window/MainMenus.h"
@@ -64,6 +65,8 @@ class MainWindowCore {
   LibraryView& library() { return library_; }
   // The player bar's state and commands.
   PlaybackController& player() { return player_; }
+  // The target and options of Create MP3 Compilation, and the playlist's capacity line.
+  CompilationChoice& compilationChoice() { return compilationChoice_; }
   // "Export All...", "Export..." and "Export Selected...".
   TrackExporter& exporter() { return exporter_; }
   Mrng& random() { return random_; }
@@ -159,6 +162,7 @@ class MainWindowCore {
   PlaybackController player_;
   PlaylistAdder adder_;
   CompilationBuilder compilation_;
+  CompilationChoice compilationChoice_{tables_};
   TrackExporter exporter_;
   TagEditor tagEditor_;
   DesktopShell* desktop_;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "compile/CompilationTargets.h"
 #include "player/Volume.h"
 #include "tracks/TrackColumns.h"
 #include "window/MainWindowCore.h"
@@ -54,6 +55,39 @@ std::optional<WindowPlacement> ReadPlacement(const SettingsStore& store) {
 
 const char* Bool(bool value) { return value ? "true" : "false"; }
 
+// A choice left to the target is kept as "default".
+std::optional<bool> ReadChoice(const SettingsStore& store, const std::string& key) {
+  const std::optional<std::string> text = store.read(key);
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+const char* Choice(std::optional<bool> value) { return value ? Bool(*value) : "default"; }
+
+// A target is kept by its command-line name; an unknown one is a Folder.
+CompilationOptions ReadCompilation(const SettingsStore& store) {
+  CompilationOptions options;
+  if (const std::optional<std::string> name = store.read("compile/target"))
+    if (const TargetProfile* profile = FindTargetByCommandName(*name))
+      options.target = profile->target;
+  options.verify = ReadChoice(store, "compile/verify");
+  options.m3u = ReadChoice(store, "compile/m3u");
+  options.tracklist = ReadChoice(store, "compile/tracklist");
+  options.retag = ReadBool(store, "compile/retag", false);
+  options.continueNumbering = ReadBool(store, "compile/continueNumbering", false);
+  return options;
+}
+
+void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
+  store.write("compile/target", std::string(ProfileOf(options.target).commandName));
+  store.write("compile/verify", Choice(options.verify));
+  store.write("compile/m3u", Choice(options.m3u));
+  store.write("compile/tracklist", Choice(options.tracklist));
+  store.write("compile/retag", Bool(options.retag));
+  store.write("compile/continueNumbering", Bool(options.continueNumbering));
+}
+
 std::vector<std::string> SystemColumns() {
   return {std::string(kColumnID), std::string(kColumnSize2), std::string(kColumnBitrate2)};
 }
@@ -79,6 +113,7 @@ RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
   settings.volume = ReadInt(store, "player/volume", 0, kMaxVolume).value_or(kMaxVolume);
   settings.repeat = ReadBool(store, "player/repeat", false);
   settings.shuffle = ReadBool(store, "player/shuffle", false);
+  settings.compilation = ReadCompilation(store);
   return settings;
 }
 
@@ -108,6 +143,7 @@ void WriteRememberedSettings(SettingsStore& store, const RememberedSettings& set
   store.write("player/volume", std::to_string(settings.volume));
   store.write("player/repeat", Bool(settings.repeat));
   store.write("player/shuffle", Bool(settings.shuffle));
+  WriteCompilation(store, settings.compilation);
 }
 
 void RestoreRememberedSettings(MainWindowCore& core, const RememberedSettings& settings) {
@@ -122,6 +158,7 @@ void RestoreRememberedSettings(MainWindowCore& core, const RememberedSettings& s
   if (player.barVolumePosition() != settings.volume) player.barVolumeChange(settings.volume);
   if (player.repeat() != settings.repeat) player.actRepeatExecute();
   if (player.shuffle() != settings.shuffle) player.actShuffleExecute();
+  core.compilationChoice().setOptions(settings.compilation);
 }
 
 void TakeRememberedSettings(MainWindowCore& core, RememberedSettings& settings) {
@@ -135,6 +172,7 @@ void TakeRememberedSettings(MainWindowCore& core, RememberedSettings& settings) 
   settings.volume = player.barVolumePosition();
   settings.repeat = player.repeat();
   settings.shuffle = player.shuffle();
+  settings.compilation = core.compilationChoice().options();
 }
 
 DialogFolder DialogFolderOf(bool save, bool folder, const std::string& filter) {

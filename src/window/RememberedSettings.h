@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "compile/CompilationOptions.h"
 #include "tracks/TrackTable.h"
 #include "window/ColumnArrangement.h"
 #include "window/SettingsStore.h"
@@ -40,6 +41,8 @@ struct RememberedSettings {
   int volume = 10000;
   bool repeat = false;
   bool shuffle = false;
+  // The window's compilation target and options; split is never kept (the window asks).
+  CompilationOptions compilation;
 
   friend bool operator==(const RememberedSettings&, const RememberedSettings&) = default;
 };
@@ -47,7 +50,7 @@ struct RememberedSettings {
 RememberedSettings ReadRememberedSettings(const SettingsStore& store);
 void WriteRememberedSettings(SettingsStore& store, const RememberedSettings& settings);
 
-// The settings the window's core holds (grids, filters, folder, player) put back; the shell puts
+// The settings the window's core holds (grids, filters, folder, player, compilation) put back; the shell puts
 // back the rest (window, splitters, dialog folders).
 void RestoreRememberedSettings(MainWindowCore& core, const RememberedSettings& settings);
 // The core's part of the settings, taken into settings (the rest is left as it is).

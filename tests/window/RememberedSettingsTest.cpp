@@ -36,6 +36,11 @@ RememberedSettings Everything() {
   settings.volume = 4200;
   settings.repeat = true;
   settings.shuffle = true;
+  settings.compilation.target = CompilationTarget::Dvd;
+  settings.compilation.verify = false;
+  settings.compilation.tracklist = true;
+  settings.compilation.retag = true;
+  settings.compilation.continueNumbering = true;
   return settings;
 }
 
@@ -45,6 +50,8 @@ TEST(RememberedSettingsTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(ReadRememberedSettings(store), Everything());
   EXPECT_EQ(store.values.at("player/volume"), "4200");
   EXPECT_EQ(store.values.at("window/maximized"), "true");
+  EXPECT_EQ(store.values.at("compile/target"), "dvd");
+  EXPECT_EQ(store.values.at("compile/m3u"), "default");  // left to the target
 }
 
 TEST(RememberedSettingsTest, NothingKeptMeansTheDefaults) {
@@ -65,6 +72,8 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
       {"browser/folder", "relative"}, {"dialogs/open", "C:\\music"},
       {"window/width", "0"},          {"window/x", "1e3"},
       {"window/browserWidth", "-5"},  {"columns/playlist", "#,30"},
+      {"compile/target", "Blu-ray"},  {"compile/target", "DVD"},
+      {"compile/verify", "no"},       {"compile/retag", "1"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {
@@ -83,6 +92,9 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     if (key.starts_with("window/") && key != "window/browserWidth") expected.window.reset();
     if (key == "window/browserWidth") expected.browserWidth.reset();
     if (key == "columns/playlist") expected.columns[3].clear();
+    if (key == "compile/target") expected.compilation.target = CompilationTarget::Folder;
+    if (key == "compile/verify") expected.compilation.verify.reset();
+    if (key == "compile/retag") expected.compilation.retag = false;
     EXPECT_EQ(read, expected);
   }
 }
@@ -109,6 +121,9 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
     core.tables().grdPlaylist().setColumnWidth(1, 321);
     core.tables().grdLibrary().setColumnHidden(2, true);
     core.browser().lstFoldersChange(dir.path());
+    core.compilationChoice().setTarget(CompilationTarget::UsbStick);
+    core.compilationChoice().setM3u(true);
+    core.compilationChoice().setRetag(true);
     TakeRememberedSettings(core, kept);
   }
   EXPECT_EQ(kept.treeFolder, dir.path());
@@ -125,6 +140,11 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
   EXPECT_EQ(core.tables().grdPlaylist().columnWidth(1), 321);
   EXPECT_TRUE(core.tables().grdLibrary().isColumnHidden(2));
   EXPECT_FALSE(core.tables().grdSearch().isColumnHidden(2));
+  CompilationOptions compilation;
+  compilation.target = CompilationTarget::UsbStick;
+  compilation.m3u = true;
+  compilation.retag = true;
+  EXPECT_EQ(core.compilationChoice().options(), compilation);
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "compile/CompilationOptions.h"
+#include "tracks/TrackGrid.h"
+#include "tracks/TrackTable.h"
+
+// The target and options the window makes its compilations with, and the capacity line of the
+// playlist for that target. The line is worked out again only after the playlist grid reported a
+// change or the target changed: refreshing the window (player ticks, selections) costs nothing.
+class CompilationChoice : private TrackGridObserver {
+ public:
+  explicit CompilationChoice(TrackTables& tables);
+  ~CompilationChoice() override;
+  CompilationChoice(const CompilationChoice&) = delete;
+  CompilationChoice& operator=(const CompilationChoice&) = delete;
+
+  // What Create MP3 Compilation is given. It never splits unasked: the window asks first.
+  const CompilationOptions& options() const { return options_; }
+  CompilationTarget target() const { return options_.target; }
+  // Another target: verify and the two lists go back to its defaults.
+  void setTarget(CompilationTarget target);
+  void setVerify(bool on) { options_.verify = on; }
+  void setM3u(bool on) { options_.m3u = on; }
+  void setTracklist(bool on) { options_.tracklist = on; }
+  void setRetag(bool on) { options_.retag = on; }
+  void setContinueNumbering(bool on) { options_.continueNumbering = on; }
+  // Numbering on through the discs means something only where there are discs.
+  bool continueNumberingApplies() const { return IsDiscTarget(options_.target); }
+  // Everything at once, as remembered; split is left off.
+  void setOptions(const CompilationOptions& options);
+
+  // How the playlist fits the target ("" when there is nothing to say).
+  const std::string& capacityLine();
+  // How often the line was worked out: a refresh without a change leaves it alone.
+  std::int64_t lineComputations() const { return computations_; }
+
+ private:
+  void stale() { lineValid_ = false; }
+  void rowsInserted(int, int) override { stale(); }
+  void rowsRemoved(int, int) override { stale(); }
+  void rowsMoved(int, int, int) override { stale(); }
+  void cellChanged(int, int) override { stale(); }
+  void rowChanged(int) override { stale(); }
+  void headerChanged(int) override { stale(); }
+  void layoutChanged() override { stale(); }
+  void modelReset() override { stale(); }
+
+  TrackTables& tables_;
+  CompilationOptions options_;
+  std::string line_;
+  bool lineValid_ = false;
+  std::int64_t computations_ = 0;
+};
