@@ -1,6 +1,6 @@
 // The disc plan of a 10,000-track playlist, as the playlist's totals line needs it after every
-// edit (plan and capacity line, per target; and the whole way from the window's playlist grid),
-// and the copies' names a compilation then makes (the car's: FAT rules, uniqueness without
+// edit (plan and capacity line, per target; and the whole way from the window's playlist grid;
+// and the window's refresh after an edit and without one), and the copies' names a compilation then makes (the car's: FAT rules, uniqueness without
 // regard to case, subfolders). No file is touched.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "metadata/MPEGaudio.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTable.h"
+#include "window/CompilationChoice.h"
 
 namespace {
 
@@ -62,16 +63,19 @@ class PlaylistWindow {
     tables.SetUpColumns();
     TrackGrid& grid = tables.grdPlaylist();
     grid.setRowCount(kTracks + 1);
-    for (int row = 1; row <= kTracks; ++row) {
-      const CompilationTrack& track = Playlist()[static_cast<std::size_t>(row - 1)];
-      tables.SetCellByName(grid, row, track.source, kColumnPath);
-      tables.SetCellByName(grid, row, std::to_string(track.size), kColumnSize2);
-      recMP3Info info;
-      info.size = track.size;
-      info.duration = static_cast<double>(track.durationMs) / 1000.0;
-      tables.FillRowFromInfo(grid, row, info, track.name);
-    }
+    for (int row = 1; row <= kTracks; ++row) FillRow(row);
     grid.setTag(0);
+  }
+  // Row `row` as the track of that position.
+  void FillRow(int row) {
+    TrackGrid& grid = tables.grdPlaylist();
+    const CompilationTrack& track = Playlist()[static_cast<std::size_t>(row - 1)];
+    tables.SetCellByName(grid, row, track.source, kColumnPath);
+    tables.SetCellByName(grid, row, std::to_string(track.size), kColumnSize2);
+    recMP3Info info;
+    info.size = track.size;
+    info.duration = static_cast<double>(track.durationMs) / 1000.0;
+    tables.FillRowFromInfo(grid, row, info, track.name);
   }
   TMPEGaudio analyser;
   TrackTables tables{analyser};
@@ -87,6 +91,34 @@ void BM_PlaylistCapacityLine(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kTracks);
 }
 BENCHMARK(BM_PlaylistCapacityLine)->Unit(benchmark::kMicrosecond);
+
+// An edit of the window's playlist with Audio CD chosen: the last row removed, and the window's
+// refresh working the capacity line out again. The row comes back untimed.
+void BM_WindowCapacityLineAfterEdit(benchmark::State& state) {
+  PlaylistWindow window;
+  CompilationChoice choice(window.tables);
+  choice.setTarget(CompilationTarget::AudioCd);
+  TrackGrid& grid = window.tables.grdPlaylist();
+  for (auto _ : state) {
+    grid.removeRow(kTracks);
+    benchmark::DoNotOptimize(choice.capacityLine());
+    state.PauseTiming();
+    window.FillRow(grid.addRow());
+    state.ResumeTiming();
+  }
+  state.SetLabel(choice.capacityLine());
+}
+BENCHMARK(BM_WindowCapacityLineAfterEdit)->Unit(benchmark::kMicrosecond);
+
+// The window's refresh when the playlist did not change (a player tick): nothing to work out.
+void BM_WindowCapacityLineWithoutChange(benchmark::State& state) {
+  PlaylistWindow window;
+  CompilationChoice choice(window.tables);
+  choice.setTarget(CompilationTarget::AudioCd);
+  choice.capacityLine();
+  for (auto _ : state) benchmark::DoNotOptimize(choice.capacityLine());
+}
+BENCHMARK(BM_WindowCapacityLineWithoutChange);
 
 void BM_PlanCopies(benchmark::State& state) {
   const TargetProfile& profile = ProfileOf(static_cast<CompilationTarget>(state.range(0)));

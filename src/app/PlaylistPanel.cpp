@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/CaptionPanel.h"
+#include "app/CompilationBar.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 #include "app/GradientPanel.h"
@@ -50,6 +51,8 @@ PlaylistPanel::PlaylistPanel(TrackTables& tables, QWidget* parent) : QWidget(par
   info->addStretch(1);
   info->addWidget(lblInfo2);
   frameLayout->addWidget(pnlPListInfo);
+  pnlCompile = new CompilationBar;
+  frameLayout->addWidget(pnlCompile);
   column->addWidget(frame, 1);
 
   pnlHelp = ColourPanel(colours::kPlaylistGrid, grdPlaylist);

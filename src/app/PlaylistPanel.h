@@ -3,13 +3,14 @@
 #include <QWidget>
 
 class CaptionPanel;
+class CompilationBar;
 class GradientPanel;
 class QLabel;
 class TrackGridView;
 class TrackTables;
 
 // The MP3 Playlist side: caption, grdPlaylist with the centred help panel,
-// and the info bar with the totals line.
+// the info bar with the totals line, and the compilation bar under it.
 class PlaylistPanel : public QWidget {
   Q_OBJECT
  public:
@@ -21,6 +22,7 @@ class PlaylistPanel : public QWidget {
   QLabel* lblHelp;
   GradientPanel* pnlPListInfo;
   QLabel* lblInfo2;
+  CompilationBar* pnlCompile;
 
   // Keeps the help panel in the middle of the grid.
   void centreHelp();

@@ -20,6 +20,7 @@
 
 #include "app/BrowserPanel.h"
 #include "app/CaptionPanel.h"
+#include "app/CompilationBar.h"
 #include "app/FolderTreeModel.h"
 #include "widgets/Fonts.h"
 #include "app/GradientPanel.h"
@@ -65,6 +66,7 @@ TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandI
   connectLibrary();
   core_->library().useFoldersFile(libraryFoldersFile);
   connectPlayer();
+  connectCompilationBar();
   createMenus();
   createNavigationKeys();
   restoreSettings();
@@ -184,7 +186,8 @@ void TfrmSongloomMain::connectPanels() {
   for (QObject* o : {static_cast<QObject*>(browser_->lstFolders->viewport()),
                      static_cast<QObject*>(browser_->pnlBrInfo),
                      static_cast<QObject*>(browser_->pnlSearch),
-                     static_cast<QObject*>(playlist_->pnlPListInfo)})
+                     static_cast<QObject*>(playlist_->pnlPListInfo),
+                     static_cast<QObject*>(playlist_->pnlCompile)})
     o->installEventFilter(this);
 }
 
@@ -198,7 +201,8 @@ bool TfrmSongloomMain::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (event->type() == QEvent::MouseButtonPress) {
-    const bool playlistSide = watched == playlist_->pnlPListInfo;
+    const bool playlistSide =
+        watched == playlist_->pnlPListInfo || watched == playlist_->pnlCompile;
     run([&] { core_->ActivatePanel(playlistSide); });
   }
   return QWidget::eventFilter(watched, event);
@@ -369,6 +373,7 @@ void TfrmSongloomMain::refreshLabels() {
   PlaylistEditor& ed = core_->editor();
   playlist_->pnlPlaylistCaption->setText(FromUtf8(doc.pnlPlaylistCaption()));
   playlist_->lblInfo2->setText(FromUtf8(ed.lblInfo2()));
+  playlist_->pnlCompile->showChoice(core_->compilationChoice());
   playlist_->pnlHelp->setVisible(core_->tables().pnlHelpVisible());
   browser_->pnlBrowserCaption->setTextColour(core_->browserCaptionColour());
   playlist_->pnlPlaylistCaption->setTextColour(core_->playlistCaptionColour());

@@ -109,6 +109,8 @@ class TfrmSongloomMain : public QWidget {
   void showLibraryGrids();
   // The player bar's buttons and sliders, its 500 ms timer and the playback service's events.
   void connectPlayer();
+  // The compilation bar's target and options, forwarded to the core's choice.
+  void connectCompilationBar();
   void browserRowPressed(bool ctrl);
   // Runs the 5 ms listing timer exactly while the folder browser wants it.
   void syncListingTimer();

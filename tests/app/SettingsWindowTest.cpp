@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QSettings>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +13,7 @@
 #include <QTreeView>
 
 #include "app/BrowserPanel.h"
+#include "app/CompilationBar.h"
 #include "app/PlayerBar.h"
 #include "app/PlaylistPanel.h"
 #include "app/QtSettingsStore.h"
@@ -126,6 +130,37 @@ TEST_F(SettingsWindowTest, ADamagedFileStartsAsTheFirstStartDid) {
       ReadRememberedSettings(QtSettingsStore(QString::fromStdString(settings_)));
   EXPECT_TRUE(written.window);
   EXPECT_EQ(written.volume, 10000);
+}
+
+// The compilation target and options come back in the bar; a target name the program does not
+// know starts as a Folder, without a word.
+TEST_F(SettingsWindowTest, TheCompilationTargetComesBackInTheBar) {
+  {
+    auto window = openWindow();
+    CompilationChoice& choice = window->core().compilationChoice();
+    choice.setTarget(CompilationTarget::DataCd);
+    choice.setM3u(false);
+    choice.setRetag(true);
+    window->close();
+  }
+  {
+    auto window = openWindow();
+    const CompilationBar* bar = window->playlistPanel()->pnlCompile;
+    EXPECT_EQ(bar->cmbTarget->currentText(), "Data CD");
+    EXPECT_FALSE(bar->actM3u->isChecked());
+    EXPECT_TRUE(bar->actTracklist->isChecked());
+    EXPECT_TRUE(bar->actRetag->isChecked());
+    window->close();
+  }
+  {
+    QSettings edited(QString::fromStdString(settings_), QSettings::IniFormat);
+    edited.setValue("compile/target", "blu-ray");
+  }
+  auto window = openWindow();
+  EXPECT_EQ(window->core().compilationChoice().target(), CompilationTarget::Folder);
+  EXPECT_EQ(window->playlistPanel()->pnlCompile->cmbTarget->currentText(), "Folder");
+  EXPECT_TRUE(window->playlistPanel()->pnlCompile->actRetag->isChecked());
+  EXPECT_TRUE(dialogs_.shown().empty());
 }
 
 // A place on no screen (a monitor since unplugged) is not taken: the window starts as the first

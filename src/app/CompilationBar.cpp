@@ -1,0 +1,100 @@
+#include "app/CompilationBar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/CaptionPanel.h"
+#include "compile/CompilationTargets.h"
+#include "widgets/Colours.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/Fonts.h"
+#include "window/CompilationChoice.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetChecked(QAction* action, bool checked) {
+  if (action->isChecked() != checked) action->setChecked(checked);
+}
+
+}  // namespace
+
+CompilationBar::CompilationBar(QWidget* parent)
+    : GradientPanel(StoredColour(colours::kGridHeaderPlaylist),
+                    StoredColour(colours::kInfoBarPlaylistEnd), parent) {
+  setObjectName(QStringLiteral("pnlCompile"));
+  setEdgeLines(StoredColour(colours::kInfoBarLine));
+  setFixedHeight(24);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(6, 1, 5, 1);
+  row->setSpacing(4);
+
+  lblTarget = WhiteLabel(QStringLiteral("Target:"));
+  cmbTarget = new QComboBox;
+  cmbTarget->setObjectName(QStringLiteral("cmbTarget"));
+  cmbTarget->setFont(TahomaFont(8));
+  cmbTarget->setFocusPolicy(Qt::NoFocus);
+  cmbTarget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const TargetProfile& profile : TargetProfiles())
+    cmbTarget->addItem(FromUtf8(profile.caption));
+
+  btnCompileOptions = new QToolButton;
+  btnCompileOptions->setObjectName(QStringLiteral("btnCompileOptions"));
+  btnCompileOptions->setText(QStringLiteral("Options"));
+  btnCompileOptions->setFont(TahomaFont(8));
+  btnCompileOptions->setFocusPolicy(Qt::NoFocus);
+  btnCompileOptions->setAutoRaise(true);
+  btnCompileOptions->setPopupMode(QToolButton::InstantPopup);
+  QPalette palette = btnCompileOptions->palette();
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  btnCompileOptions->setPalette(palette);
+  mnuCompileOptions = new QMenu(btnCompileOptions);
+  mnuCompileOptions->setObjectName(QStringLiteral("mnuCompileOptions"));
+  actVerify = addOption("actVerify", QStringLiteral("Verify copies"));
+  actM3u = addOption("actM3u", QStringLiteral("Playlist file inside (M3U8)"));
+  actTracklist = addOption("actTracklist", QStringLiteral("Track list inside (tracklist.html)"));
+  actRetag = addOption("actRetag", QStringLiteral("Retag the copies (track number, album)"));
+  actContinueNumbering =
+      addOption("actContinueNumbering", QStringLiteral("Number discs on from the last"));
+  btnCompileOptions->setMenu(mnuCompileOptions);
+
+  lblCapacity = new ElidedLabel;
+  lblCapacity->setObjectName(QStringLiteral("lblCapacity"));
+  lblCapacity->setFont(TahomaFont(8));
+  QPalette white = lblCapacity->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  lblCapacity->setPalette(white);
+  lblCapacity->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+  row->addWidget(lblTarget);
+  row->addWidget(cmbTarget);
+  row->addWidget(btnCompileOptions);
+  row->addWidget(lblCapacity, 1);
+}
+
+QAction* CompilationBar::addOption(const char* name, const QString& caption) {
+  QAction* action = mnuCompileOptions->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setCheckable(true);
+  return action;
+}
+
+void CompilationBar::showChoice(CompilationChoice& choice) {
+  const CompilationOptions& options = choice.options();
+  const int index = static_cast<int>(options.target);
+  if (cmbTarget->currentIndex() != index) cmbTarget->setCurrentIndex(index);
+  SetChecked(actVerify, EffectiveVerify(options));
+  SetChecked(actM3u, EffectiveM3u(options));
+  SetChecked(actTracklist, EffectiveTracklist(options));
+  SetChecked(actRetag, options.retag);
+  SetChecked(actContinueNumbering, options.continueNumbering);
+  actContinueNumbering->setEnabled(choice.continueNumberingApplies());
+  lblCapacity->setFullText(FromUtf8(choice.capacityLine()));
+}

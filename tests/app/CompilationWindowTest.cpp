@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/CompilationBar.h"
+#include "app/PlaylistPanel.h"
+#include "app/WaitUntil.h"
+#include "app/fSongloomMain.h"
+#include "support/FakeMountTable.h"
+#include "support/Mp3Builder.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedPlayback.h"
+#include "support/TempDir.h"
+#include "widgets/ElidedLabel.h"
+
+namespace {
+
+class CompilationWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window_ = std::make_unique<TfrmSongloomMain>(dir_.file("autosave.m3u"),
+                                                 WindowStandIns{.dialogs = &dialogs_,
+                                                                .playlistItems = &dialogs_,
+                                                                .playback = &playback_,
+                                                                .libraryFolders = &dialogs_,
+                                                                .mounts = &mounts_});
+    window_->resize(797, 500);  // the smallest the window gets
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    ASSERT_TRUE(WaitUntil([&] { return window_->isVisible(); }));
+    bar_ = window_->playlistPanel()->pnlCompile;
+  }
+
+  // A playlist of three short tracks, opened in the window.
+  void openPlaylist() {
+    const std::string audio = Mp3Frames(MpegFrame{}, 40);
+    std::string m3u = "#EXTM3U\r\n";
+    for (const char* name : {"a", "b", "c"})
+      m3u += dir_.write(std::string(name) + ".mp3", audio) + "\r\n";
+    const std::string path = dir_.write("party.m3u", m3u);
+    window_->openStartPath(path);
+  }
+
+  // Chooses a target in the combo box's list, as a click does.
+  void chooseTarget(const QString& caption) {
+    QComboBox* combo = bar_->cmbTarget;
+    const int index = combo->findText(caption);
+    ASSERT_GE(index, 0) << caption.toStdString();
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(WaitUntil([&] { return list->isVisible(); }));
+    const QRect item = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+    ASSERT_TRUE(WaitUntil([&] { return !list->isVisible(); }));
+  }
+
+  // Opens the options menu from its button and clicks the item.
+  void clickOption(QAction* option) {
+    QMenu* menu = bar_->mnuCompileOptions;
+    bool clicked = false;
+    // The button's menu runs its own loop until an item is chosen: the click comes from inside it.
+    QTimer::singleShot(0, window_.get(), [&] {
+      if (!WaitUntil([&] { return menu->isVisible(); })) {
+        menu->close();
+        return;
+      }
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(option).center());
+      clicked = true;
+    });
+    QTest::mouseClick(bar_->btnCompileOptions, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return clicked && !menu->isVisible(); }));
+  }
+
+  TempDir dir_;
+  ScriptedDialogs dialogs_;
+  ScriptedPlayback playback_;
+  FakeMountTable mounts_;
+  std::unique_ptr<TfrmSongloomMain> window_;
+  CompilationBar* bar_ = nullptr;
+};
+
+// The first start shows "Folder" and no capacity line; "Audio CD" shows how the playlist fits.
+TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
+  QStringList captions;
+  for (int i = 0; i < bar_->cmbTarget->count(); ++i) captions << bar_->cmbTarget->itemText(i);
+  EXPECT_EQ(captions, (QStringList{"Folder", "Audio CD", "Data CD", "DVD", "USB stick (FAT32)",
+                                   "Car stereo (USB)"}));
+  EXPECT_EQ(bar_->cmbTarget->currentText(), "Folder");
+  EXPECT_TRUE(bar_->lblCapacity->fullText().isEmpty());
+  openPlaylist();
+  ASSERT_TRUE(
+      WaitUntil([&] { return window_->core().tables().grdPlaylist().dataRowCount() == 3; }));
+  EXPECT_TRUE(bar_->lblCapacity->fullText().isEmpty());
+
+  chooseTarget(QStringLiteral("Audio CD"));
+  EXPECT_EQ(window_->core().compilationChoice().target(), CompilationTarget::AudioCd);
+  ASSERT_TRUE(WaitUntil([&] {
+    return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD, 1:19:");
+  })) << bar_->lblCapacity->fullText().toStdString();
+  EXPECT_EQ(bar_->lblCapacity->toolTip(), bar_->lblCapacity->fullText());
+  // The bar stays within the playlist side at the smallest window size.
+  const QRect shown = bar_->lblCapacity->geometry();
+  EXPECT_LE(shown.right(), bar_->width());
+  EXPECT_GT(shown.width(), 0);
+  EXPECT_TRUE(bar_->actContinueNumbering->isEnabled());
+}
+
+// An option ticked in the menu reaches the core; the menu shows what takes effect.
+TEST_F(CompilationWindowTest, AnOptionClickedInTheMenuChangesTheCoresChoice) {
+  const CompilationChoice& choice = window_->core().compilationChoice();
+  EXPECT_FALSE(bar_->actVerify->isChecked());  // a folder does not verify by default
+  EXPECT_FALSE(bar_->actContinueNumbering->isEnabled());
+  clickOption(bar_->actVerify);
+  EXPECT_EQ(choice.options().verify, true);
+  EXPECT_TRUE(bar_->actVerify->isChecked());
+
+  chooseTarget(QStringLiteral("DVD"));
+  EXPECT_FALSE(choice.options().verify.has_value());
+  EXPECT_TRUE(bar_->actM3u->isChecked());  // a disc gets its lists by default
+  EXPECT_TRUE(bar_->actContinueNumbering->isEnabled());
+  clickOption(bar_->actM3u);
+  EXPECT_EQ(choice.options().m3u, false);
+  EXPECT_FALSE(bar_->actM3u->isChecked());
+}
+
+}  // namespace
