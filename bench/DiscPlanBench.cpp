@@ -1,7 +1,7 @@
 // The disc plan of a 10,000-track playlist, as the playlist's totals line needs it after every
 // edit (plan and capacity line, per target; and the whole way from the window's playlist grid;
-// and the window's refresh after an edit and without one), and the copies' names a compilation then makes (the car's: FAT rules, uniqueness without
-// regard to case, subfolders). No file is touched.
+// and the window's refresh after an edit and without one), and the copies' names a compilation then
+// makes (the car's: FAT rules, uniqueness without regard to case, subfolders). No file is touched.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
