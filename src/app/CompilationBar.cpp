@@ -34,14 +34,17 @@ CompilationBar::CompilationBar(QWidget* parent)
   setFixedHeight(24);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(6, 1, 5, 1);
-  row->setSpacing(4);
+  row->setSpacing(3);
 
   lblTarget = WhiteLabel(QStringLiteral("Target:"));
   cmbTarget = new QComboBox;
   cmbTarget->setObjectName(QStringLiteral("cmbTarget"));
   cmbTarget->setFont(TahomaFont(8));
   cmbTarget->setFocusPolicy(Qt::NoFocus);
-  cmbTarget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // Narrow, so the capacity line keeps room on the narrow playlist side: the longer captions are
+  // cut in the box and shown whole in its list and tooltip.
+  cmbTarget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  cmbTarget->setMinimumContentsLength(6);
   for (const TargetProfile& profile : TargetProfiles())
     cmbTarget->addItem(FromUtf8(profile.caption));
 
@@ -90,6 +93,7 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   const CompilationOptions& options = choice.options();
   const int index = static_cast<int>(options.target);
   if (cmbTarget->currentIndex() != index) cmbTarget->setCurrentIndex(index);
+  cmbTarget->setToolTip(cmbTarget->currentText());
   SetChecked(actVerify, EffectiveVerify(options));
   SetChecked(actM3u, EffectiveM3u(options));
   SetChecked(actTracklist, EffectiveTracklist(options));
