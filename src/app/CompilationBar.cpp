@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "app/CaptionPanel.h"
 #include "compile/CompilationTargets.h"
@@ -20,6 +21,9 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+constexpr int kRowHeight = 24;
+constexpr int kCapacityRowHeight = 16;
+
 void SetChecked(QAction* action, bool checked) {
   if (action->isChecked() != checked) action->setChecked(checked);
 }
@@ -31,9 +35,11 @@ CompilationBar::CompilationBar(QWidget* parent)
                     StoredColour(colours::kInfoBarPlaylistEnd), parent) {
   setObjectName(QStringLiteral("pnlCompile"));
   setEdgeLines(StoredColour(colours::kInfoBarLine));
-  setFixedHeight(24);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(6, 1, 5, 1);
+  setFixedHeight(kRowHeight);
+  auto* rows = new QVBoxLayout(this);
+  rows->setContentsMargins(6, 1, 5, 1);
+  rows->setSpacing(0);
+  auto* row = new QHBoxLayout;
   row->setSpacing(3);
 
   lblTarget = WhiteLabel(QStringLiteral("Target:"));
@@ -79,7 +85,13 @@ CompilationBar::CompilationBar(QWidget* parent)
   row->addWidget(lblTarget);
   row->addWidget(cmbTarget);
   row->addWidget(btnCompileOptions);
-  row->addWidget(lblCapacity, 1);
+  row->addStretch(1);
+  rows->addLayout(row);
+  // The capacity line has a row of its own, the bar's whole width, shown when it says something:
+  // beside the target box it would be cut on the narrow playlist side.
+  lblCapacity->setFixedHeight(kCapacityRowHeight);
+  lblCapacity->hide();
+  rows->addWidget(lblCapacity);
 }
 
 QAction* CompilationBar::addOption(const char* name, const QString& caption) {
@@ -100,5 +112,10 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   SetChecked(actRetag, options.retag);
   SetChecked(actContinueNumbering, options.continueNumbering);
   actContinueNumbering->setEnabled(choice.continueNumberingApplies());
-  lblCapacity->setFullText(FromUtf8(choice.capacityLine()));
+  const QString capacity = FromUtf8(choice.capacityLine());
+  lblCapacity->setFullText(capacity);
+  if (lblCapacity->isHidden() != capacity.isEmpty()) {
+    lblCapacity->setVisible(!capacity.isEmpty());
+    setFixedHeight(capacity.isEmpty() ? kRowHeight : kRowHeight + kCapacityRowHeight);
+  }
 }

@@ -94,6 +94,7 @@ TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
                                    "Car stereo (USB)"}));
   EXPECT_EQ(bar_->cmbTarget->currentText(), "Folder");
   EXPECT_TRUE(bar_->lblCapacity->fullText().isEmpty());
+  EXPECT_TRUE(bar_->lblCapacity->isHidden());
   openPlaylist();
   ASSERT_TRUE(
       WaitUntil([&] { return window_->core().tables().grdPlaylist().dataRowCount() == 3; }));
@@ -105,7 +106,10 @@ TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
     return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD, 1:19:");
   })) << bar_->lblCapacity->fullText().toStdString();
   EXPECT_EQ(bar_->lblCapacity->toolTip(), bar_->lblCapacity->fullText());
-  // The bar stays within the playlist side at the smallest window size.
+  // On its own row the line is shown whole, within the playlist side, at the smallest window size.
+  ASSERT_TRUE(WaitUntil([&] { return bar_->lblCapacity->isVisible(); }));
+  ASSERT_TRUE(WaitUntil([&] { return bar_->lblCapacity->text() == bar_->lblCapacity->fullText(); }))
+      << bar_->lblCapacity->text().toStdString();
   const QRect shown = bar_->lblCapacity->geometry();
   EXPECT_LE(shown.right(), bar_->width());
   EXPECT_GT(shown.width(), 0);

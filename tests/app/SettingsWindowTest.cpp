@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSlider>
@@ -186,14 +187,21 @@ TEST_F(SettingsWindowTest, TheOpenDialogStartsInTheFolderItEndedInLastTime) {
     poll->setInterval(10);
     shownFolder.clear();
     QObject::connect(poll, &QTimer::timeout, [poll, file, &shownFolder] {
-      auto* open = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QWidget* modal = QApplication::activeModalWidget();
+      // An accept that came before the dialog had taken the name warns that no such file
+      // exists: dismiss the warning and try again.
+      if (auto* warning = qobject_cast<QMessageBox*>(modal)) {
+        warning->reject();
+        return;
+      }
+      auto* open = qobject_cast<QFileDialog*>(modal);
       if (!open) {
         if (!shownFolder.isEmpty()) poll->deleteLater();
         return;
       }
       if (shownFolder.isEmpty()) shownFolder = open->directory().absolutePath();
       open->selectFile(file);
-      QMetaObject::invokeMethod(open, "accept");
+      if (open->selectedFiles() == QStringList{file}) QMetaObject::invokeMethod(open, "accept");
     });
     poll->start();
   };
