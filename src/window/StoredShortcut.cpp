@@ -34,8 +34,7 @@ std::string KeyText(const KeyStroke& stroke) {
     case KeyName::Character:
       return std::string(1, static_cast<char>(stroke.code));
     case KeyName::Function:
-      // Appended rather than "F" + ...: GCC 12 at -O3 warns falsely about the prepending copy.
-      return std::string("F").append(std::to_string(stroke.code));
+      return "F" + std::to_string(stroke.code);
     case KeyName::Return:
       return "Return";
     case KeyName::KeypadEnter:
@@ -83,6 +82,5 @@ std::string KeyStrokeText(const KeyStroke& stroke) {
   if (stroke.ctrl) text += "Ctrl+";
   if (stroke.shift) text += "Shift+";
   if (stroke.alt) text += "Alt+";
-  text += KeyText(stroke);
-  return text;
+  return text + KeyText(stroke);
 }
