@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "NullCopyView.h"
 #include "ScratchFolder.h"
 #include "cli/ConsoleDialogs.h"
 #include "compile/CompilationNames.h"
@@ -31,15 +32,6 @@ namespace stdfs = std::filesystem;
 
 constexpr int kFiles = 200;
 constexpr std::size_t kFileBytes = 2 * 1024 * 1024;
-
-class NullCopyView : public CopyProgressView {
- public:
-  void setRange(int) override {}
-  void setPosition(int) override {}
-  void setFileLabel(const std::string&) override {}
-  void fileCopied(const std::string&) override {}
-  bool cancelRequested() const override { return false; }
-};
 
 // The source files, written once and read once so they sit in the page cache.
 const std::vector<std::string>& Sources(const std::string& folder) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "NullCopyView.h"
 #include "ScratchFolder.h"
 #include "cli/ConsoleDialogs.h"
 #include "compile/CompilationNames.h"
@@ -27,15 +28,6 @@ namespace stdfs = std::filesystem;
 
 constexpr int kFiles = 200;
 constexpr std::size_t kFileBytes = 5 * 1024 * 1024;
-
-class NullCopyView : public CopyProgressView {
- public:
-  void setRange(int) override {}
-  void setPosition(int) override {}
-  void setFileLabel(const std::string&) override {}
-  void fileCopied(const std::string&) override {}
-  bool cancelRequested() const override { return false; }
-};
 
 // Reads back what the system holds in memory, as a read-back without dropping the cache would.
 class CachedReadBack : public ForwardingFileSystem {
