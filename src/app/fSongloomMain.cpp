@@ -1,8 +1,6 @@
 #include "app/fSongloomMain.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QHeaderView>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTreeView>
