@@ -29,6 +29,13 @@ QMessageBox::StandardButton Ask(QWidget* parent, const std::string& text,
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// A save dialog that leaves asking before replacing a file to the core, in its own words.
+void MakeSaveDialog(QFileDialog& dialog) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+}
+
 }  // namespace
 
 QString MessageText(const std::string& text) {
@@ -78,11 +85,17 @@ void QtUserDialogs::remember(DialogFolder kind, const std::string& folder) {
   if (!folder.empty()) folders_[kind] = folder;
 }
 
+int QtUserDialogs::execFileDialog(QFileDialog& dialog) { return dialog.exec(); }
+
+std::string QtUserDialogs::askFileDialog(QFileDialog& dialog) {
+  if (execFileDialog(dialog) != QDialog::Accepted) return {};
+  return dialog.selectedFiles().value(0).toStdString();
+}
+
 std::string QtUserDialogs::chooseOpenFile(const std::string& filter) {
-  const std::string chosen =
-      QFileDialog::getOpenFileName(parent_, QString(), startFolder(DialogFolder::Open),
-                                   QtFileFilter(filter))
-          .toStdString();
+  QFileDialog dialog(parent_, QString(), startFolder(DialogFolder::Open), QtFileFilter(filter));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const std::string chosen = askFileDialog(dialog);
   if (!chosen.empty())
     remember(DialogFolder::Open, QFileInfo(FromUtf8(chosen)).path().toStdString());
   return chosen;
@@ -91,31 +104,25 @@ std::string QtUserDialogs::chooseOpenFile(const std::string& filter) {
 std::string QtUserDialogs::chooseSaveFile(const std::string& filter,
                                           const std::string& proposedName) {
   const DialogFolder kind = DialogFolderOf(true, false, filter);
+  QFileDialog dialog(parent_, QString(), startFolder(kind), QtFileFilter(filter));
+  MakeSaveDialog(dialog);
   // A proposed name without a folder is proposed in the folder saved to last.
-  QString proposed = FromUtf8(proposedName);
-  if (!startFolder(kind).isEmpty() && !QFileInfo(proposed).isAbsolute())
-    proposed = QDir(startFolder(kind)).filePath(proposed);
-  // The core asks before replacing a file, with its own words.
-  const std::string chosen =
-      QFileDialog::getSaveFileName(parent_, QString(), proposed, QtFileFilter(filter), nullptr,
-                                   QFileDialog::DontConfirmOverwrite)
-          .toStdString();
+  if (!proposedName.empty()) dialog.selectFile(FromUtf8(proposedName));
+  const std::string chosen = askFileDialog(dialog);
   if (!chosen.empty()) remember(kind, QFileInfo(FromUtf8(chosen)).path().toStdString());
   return chosen;
 }
 
 SaveFileChoice QtUserDialogs::chooseSaveFileAndFilter(const std::string& filter) {
   const QString filters = QtFileFilter(filter);
-  QString selected;
+  QFileDialog dialog(parent_, QString(), startFolder(DialogFolder::Export), filters);
+  MakeSaveDialog(dialog);
   SaveFileChoice choice;
-  choice.path =
-      QFileDialog::getSaveFileName(parent_, QString(), startFolder(DialogFolder::Export), filters,
-                                   &selected, QFileDialog::DontConfirmOverwrite)
-          .toStdString();
-  if (!choice.path.empty())
-    remember(DialogFolder::Export, QFileInfo(FromUtf8(choice.path)).path().toStdString());
-  // A filter the dialog does not name (none chosen) counts as the first.
-  const auto index = filters.split(QStringLiteral(";;")).indexOf(selected);
+  choice.path = askFileDialog(dialog);
+  if (choice.path.empty()) return choice;
+  remember(DialogFolder::Export, QFileInfo(FromUtf8(choice.path)).path().toStdString());
+  // A filter the dialog does not name counts as the first.
+  const auto index = filters.split(QStringLiteral(";;")).indexOf(dialog.selectedNameFilter());
   choice.filter = std::max(0, static_cast<int>(index));
   return choice;
 }
@@ -124,8 +131,10 @@ std::string QtUserDialogs::chooseFolder(const std::string& title,
                                         const std::string& startFolder) {
   const QString start =
       startFolder.empty() ? this->startFolder(DialogFolder::Compile) : FromUtf8(startFolder);
-  const std::string chosen =
-      QFileDialog::getExistingDirectory(parent_, FromUtf8(title), start).toStdString();
+  QFileDialog dialog(parent_, FromUtf8(title), start);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  const std::string chosen = askFileDialog(dialog);
   remember(DialogFolder::Compile, chosen);
   return chosen;
 }

@@ -10,6 +10,7 @@
 #include "window/RememberedSettings.h"
 #include "tracks/ColumnsDialog.h"
 
+class QFileDialog;
 class QWidget;
 
 // The core's questions and messages as Qt dialogs, modal over the main window.
@@ -48,7 +49,13 @@ class QtUserDialogs : public UserDialogs,
     folders_ = std::move(folders);
   }
 
+ protected:
+  // Shows a file dialog and waits for its answer; tests answer it in place.
+  virtual int execFileDialog(QFileDialog& dialog);
+
  private:
+  // The file chosen in a file dialog, "" when none.
+  std::string askFileDialog(QFileDialog& dialog);
   // The folder a dialog of that kind starts in ("" none), and the one it ended in.
   QString startFolder(DialogFolder kind) const;
   void remember(DialogFolder kind, const std::string& folder);

@@ -4,12 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QHeaderView>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -174,43 +172,60 @@ TEST_F(SettingsWindowTest, APlaceOffEveryScreenIsNotTaken) {
   EXPECT_NE(QGuiApplication::screenAt(window->geometry().center()), nullptr);
 }
 
-// The open dialog starts where the last one ended.
-TEST_F(SettingsWindowTest, TheOpenDialogStartsInTheFolderItEndedInLastTime) {
+// File dialogs answered in place: each notes the folder it was shown in and its kind, and
+// takes the next answer (none: cancelled).
+class AnsweredDialogs : public QtUserDialogs {
+ public:
+  std::vector<QString> answers;
+  std::vector<QString> shownFolders;
+  std::vector<QFileDialog::AcceptMode> modes;
+  QString nameFilter;  // chosen with the answer when not empty
+
+ protected:
+  int execFileDialog(QFileDialog& dialog) override {
+    shownFolders.push_back(dialog.directory().absolutePath());
+    modes.push_back(dialog.acceptMode());
+    if (answers.empty()) return QDialog::Rejected;
+    dialog.selectFile(answers.front());
+    if (!nameFilter.isEmpty()) dialog.selectNameFilter(nameFilter);
+    answers.erase(answers.begin());
+    return QDialog::Accepted;
+  }
+};
+
+// Each kind of file dialog starts where the last one of its kind ended; a cancelled one leaves
+// that folder as it was.
+TEST_F(SettingsWindowTest, EachFileDialogStartsInTheFolderItsKindEndedInLastTime) {
   const std::string lists = dir_.mkdir("lists");
+  const std::string saved = dir_.mkdir("saved");
   const std::string m3u = dir_.write("lists/party.m3u", "#EXTM3U\r\n");
-  QtUserDialogs dialogs;
-  QString shownFolder;
-  // Answers the file dialog once it is open, noting the folder it first shows; tries again on
-  // the next tick while the dialog is still loading its folder.
-  const auto answer = [&](const QString& file) {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    shownFolder.clear();
-    QObject::connect(poll, &QTimer::timeout, [poll, file, &shownFolder] {
-      QWidget* modal = QApplication::activeModalWidget();
-      // An accept that came before the dialog had taken the name warns that no such file
-      // exists: dismiss the warning and try again.
-      if (auto* warning = qobject_cast<QMessageBox*>(modal)) {
-        warning->reject();
-        return;
-      }
-      auto* open = qobject_cast<QFileDialog*>(modal);
-      if (!open) {
-        if (!shownFolder.isEmpty()) poll->deleteLater();
-        return;
-      }
-      if (shownFolder.isEmpty()) shownFolder = open->directory().absolutePath();
-      open->selectFile(file);
-      if (open->selectedFiles() == QStringList{file}) QMetaObject::invokeMethod(open, "accept");
-    });
-    poll->start();
-  };
-  answer(QString::fromStdString(m3u));
+  AnsweredDialogs dialogs;
+  dialogs.answers = {QString::fromStdString(m3u)};
   EXPECT_EQ(dialogs.chooseOpenFile("M3U Playlist|*.m3u"), m3u);
   EXPECT_EQ(dialogs.dialogFolders().at(DialogFolder::Open), lists);
-  answer(QString::fromStdString(m3u));
+  EXPECT_EQ(dialogs.chooseOpenFile("M3U Playlist|*.m3u"), "");
+  dialogs.answers = {QString::fromStdString(saved + "/new.m3u")};
+  EXPECT_EQ(dialogs.chooseSaveFile("M3U Playlist|*.m3u", "new.m3u"), saved + "/new.m3u");
   dialogs.chooseOpenFile("M3U Playlist|*.m3u");
-  EXPECT_EQ(shownFolder.toStdString(), lists);
+  dialogs.chooseSaveFile("M3U Playlist|*.m3u", "other.m3u");
+  ASSERT_EQ(dialogs.shownFolders.size(), 5u);
+  EXPECT_EQ(dialogs.shownFolders[1].toStdString(), lists);
+  EXPECT_EQ(dialogs.shownFolders[3].toStdString(), lists);
+  EXPECT_EQ(dialogs.shownFolders[4].toStdString(), saved);
+  EXPECT_EQ(dialogs.modes[2], QFileDialog::AcceptSave);
+}
+
+// The export dialog tells which of its filters was chosen.
+TEST_F(SettingsWindowTest, TheExportDialogTellsTheChosenFilter) {
+  const std::string out = dir_.mkdir("out");
+  AnsweredDialogs dialogs;
+  dialogs.answers = {QString::fromStdString(out + "/list.html")};
+  dialogs.nameFilter = "HTML File (*.html)";
+  const SaveFileChoice choice =
+      dialogs.chooseSaveFileAndFilter("Text File|*.txt|HTML File|*.html");
+  EXPECT_EQ(choice.path, out + "/list.html");
+  EXPECT_EQ(choice.filter, 1);
+  EXPECT_EQ(dialogs.dialogFolders().at(DialogFolder::Export), out);
 }
 
 }  // namespace
