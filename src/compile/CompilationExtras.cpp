@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "compile/CompilationM3u8.h"
+#include "compile/DiscPlanTexts.h"
 #include "compile/RetagCopy.h"
 #include "compile/TrackListHtml.h"
 
@@ -28,7 +29,8 @@ void WriteExtraFile(platform::FileSystem& fs, const std::string& path, std::stri
 ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string& folder,
                                      const std::string& title,
                                      const std::vector<CompilationCopy>& copies,
-                                     const CompilationOptions& options, int trackTotal) {
+                                     const CompilationOptions& options, int trackTotal,
+                                     std::size_t disc) {
   ExtrasOutcome outcome;
   if (options.retag) {
     const int total = trackTotal > 0 ? trackTotal : static_cast<int>(copies.size());
@@ -42,6 +44,8 @@ ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string
     WriteExtraFile(fs, folder + "/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies),
                    outcome);
   if (EffectiveTracklist(options))
-    WriteExtraFile(fs, folder + "/" + kTrackListFileName, TrackListHtml(title, copies), outcome);
+    WriteExtraFile(fs, folder + "/" + kTrackListFileName,
+                   TrackListHtml(disc > 0 ? title + DiscFolderSuffix(disc) : title, copies),
+                   outcome);
   return outcome;
 }

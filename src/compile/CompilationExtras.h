@@ -18,8 +18,10 @@ struct ExtrasOutcome {
 // the printable track list "tracklist.html" titled title. copies: those that arrived in folder,
 // in order. trackTotal: the number after the "/" (0: the number of copies). The two files are
 // created anew, never over an existing file; one that fails is removed again. A disc split calls
-// this once per disc folder with that disc's copies.
+// this once per disc folder with that disc's copies and number (disc, 0: no split), and the
+// track list's title names the disc, since each list is printed for one disc's case.
 ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string& folder,
                                      const std::string& title,
                                      const std::vector<CompilationCopy>& copies,
-                                     const CompilationOptions& options, int trackTotal = 0);
+                                     const CompilationOptions& options, int trackTotal = 0,
+                                     std::size_t disc = 0);

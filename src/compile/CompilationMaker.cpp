@@ -182,7 +182,8 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
     // go on from disc to disc count up to the whole compilation's tracks.
     if (!cancelled && !copied.arrived.empty() && WritesExtras(options))
       WriteExtras(result, result.folders[d], title, copied.arrived, options,
-                  static_cast<int>(options.continueNumbering ? trackTotal : copies.size()));
+                  static_cast<int>(options.continueNumbering ? trackTotal : copies.size()),
+                  discs.size() > 1 ? d + 1 : 0);
   }
   if (cancelled)
     result.outcome = CompilationOutcome::Cancelled;
@@ -199,8 +200,10 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
 void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& folder,
                                    const std::string& title,
                                    const std::vector<CompilationCopy>& arrived,
-                                   const CompilationOptions& options, int trackTotal) {
-  ExtrasOutcome extras = WriteCompilationExtras(fs_, folder, title, arrived, options, trackTotal);
+                                   const CompilationOptions& options, int trackTotal,
+                                   std::size_t disc) {
+  ExtrasOutcome extras =
+      WriteCompilationExtras(fs_, folder, title, arrived, options, trackTotal, disc);
   std::ranges::move(extras.notWritten, std::back_inserter(result.problems.notWritten));
   std::ranges::move(extras.notRetagged, std::back_inserter(result.problems.notRetagged));
 }

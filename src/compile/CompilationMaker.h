@@ -108,11 +108,11 @@ class CompilationMaker {
   void CopyInto(const std::vector<DiscCopies>& discs, const std::string& title,
                 const CompilationOptions& options, CompilationResult& result);
   // The playlist, the track list and the tags the options ask for, beside the copies that
-  // arrived in folder (numbered up to trackTotal, whether or not they all arrived); what fails
-  // goes into the result's problems.
+  // arrived in folder (numbered up to trackTotal, whether or not they all arrived), the folder of
+  // disc number disc in a split (0: none); what fails goes into the result's problems.
   void WriteExtras(CompilationResult& result, const std::string& folder, const std::string& title,
                    const std::vector<CompilationCopy>& arrived, const CompilationOptions& options,
-                   int trackTotal);
+                   int trackTotal, std::size_t disc);
   // The last message: success, the files not copied and the other problems, or the
   // cancellation; with the names the target's rules changed.
   void ReportCopy(const CompilationResult& result, const TargetProfile& profile);

@@ -118,6 +118,9 @@ TEST_F(CompilationBuilderTest, TheTargetPlansWithTheRowsNamesAndPlayingTimes) {
                                       "tracklist.html"}));
   EXPECT_EQ(SortedFolderNames(dest + "/Untitled (Disc 2)"),
             (std::vector<std::string>{"1 c.mp3", "Untitled (Disc 2).m3u8", "tracklist.html"}));
+  // Each disc's printed list says which disc it is for.
+  EXPECT_NE(ReadFileBytes(dest + "/Untitled (Disc 2)/tracklist.html").find("Untitled (Disc 2)"),
+            std::string::npos);
 }
 
 TEST_F(CompilationBuilderTest, ATrackTooLongIsNamedBeforeAnythingIsAsked) {
