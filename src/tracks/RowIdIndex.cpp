@@ -1,14 +1,10 @@
 #include "tracks/RowIdIndex.h"
 
 RowIdIndex::RowIdIndex(TrackGrid& grid, std::string_view columnName)
-    : grid_(grid), columnName_(columnName) {
-  grid_.addObserver(this);
-}
-
-RowIdIndex::~RowIdIndex() { grid_.removeObserver(this); }
+    : grid_(grid), columnName_(columnName), changes_(grid) {}
 
 int RowIdIndex::find(std::string_view text) {
-  if (!valid_) rebuild();
+  if (!changes_.fresh()) rebuild();
   const auto found = rows_.find(std::string(text));
   return found == rows_.end() ? -1 : found->second;
 }
@@ -21,5 +17,5 @@ void RowIdIndex::rebuild() {
     for (int row = 1; row < grid_.rowCount(); ++row)
       rows_.emplace(std::string(grid_.cellView(row, col)), row);  // the first row stays
   }
-  valid_ = true;
+  changes_.markFresh();
 }

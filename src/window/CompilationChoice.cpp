@@ -7,11 +7,8 @@
 #include "compile/DiscPlanTexts.h"
 #include "compile/PlaylistTracks.h"
 
-CompilationChoice::CompilationChoice(TrackTables& tables) : tables_(tables) {
-  tables_.grid(GridId::Playlist).addObserver(this);
-}
-
-CompilationChoice::~CompilationChoice() { tables_.grid(GridId::Playlist).removeObserver(this); }
+CompilationChoice::CompilationChoice(TrackTables& tables)
+    : tables_(tables), lineChanges_(tables.grid(GridId::Playlist)) {}
 
 void CompilationChoice::setTarget(CompilationTarget target) {
   if (target == options_.target) return;
@@ -19,21 +16,21 @@ void CompilationChoice::setTarget(CompilationTarget target) {
   options_.verify.reset();
   options_.m3u.reset();
   options_.tracklist.reset();
-  stale();
+  lineChanges_.markStale();
 }
 
 void CompilationChoice::setOptions(const CompilationOptions& options) {
-  if (options.target != options_.target) stale();
+  if (options.target != options_.target) lineChanges_.markStale();
   options_ = options;
   options_.split = false;
 }
 
 const std::string& CompilationChoice::capacityLine() {
-  if (lineValid_) return line_;
+  if (lineChanges_.fresh()) return line_;
   const TargetProfile& profile = ProfileOf(options_.target);
   const std::vector<CompilationTrack> tracks = PlaylistTracks(tables_);
   line_ = CapacityLine(tracks, PlanDiscs(tracks, profile), profile);
-  lineValid_ = true;
+  lineChanges_.markFresh();
   ++computations_;
   return line_;
 }

@@ -4,18 +4,15 @@
 #include <string>
 
 #include "compile/CompilationOptions.h"
-#include "tracks/TrackGrid.h"
+#include "tracks/GridChangeMark.h"
 #include "tracks/TrackTable.h"
 
 // The target and options the window makes its compilations with, and the capacity line of the
 // playlist for that target. The line is worked out again only after the playlist grid reported a
 // change or the target changed: refreshing the window (player ticks, selections) costs nothing.
-class CompilationChoice : private TrackGridObserver {
+class CompilationChoice {
  public:
   explicit CompilationChoice(TrackTables& tables);
-  ~CompilationChoice() override;
-  CompilationChoice(const CompilationChoice&) = delete;
-  CompilationChoice& operator=(const CompilationChoice&) = delete;
 
   // What Create MP3 Compilation is given. It never splits unasked: the window asks first.
   const CompilationOptions& options() const { return options_; }
@@ -38,19 +35,9 @@ class CompilationChoice : private TrackGridObserver {
   std::int64_t lineComputations() const { return computations_; }
 
  private:
-  void stale() { lineValid_ = false; }
-  void rowsInserted(int, int) override { stale(); }
-  void rowsRemoved(int, int) override { stale(); }
-  void rowsMoved(int, int, int) override { stale(); }
-  void cellChanged(int, int) override { stale(); }
-  void rowChanged(int) override { stale(); }
-  void headerChanged(int) override { stale(); }
-  void layoutChanged() override { stale(); }
-  void modelReset() override { stale(); }
-
   TrackTables& tables_;
   CompilationOptions options_;
   std::string line_;
-  bool lineValid_ = false;
+  GridChangeMark lineChanges_;
   std::int64_t computations_ = 0;
 };
