@@ -1,7 +1,6 @@
 #include "app/QtUserDialogs.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
