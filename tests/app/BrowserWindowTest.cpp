@@ -258,13 +258,17 @@ TEST_F(BrowserWindowTest, TheViewerShowsTheGridItWasGiven) {
 
   QString shownName;
   QString shownTotals;
-  QTimer::singleShot(0, [&] {
+  // Looks again on the next tick until the viewer is the modal window.
+  QTimer person;
+  QObject::connect(&person, &QTimer::timeout, [&] {
     auto* viewer = qobject_cast<TfrmPLItems*>(QApplication::activeModalWidget());
-    if (!viewer) return;
+    if (!viewer || !viewer->isVisible()) return;
+    person.stop();
     shownName = viewer->grdPLItems->model()->index(0, 1).data().toString();
     shownTotals = viewer->lblInfo->text();
     viewer->btnOK->click();
   });
+  person.start(5);
   QtUserDialogs qt(window_.get());
   qt.showPlaylistItems(grid, "Total: 1 tracks | 00:00 | 8.14 KB");
   EXPECT_EQ(shownName, "Intro");
