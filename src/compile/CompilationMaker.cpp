@@ -109,12 +109,15 @@ bool CompilationMaker::AcceptPlan(const DiscPlan& plan, const CompilationOptions
 }
 
 std::string CompilationMaker::UniqueFolderPath(const std::string& destination,
-                                               const std::string& base) {
+                                               const std::string& base, const std::string& suffix,
+                                               const TargetProfile& profile) {
   // Only folders advance the number: a file of that name makes the creation fail instead, so
   // nothing is ever written over.
-  const std::string path = CompilationFolderPath(destination, base);
-  std::string candidate = path;
-  for (long long k = 1; fs_.directoryExists(candidate); ++k) candidate = path + std::to_string(k);
+  std::string candidate =
+      CompilationFolderPath(destination, DeviceSafeFolderName(base, suffix, profile));
+  for (long long k = 1; fs_.directoryExists(candidate); ++k)
+    candidate = CompilationFolderPath(
+        destination, DeviceSafeFolderName(base, suffix + std::to_string(k), profile));
   return candidate;
 }
 
@@ -128,7 +131,7 @@ bool CompilationMaker::MakeFolders(const std::string& destination,
     const std::string suffix = several ? DiscFolderSuffix(d + 1) : "";
     const std::string name = DeviceSafeFolderName(base, suffix, profile);
     if (name != base + suffix) result.renamed.push_back(RenamedCopy{base + suffix, name});
-    const std::string folder = UniqueFolderPath(destination, name);
+    const std::string folder = UniqueFolderPath(destination, base, suffix, profile);
     bool made = fs_.createDirectory(folder);
     for (const std::string& subfolder : discs[d].subfolders)
       made = made && fs_.createDirectory(folder + "/" + subfolder);

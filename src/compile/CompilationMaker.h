@@ -90,8 +90,11 @@ class CompilationMaker {
   bool CheckPlaylist(const CompilationPlaylist& playlist);
   // False when some sources hold no MPEG audio and the person does not want them copied.
   bool AcceptUnplayable(const std::vector<std::string>& sources);
-  // A path under destination named after base that no folder has yet: base, base1, base2, ...
-  std::string UniqueFolderPath(const std::string& destination, const std::string& base);
+  // A path under destination named after base + suffix, fit for the profile's rule, that no
+  // folder has yet: name, name1, name2, ... where the number follows the suffix and the base is
+  // cut so that the name stays within the profile's length.
+  std::string UniqueFolderPath(const std::string& destination, const std::string& base,
+                               const std::string& suffix, const TargetProfile& profile);
   // The playlist's tracks as the plan needs them.
   std::vector<CompilationTrack> TracksOf(const CompilationPlaylist& playlist);
   // False when the plan needs several discs and the person does not want them.

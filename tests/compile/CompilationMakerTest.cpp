@@ -371,6 +371,19 @@ TEST_F(CompilationTargetTest, DiscFoldersAreEachUnique) {
   EXPECT_TRUE(SortedFolderNames(dest + "/Road Trip (Disc 1)").empty());
 }
 
+// The number that makes a folder unique stays within the target's name length: the name is cut
+// before it.
+TEST_F(CompilationTargetTest, AUniqueFolderNameStaysWithinTheTargetsLength) {
+  CompilationPlaylist playlist = Timed({"a.mp3"}, {kMinute});
+  const std::string name(64, 'n');
+  playlist.name = "/lists/" + name + ".m3u";
+  dir.mkdir("dest/" + name);
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, For(CompilationTarget::CarStereo));
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(result.folder, dest + "/" + std::string(63, 'n') + "1");
+}
+
 TEST_F(CompilationTargetTest, ATrackTooLargeIsNamedBeforeAnythingIsAskedOrMade) {
   CompilationPlaylist playlist = Timed({"a.mp3", "long.mp3", "c.mp3"},
                                        {kMinute, 80 * kMinute + 1000, kMinute});
