@@ -2,6 +2,7 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
 
@@ -34,18 +35,17 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
 std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args) {
   CompileArguments arguments;
   std::vector<std::string> paths;
-  bool targetGiven = false;
+  std::optional<std::string> target;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
-      if (i + 1 >= args.size() || targetGiven) return std::nullopt;
-      arguments.target = args[++i];
-      targetGiven = true;
+      if (!TakeOptionValue(args, i, target)) return std::nullopt;
     } else if (!TakeOption(args[i], arguments)) {
       if (args[i].starts_with("--")) return std::nullopt;
       paths.push_back(args[i]);
     }
   }
   if (paths.size() != 2) return std::nullopt;
+  if (target) arguments.target = std::move(*target);
   arguments.playlist = std::move(paths[0]);
   arguments.destination = std::move(paths[1]);
   return arguments;

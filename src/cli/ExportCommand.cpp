@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cli/FileArgument.h"
+#include "cli/OptionValue.h"
 #include "compile/ChooseExportFile.h"
 #include "compile/ExportColumns.h"
 #include "compile/ExportFile.h"
@@ -72,8 +73,7 @@ std::optional<ExportArguments> ParseExportArguments(const std::vector<std::strin
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == kColumnsOption) {
-      if (i + 1 >= args.size() || arguments.columns) return std::nullopt;
-      arguments.columns = args[++i];
+      if (!TakeOptionValue(args, i, arguments.columns)) return std::nullopt;
     } else {
       files.push_back(args[i]);
     }

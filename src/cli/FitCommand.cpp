@@ -2,6 +2,7 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
@@ -18,8 +19,7 @@ std::optional<FitArguments> ParseFitArguments(const std::vector<std::string>& ar
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
-      if (i + 1 >= args.size() || target) return std::nullopt;
-      target = args[++i];
+      if (!TakeOptionValue(args, i, target)) return std::nullopt;
     } else if (args[i].starts_with("--")) {
       return std::nullopt;
     } else {
