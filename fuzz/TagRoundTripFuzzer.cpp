@@ -1,7 +1,8 @@
 // The tag writer's round trip on a file whose bytes are the input: read its tag, set the six texts
 // to pieces of the input, store, read back. The texts come back as set (after the setters' trim),
-// the texts the writer does not set come back as they were read, and the audio after the tag is
-// unchanged byte for byte. With a write failure switched on at a point the input chooses, the file
+// the texts the writer does not set come back as they were read, every frame of the old tags
+// (as version 2.3 holds it) that no edit touched comes back byte for byte, and the audio after
+// the tags is unchanged byte for byte (an ID3v1 tag at the end gets the edits). With a write failure switched on at a point the input chooses, the file
 // stays byte for byte as it was and no temporary file is left.
 //
 // The last kControlBytes bytes of the input (still part of the file) choose the pieces and the
@@ -14,9 +15,15 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "metadata/GenreText.h"
+#include "metadata/ID3v1Update.h"
 #include "metadata/ID3v2.h"
+#include "metadata/ID3v2Format.h"
 #include "metadata/ID3v2FrameDowngrade.h"
+#include "metadata/ID3v2FrameEdits.h"
 #include "metadata/ID3v2FrameText.h"
+#include "metadata/ID3v2LeadingTags.h"
+#include "metadata/ID3v2TagFrames.h"
 #include "metadata/TextCodec.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -90,15 +97,21 @@ void CheckKept(const char* field, const std::string& before, const std::string& 
   if (fits && !HasMarkAfterZero(before)) CheckEqual(field, before, back);
 }
 
+// A year typed as a date is kept as its year, with the day and time in frames of their own.
+void CheckYear(const std::string& typed, const std::string& back) {
+  if (back != typed && !(typed.size() >= 10 && back == typed.substr(0, 4))) {
+    CheckEqual("year", typed, back);
+  }
+}
+
 void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back) {
   CheckEqual("title", TrimText(plan.texts[0]), back.title());
   CheckEqual("artist", TrimText(plan.texts[1]), back.artist());
   CheckEqual("album", TrimText(plan.texts[2]), back.album());
-  CheckEqual("year", TrimText(plan.texts[3]), back.year());
-  // A genre is read as the text after its last ")", so "(17)Rock" gives "Rock".
-  std::string genre = TrimText(plan.texts[4]);
-  genre.erase(0, genre.rfind(')') + 1);  // npos + 1 is 0: nothing to erase
-  CheckEqual("genre", genre, back.genre());
+  CheckYear(TrimText(plan.texts[3]), back.year());
+  // A genre is shown as what its references and text stand for: "(17)Rock" gives "Rock".
+  const std::string genre = TrimText(plan.texts[4]);
+  if (back.genre() != genre) CheckEqual("genre", GenreDisplayText(genre), back.genre());
   CheckEqual("comment", TrimText(plan.texts[5]), back.comment());
   CheckKept("composer", before.composer(), back.composer());
   CheckKept("encoded by", before.encodedBy(), back.encodedBy());
@@ -110,8 +123,46 @@ void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back) {
                  std::to_string(back.track()));
 }
 
-// The new tag is a version 2.3 tag, and after it follows what followed the old one.
-void CheckAudio(const std::string& input, std::int64_t oldTagSize, const std::string& now) {
+ID3v2FrameList FramesOf(platform::MemoryFileSystem& fs) {
+  ID3v2FrameList frames;
+  auto file = fs.openRead(kPath);
+  if (file) ReadTagFrames23(*file, FindLeadingTags(*file), 64u << 20, frames);
+  return frames;
+}
+
+// The frame ids an edit may change.
+std::vector<std::string> EditedIds(const ID3v2FrameEdits& edits) {
+  std::vector<std::string> ids;
+  constexpr std::size_t kCommentSlot = 6;  // only the comment shown is edited, not every "COMM"
+  for (std::size_t slot = 0; slot < edits.size(); ++slot) {
+    if (edits[slot] && slot != kCommentSlot) ids.emplace_back(ID3v2FrameIds[slot]);
+  }
+  if (edits[4]) ids.insert(ids.end(), {"TDAT", "TIME"});
+  return ids;
+}
+
+// Every frame of the old tags that no edit touched is in the new tag as it was.
+void CheckFramesKept(const ID3v2FrameList& before, const ID3v2FrameList& after,
+                     const ID3v2FrameEdits& edits) {
+  const std::vector<std::string> edited = EditedIds(edits);
+  const int comment = edits[6] ? ShownCommentIndex(before) : -1;
+  std::vector<bool> used(after.size(), false);
+  for (std::size_t k = 0; k < before.size(); ++k) {
+    const ID3v2Frame& frame = before[k];
+    if (static_cast<int>(k) == comment) continue;
+    if (std::find(edited.begin(), edited.end(), frame.id) != edited.end()) continue;
+    bool found = false;
+    for (std::size_t i = 0; i < after.size() && !found; ++i) {
+      if (!used[i] && after[i] == frame) used[i] = found = true;
+    }
+    if (!found) FailProperty("the frame " + Quoted(frame.id) + " was not edited and was lost");
+  }
+}
+
+// The new tag is a version 2.3 tag, and after it follows what followed the old tags, with the
+// edits in an ID3v1 tag at the end.
+void CheckAudio(const std::string& input, std::int64_t audioStart, const ID3v2FrameEdits& edits,
+                const std::string& now) {
   if (now.size() < 10 || !now.starts_with(std::string_view("ID3\x03\x00\x00", 6)))
     FailProperty("the stored file does not begin with a version 2.3 tag header");
   std::size_t tagSize = 10;
@@ -120,11 +171,14 @@ void CheckAudio(const std::string& input, std::int64_t oldTagSize, const std::st
     if (byte > 0x7F) FailProperty("the new tag's size is not in 7-bit groups");
     tagSize += static_cast<std::size_t>(byte) << (7 * (9 - i));
   }
-  const std::string_view audio =
-      std::string_view(input).substr(static_cast<std::size_t>(oldTagSize));
+  std::string audio = input.substr(static_cast<std::size_t>(audioStart));
+  const bool hasId3v1 = audio.size() >= 128 && audio.compare(audio.size() - 128, 3, "TAG") == 0;
+  if (hasId3v1 && EditsTouchId3v1(edits)) {
+    audio.replace(audio.size() - 128, 128, UpdatedId3v1Block(audio.substr(audio.size() - 128), edits));
+  }
   if (tagSize > now.size() || std::string_view(now).substr(tagSize) != audio)
     FailProperty("the audio after the tag changed: " + std::to_string(audio.size()) +
-                 " bytes after an old tag of " + std::to_string(oldTagSize) + " became " +
+                 " bytes after old tags of " + std::to_string(audioStart) + " became " +
                  std::to_string(now.size() - std::min(tagSize, now.size())) +
                  " bytes after a new tag of " + std::to_string(tagSize));
 }
@@ -140,6 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   before.LoadTag(kPath);
   TID3v2 tag = before;
   SetTexts(tag, plan);
+  const ID3v2FrameEdits edits = tag.Edits();
+  const ID3v2FrameList framesBefore = FramesOf(fs);
 
   fs.faults = plan.faults;
   const bool stored = tag.StoreTag(kPath);
@@ -154,9 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (now != input) FailProperty("a failed store changed the file");
     return 0;
   }
-  CheckAudio(input, before.tagSize(), now);
+  CheckAudio(input, before.audioStart(), edits, now);
   TID3v2 back(fs);
   back.LoadTag(kPath);
   CheckTexts(plan, before, back);
+  CheckFramesKept(framesBefore, FramesOf(fs), edits);
   return 0;
 }

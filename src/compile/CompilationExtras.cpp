@@ -36,7 +36,8 @@ ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string
     const int total = trackTotal > 0 ? trackTotal : static_cast<int>(copies.size());
     for (const CompilationCopy& copy : copies) {
       const std::string path = folder + "/" + copy.relativePath;
-      if (RetagCopy(fs, path, copy.position, total, title) != TagWriteResult::Written)
+      if (RetagCopy(fs, path, copy.position, total, title, copy.track.source) !=
+          TagWriteResult::Written)
         outcome.notRetagged.push_back(path);
     }
   }

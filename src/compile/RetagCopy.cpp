@@ -1,12 +1,11 @@
 #include "compile/RetagCopy.h"
 
-#include "metadata/ID3v2.h"
 #include "metadata/ID3v2Format.h"
 #include "metadata/ID3v2Writer.h"
 
 namespace {
 
-// The tag writer writes version 2.3: its frame ids name the slots of the texts.
+// The tag writer writes version 2.3: its frame ids name the slots of the edits.
 constexpr std::uint8_t kWrittenVersion = 3;
 
 std::size_t SlotOfFrame(std::string_view id) {
@@ -16,11 +15,12 @@ std::size_t SlotOfFrame(std::string_view id) {
 }  // namespace
 
 TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position, int total,
-                         const std::string& album) {
-  TID3v2 tag(fs);
-  tag.LoadTag(path);  // a copy without a tag, or an unreadable one, starts from empty texts
-  ID3v2FrameTexts texts = tag.WrittenTexts();
-  texts[SlotOfFrame("TALB")] = album;
-  texts[SlotOfFrame("TRCK")] = std::to_string(position) + "/" + std::to_string(total);
-  return ReplaceID3v2Tag(fs, path, texts);
+                         const std::string& album, const std::string& source) {
+  ID3v2FrameEdits edits;
+  edits[SlotOfFrame("TALB")] = album;
+  edits[SlotOfFrame("TRCK")] = std::to_string(position) + "/" + std::to_string(total);
+  const TagWriteResult result = ReplaceID3v2Tag(fs, path, edits);
+  // The new file has the time of the write: the copy keeps its source's, as every copy does.
+  if (result == TagWriteResult::Written) fs.copyTimes(source, path);
+  return result;
 }

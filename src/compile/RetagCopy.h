@@ -6,8 +6,9 @@
 #include "platform/FileSystem.h"
 
 // Gives the copy at path the track number "position/total" and album as its album; its other
-// texts and frames stay as they were. The tag writer replaces the file in one step, so on any
-// failure the copy keeps its old tag. Only ever for a compilation's copies: a source is never
-// retagged.
+// texts and frames stay as they were, and so do the times it took from its source (source:
+// where they are taken from again after the write). The tag writer replaces the file in one
+// step, so on any failure the copy keeps its old tag. Only ever for a compilation's copies: a
+// source is never retagged.
 TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position, int total,
-                         const std::string& album);
+                         const std::string& album, const std::string& source);

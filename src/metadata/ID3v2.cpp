@@ -5,6 +5,7 @@
 #include "metadata/ID3v2Format.h"
 #include "metadata/ID3v2FrameText.h"
 #include "metadata/ID3v2FrameWalker.h"
+#include "metadata/ID3v2LeadingTags.h"
 #include "metadata/ID3v2Writer.h"
 #include "metadata/TagByteSource.h"
 #include "metadata/TextCodec.h"
@@ -62,17 +63,45 @@ void KeepFrameText(TagByteSource& source, const id3v2::TagHeader& tag,
   std::copy(raw, raw + text.length, text.bytes.begin());
 }
 
-void ReadFrameTexts(TagByteSource& source, const id3v2::TagHeader& tag, std::int64_t tagEnd,
-                    FrameTexts& texts) {
-  ID3v2FrameWalker walker(source, tag, tagEnd);
+// A later comment takes the place of one read before unless that one has no description and
+// the later one has: the comment shown is the one without a description.
+bool TakesCommentPlace(const FrameText& kept, const FrameText& later) {
+  return !kept.present || !CommentHasDescription(later) || CommentHasDescription(kept);
+}
+
+void ReadFrameTexts(TagByteSource& source, const id3v2::TagHeader& tag, std::int64_t tagStart,
+                    std::int64_t tagEnd, FrameTexts& texts) {
+  ID3v2FrameWalker walker(source, tag, tagStart, tagEnd);
   id3v2::FrameHeader frame;
   std::int64_t offset = 0;
   while (walker.Next(frame, offset)) {
     const int slot = id3v2::SlotOf(frame.idText(), tag.major);
     if (slot < 0) continue;  // seek past the payload: it is never read
     const std::int64_t payload = offset + static_cast<std::int64_t>(frame.headerSize);
-    KeepFrameText(source, tag, frame, payload, tagEnd, texts[static_cast<std::size_t>(slot)]);
+    FrameText& kept = texts[static_cast<std::size_t>(slot)];
+    FrameText read;
+    KeepFrameText(source, tag, frame, payload, tagEnd, read);
+    if (!read.present) continue;
+    if (slot == kComment && !TakesCommentPlace(kept, read)) continue;
+    kept = read;
   }
+}
+
+// The frame texts of one tag; false when its frames cannot be read at all.
+bool ReadTagTexts(platform::ReadFile& file, TagByteSource& source, const id3v2::TagHeader& tag,
+                  FrameTexts& texts) {
+  const bool readable = tag.major >= 2 && tag.major <= 4 &&
+                        !(tag.major == 2 && (tag.flags & id3v2::kTagCompressed22));
+  if (tag.tagSize == 0 || !readable) return false;
+  if (!id3v2::BodyIsUnsynchronised(tag)) {
+    ReadFrameTexts(source, tag, tag.offset, tag.offset + tag.tagSize, texts);
+    return true;
+  }
+  std::string bytes;
+  if (!ReadTagIntoMemory(file, tag, kMaxUnsynchronisedTag, bytes)) return false;
+  TagByteSource decoded(bytes);
+  ReadFrameTexts(decoded, tag, 0, static_cast<std::int64_t>(bytes.size()), texts);
+  return true;
 }
 
 }  // namespace
@@ -91,26 +120,23 @@ bool TID3v2::LoadTag(platform::ReadFile& file) {
   Clear();
   std::array<std::uint8_t, kWindowBytes> window;
   TagByteSource source(file, window);
-  const auto head = source.View(0, id3v2::kTagHeaderSize);
-  if (head.size() < id3v2::kTagHeaderSize) return false;
-  const auto tag = id3v2::ParseTagHeader(head, file.size());
-  if (!tag) return true;
-  exists_ = true;
-  versionId_ = tag->major;
-  tagSize_ = tag->tagSize;
-  const bool readable = tag->major >= 2 && tag->major <= 4 &&
-                        !(tag->major == 2 && (tag->flags & id3v2::kTagCompressed22));
-  if (tagSize_ == 0 || !readable) return true;
-
+  if (source.View(0, id3v2::kTagHeaderSize).size() < id3v2::kTagHeaderSize) return false;
+  // Each text from the first tag that has its frame.
   FrameTexts texts;
-  if (id3v2::BodyIsUnsynchronised(*tag)) {
-    std::string bytes;
-    if (!ReadTagIntoMemory(file, *tag, kMaxUnsynchronisedTag, bytes)) return true;
-    TagByteSource decoded(bytes);
-    ReadFrameTexts(decoded, *tag, static_cast<std::int64_t>(bytes.size()), texts);
-  } else {
-    ReadFrameTexts(source, *tag, tagSize_, texts);
-  }
+  const LeadingTags leading =
+      FindLeadingTags(source, file.size(), [&](const id3v2::TagHeader& tag) {
+        FrameTexts own;
+        if (!ReadTagTexts(file, source, tag, own)) return;
+        for (std::size_t slot = 0; slot < texts.size(); ++slot) {
+          if (!texts[slot].present) texts[slot] = own[slot];
+        }
+      });
+  if (leading.empty()) return true;
+  const id3v2::TagHeader& first = leading.tags.front();
+  exists_ = true;
+  versionId_ = first.major;
+  tagSize_ = first.tagSize;
+  audioStart_ = leading.audioStart;
   title_ = FieldOfFrame(kTitle, texts[kTitle]);
   artist_ = FieldOfFrame(kArtist, texts[kArtist]);
   album_ = FieldOfFrame(kAlbum, texts[kAlbum]);
@@ -123,6 +149,7 @@ bool TID3v2::LoadTag(platform::ReadFile& file) {
   copyright_ = FieldOfFrame(kCopyright, texts[kCopyright]);
   language_ = FieldOfFrame(kLanguage, texts[kLanguage]);
   link_ = FieldOfFrame(kLink, texts[kLink]);
+  loaded_ = {title_, artist_, album_, year_, genre_, comment_};
   return true;
 }
 
@@ -131,13 +158,18 @@ bool TID3v2::StoreTag(const std::string& fileName) {
 }
 
 TagWriteResult TID3v2::WriteTag(const std::string& fileName) {
-  return ReplaceID3v2Tag(*fs_, fileName, WrittenTexts());
+  return ReplaceID3v2Tag(*fs_, fileName, Edits());
 }
 
-ID3v2FrameTexts TID3v2::WrittenTexts() const {
-  return {title_,     artist_,    album_,    track_ > 0 ? std::to_string(track_) : std::string(),
-          year_,      genre_,     comment_,  composer_,
-          encodedBy_, copyright_, language_, link_};
+ID3v2FrameEdits TID3v2::Edits() const {
+  const std::array<const std::string*, 6> now = {&title_, &artist_, &album_,
+                                                 &year_,  &genre_,  &comment_};
+  constexpr std::array<std::size_t, 6> kSlots = {kTitle, kArtist, kAlbum, kYear, kGenre, kComment};
+  ID3v2FrameEdits edits;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (TrimText(*now[i]) != TrimText(loaded_[i])) edits[kSlots[i]] = *now[i];
+  }
+  return edits;
 }
 
 void TID3v2::SetTitle(std::string_view text) { title_ = TrimText(text); }

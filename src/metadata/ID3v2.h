@@ -5,12 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "metadata/ID3v2Writer.h"
+#include "metadata/ID3v2FrameEdits.h"
 #include "metadata/TagWriteResult.h"
 #include "platform/FileSystem.h"
 
 // Reads the ID3v2 tag at the start of an MP3 file (versions 2.2, 2.3 and 2.4)
 // and writes a version 2.3.0 tag in its place. Texts are UTF-8 inside.
+//
+// Where a tagger put a new tag in front of an old one, the texts come from the first tag, and
+// from those after it for texts the first lacks; the audio starts after the last of them.
 class TID3v2 {
  public:
   explicit TID3v2(platform::FileSystem& fs = platform::localFileSystem());
@@ -19,13 +22,15 @@ class TID3v2 {
   // True when the 10 header bytes could be read, whether or not they begin a tag.
   bool LoadTag(const std::string& fileName);
   bool LoadTag(platform::ReadFile& file);
-  // Rewrites the file with a new 2.3 tag made of this object's values; the
-  // old file is replaced in one step, so a failure leaves it untouched.
+  // Rewrites the file with a new 2.3 tag that holds every frame of its old tags, with the texts
+  // that a setter changed since they were loaded (see ReplaceID3v2Tag); the old file is
+  // replaced in one step, so a failure leaves it untouched.
   bool StoreTag(const std::string& fileName);
   // StoreTag, telling what failed.
   TagWriteResult WriteTag(const std::string& fileName);
-  // The texts StoreTag writes, in the order of ID3v2FrameIds.
-  ID3v2FrameTexts WrittenTexts() const;
+  // The texts the setters changed since they were loaded, by slot of ID3v2FrameIds. A text is
+  // compared without its leading and trailing blanks, so setting what was read changes nothing.
+  ID3v2FrameEdits Edits() const;
 
   void SetTitle(std::string_view text);
   void SetArtist(std::string_view text);
@@ -36,8 +41,10 @@ class TID3v2 {
 
   bool exists() const { return exists_; }
   std::uint8_t versionId() const { return versionId_; }
-  // The whole tag with its header; 0 when there is none or it runs past the file's end.
+  // The whole (first) tag with its header; 0 when there is none or it runs past the file's end.
   std::int64_t tagSize() const { return tagSize_; }
+  // Where the audio starts: after every tag at the start of the file.
+  std::int64_t audioStart() const { return audioStart_; }
   const std::string& title() const { return title_; }
   const std::string& artist() const { return artist_; }
   const std::string& album() const { return album_; }
@@ -56,6 +63,9 @@ class TID3v2 {
   bool exists_ = false;
   std::uint8_t versionId_ = 0;
   std::int64_t tagSize_ = 0;
+  std::int64_t audioStart_ = 0;
+  // The six texts with setters as they were loaded, in the order of the setters.
+  std::array<std::string, 6> loaded_;
   std::string title_;
   std::string artist_;
   std::string album_;

@@ -27,6 +27,8 @@ struct TagHeader {
   std::uint8_t flags = 0;
   // The whole tag with its header; 0 when the declared size runs past the file's end.
   std::int64_t tagSize = 0;
+  // Where the tag begins in the file: 0 for the first, further on for a tag that follows it.
+  std::int64_t offset = 0;
 };
 
 // The 10 header bytes; nothing when they do not begin with "ID3". The size

@@ -1,20 +1,23 @@
 #include "metadata/ID3v2FrameDowngrade.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
+#include "metadata/GenreText.h"
+#include "metadata/ID3v2FrameLayout.h"
 #include "metadata/TextCodec.h"
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kOnlyIn24 = {
-    "ASPI", "EQU2", "RVA2", "SEEK", "SIGN", "TDEN", "TDOR", "TDRC", "TDRL",
-    "TDTG", "TIPL", "TMCL", "TMOO", "TPRO", "TSOA", "TSOP", "TSOT", "TSST"};
-
-// Frames whose payload starts with a text-encoding byte, besides the T*** frames.
-constexpr std::array<std::string_view, 10> kWithEncoding = {"WXXX", "COMM", "USLT", "APIC", "GEOB",
-                                                            "SYLT", "USER", "OWNE", "COMR", "IPLS"};
+// Version 2.4 frame flags.
+enum : std::uint16_t {
+  kStatusBits24 = 0x7000,  // tag alter, file alter, read only: one bit lower than in 2.3
+  kGrouped24 = 0x0040,
+  kCompressed24 = 0x0008,
+  kEncrypted24 = 0x0004,
+  kUnsynchronised24 = 0x0002,
+  kDataLength24 = 0x0001,
+};
 
 bool IsValidId(std::string_view id) {
   return id.size() == 4 && std::all_of(id.begin(), id.end(), [](char c) {
@@ -22,52 +25,58 @@ bool IsValidId(std::string_view id) {
          });
 }
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& ids, std::string_view id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool HasEncodingByte(std::string_view id) {
-  return id.front() == 'T' || Contains(kWithEncoding, id);
-}
-
-// Where the zero terminator of a text starting at `from` begins (one zero byte,
-// or two on an even distance for UTF-16); npos when there is none.
-std::size_t TerminatorOf(std::string_view payload, std::size_t from, std::uint8_t encoding) {
-  if (encoding != 1 && encoding != 2) return payload.find('\0', from);
-  for (std::size_t pos = from; pos + 1 < payload.size(); pos += 2) {
-    if (payload[pos] == '\0' && payload[pos + 1] == '\0') return pos;
-  }
-  return std::string_view::npos;
-}
-
-// Encoding, MIME type (Latin-1), picture type, description, picture data: the
-// description is re-encoded, the data kept byte for byte.
-std::optional<std::string> Picture24As23(std::string_view payload, std::uint8_t encoding) {
-  const std::size_t mimeEnd = payload.find('\0', 1);
-  if (mimeEnd == std::string_view::npos || mimeEnd + 2 > payload.size()) return std::nullopt;
-  const std::size_t descriptionStart = mimeEnd + 2;  // after the picture type byte
-  const std::size_t descriptionEnd = TerminatorOf(payload, descriptionStart, encoding);
-  if (descriptionEnd == std::string_view::npos) return std::nullopt;
-  const EncodedText description = EncodeId3v23Text(
-      DecodeId3Text(encoding, payload.substr(descriptionStart, descriptionEnd - descriptionStart)));
-  const std::size_t dataStart = descriptionEnd + (encoding == 2 ? 2 : 1);
-  std::string out(1, description.encoding);
-  out.append(payload.substr(1, descriptionStart - 1));  // MIME type, its zero, picture type
-  out += description.bytes;
-  out.append(description.encoding == '\0' ? 1 : 2, '\0');
-  out.append(payload.substr(dataStart));
-  return out;
-}
-
-// A text frame holding only text: version 2.4 separates several values by a
-// zero character, which version 2.3 readers do not know; they become "/".
-std::string Text24As23(std::string_view payload, std::uint8_t encoding) {
-  std::string text = DecodeId3Text(encoding, payload.substr(1));
-  while (!text.empty() && text.back() == '\0') text.pop_back();
-  std::replace(text.begin(), text.end(), '\0', '/');
+ID3v2Frame TextFrame(std::string_view id, std::uint16_t flags, std::string_view prefix,
+                     std::string_view text) {
   const EncodedText encoded = EncodeId3v23Text(text);
-  return encoded.encoding + encoded.bytes;
+  return {std::string(id), flags, std::string(prefix) + encoded.encoding + encoded.bytes};
+}
+
+// "yyyy-MM-ddTHH:mm:ss", as far as it goes: the year, then "ddMM" and "HHmm" where given.
+ID3v2FrameList DateFrames(std::string_view date, std::uint16_t flags, std::string_view prefix) {
+  const auto part = [&](std::size_t at, std::size_t length) {
+    return date.size() >= at + length ? date.substr(at, length) : std::string_view();
+  };
+  ID3v2FrameList frames;
+  frames.push_back(TextFrame("TYER", flags, prefix, date.substr(0, 4)));
+  const std::string_view month = part(5, 2), day = part(8, 2), hour = part(11, 2),
+                         minute = part(14, 2);
+  if (IsDigits(month) && IsDigits(day)) {
+    frames.push_back(TextFrame("TDAT", flags, prefix, std::string(day) + std::string(month)));
+    if (IsDigits(hour) && IsDigits(minute)) {
+      frames.push_back(TextFrame("TIME", flags, prefix, std::string(hour) + std::string(minute)));
+    }
+  }
+  return frames;
+}
+
+// The frames of a plain (neither compressed nor encrypted) frame's content.
+ID3v2FrameList PlainFrames(std::string_view id, std::uint16_t flags, std::string_view prefix,
+                           std::string_view content) {
+  const auto texts = SplitContent(id, content);
+  const std::string text = texts && !texts->fields.empty() ? texts->fields.front().value : "";
+  if ((id == "TDRC" || id == "TDOR") && texts && IsDigits(std::string_view(text).substr(0, 4)) &&
+      text.size() >= 4) {
+    if (id == "TDOR") return {TextFrame("TORY", flags, prefix, text.substr(0, 4))};
+    return DateFrames(text, flags, prefix);
+  }
+  if (id == "TCON" && texts) {
+    std::string values = DecodeId3Text(static_cast<std::uint8_t>(content[0]), content.substr(1));
+    while (!values.empty() && values.back() == '\0') values.pop_back();
+    // A single value stays as it is; a list has no version 2.3 form but references or names.
+    if (values.find('\0') != std::string::npos) {
+      return {TextFrame(id, flags, prefix, Genre24As23(values))};
+    }
+  }
+  const std::string_view id23 = id == "TIPL" ? "IPLS" : id;
+  if (ContentIsValid23(id, content) || !texts) {
+    return {{std::string(id23), flags, std::string(prefix) + std::string(content)}};
+  }
+  return {{std::string(id23), flags, std::string(prefix) + JoinContent23(*texts)}};
 }
 
 }  // namespace
@@ -78,14 +87,38 @@ EncodedText EncodeId3v23Text(std::string_view utf8) {
   return {'\1', "\xFF\xFE" + Utf8ToUtf16Le(utf8)};
 }
 
-std::optional<std::string> Payload24As23(std::string_view id, std::string_view payload) {
-  if (!IsValidId(id) || Contains(kOnlyIn24, id)) return std::nullopt;
-  if (!HasEncodingByte(id) || payload.empty()) return std::string(payload);
-  const auto encoding = static_cast<std::uint8_t>(payload.front());
-  if (encoding != 2 && encoding != 3) return std::string(payload);  // as valid in 2.3 as in 2.4
-  if (id == "APIC") return Picture24As23(payload, encoding);
-  if (id.front() == 'T' && id != "TXXX") return Text24As23(payload, encoding);
-  // TXXX, WXXX, COMM, USLT, GEOB, SYLT, USER, OWNE, COMR and IPLS mix terminated
-  // texts with other fields; in UTF-8 or UTF-16BE they are dropped, not converted.
-  return std::nullopt;
+ID3v2FrameList Frame24As23(const id3v2::FrameHeader& frame, const id3v2::TagHeader& tag,
+                           std::string payload) {
+  const std::string_view id = frame.idText();
+  if (!IsValidId(id)) return {};
+  const std::uint16_t flags = frame.flags;
+  if ((flags & kUnsynchronised24) || (tag.flags & id3v2::kTagUnsynchronised)) {
+    auto* data = reinterpret_cast<std::uint8_t*>(payload.data());
+    payload.resize(id3v2::RemoveUnsynchronisation(data, payload.size()));
+  }
+  // The data the flags add, in the order of the flags: group, encryption method, data length.
+  const std::size_t groupSize = (flags & kGrouped24) ? 1 : 0;
+  const std::size_t methodSize = (flags & kEncrypted24) ? 1 : 0;
+  const std::size_t lengthSize = (flags & kDataLength24) ? 4 : 0;
+  if (payload.size() < groupSize + methodSize + lengthSize) return {};
+  const std::string group = payload.substr(0, groupSize);
+  const std::string method = payload.substr(groupSize, methodSize);
+  const std::string_view content = std::string_view(payload).substr(groupSize + methodSize + lengthSize);
+
+  std::uint16_t flags23 = static_cast<std::uint16_t>((flags & kStatusBits24) << 1);
+  if (groupSize) flags23 |= kFrame23Grouped;
+  if (!(flags & (kCompressed24 | kEncrypted24))) {
+    return PlainFrames(id, flags23, group, content);
+  }
+  // Version 2.3 puts the decompressed size first, then the method, then the group.
+  std::string prefix;
+  if (flags & kCompressed24) {
+    if (!lengthSize) return {};
+    const auto* length = reinterpret_cast<const std::uint8_t*>(payload.data()) + groupSize + methodSize;
+    const std::uint32_t size = id3v2::SyncsafeValue(std::span<const std::uint8_t, 4>(length, 4));
+    for (int shift = 24; shift >= 0; shift -= 8) prefix += static_cast<char>((size >> shift) & 0xFF);
+    flags23 |= kFrame23Compressed;
+  }
+  if (methodSize) flags23 |= kFrame23Encrypted;
+  return {{std::string(id), flags23, prefix + method + group + std::string(content)}};
 }

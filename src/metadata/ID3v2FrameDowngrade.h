@@ -1,11 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-// Carrying frames of a version 2.4 tag over into a version 2.3 tag, which knows
-// fewer frames and only the text encodings 0 (Latin-1) and 1 (UTF-16 with BOM).
+#include "metadata/ID3v2Format.h"
+#include "metadata/ID3v2Frame.h"
+
+// Carrying frames of a version 2.4 tag over into a version 2.3 tag, which knows only the text
+// encodings 0 (Latin-1) and 1 (UTF-16 with BOM), other flags, and dates of its own.
 
 struct EncodedText {
   char encoding;
@@ -16,8 +18,15 @@ struct EncodedText {
 // UTF-16 little-endian with a byte-order mark (encoding 1); no terminator.
 EncodedText EncodeId3v23Text(std::string_view utf8);
 
-// The payload a version 2.3 frame of the same id carries for the given,
-// already decoded, version 2.4 payload; nothing when the frame is dropped: an
-// id that is not a valid frame id or exists only in version 2.4, or a text in
-// UTF-8 or UTF-16BE within a layout that is not converted (see the source).
-std::optional<std::string> Payload24As23(std::string_view id, std::string_view payload);
+// The version 2.3 frames for one version 2.4 frame (payload as stored, after its header):
+// - texts in UTF-8 or UTF-16BE are written again in Latin-1 or UTF-16 with BOM, descriptions,
+//   languages and binary fields kept; a list of values in a text frame joins with "/";
+// - "TDRC" becomes "TYER" with "TDAT" and "TIME" as far as the date goes, "TDOR" becomes "TORY",
+//   "TIPL" becomes "IPLS", a genre list becomes references or names ("TCON");
+// - other frames that only version 2.4 knows are kept as they are (players read them);
+// - the flags and the data they add are carried over; a compressed or encrypted frame keeps
+//   its content unread.
+// Empty for a frame that cannot be carried over (an id that is not one, a compressed frame
+// without its decompressed size, a payload cut short).
+ID3v2FrameList Frame24As23(const id3v2::FrameHeader& frame, const id3v2::TagHeader& tag,
+                           std::string payload);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "metadata/GenreText.h"
 #include "metadata/TextCodec.h"
 
 namespace {
@@ -67,17 +68,24 @@ std::uint8_t TrackOfFrame(const FrameText& frame) {
   return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-std::string GenreOfFrame(const FrameText& frame) {
-  std::string text = TextOfFrame(frame);
-  const std::size_t close = text.rfind(')');
-  if (close != std::string::npos) text.erase(0, close + 1);
-  return text;
-}
+std::string GenreOfFrame(const FrameText& frame) { return GenreDisplayText(TextOfFrame(frame)); }
 
 std::string CommentOfFrame(const FrameText& frame) {
   constexpr std::size_t kDescriptionStart = 4;  // after encoding and language
   if (frame.length < kDescriptionStart) return {};
   return TrimText(DecodeId3Text(EncodingOf(frame), AfterDescription(frame, kDescriptionStart)));
+}
+
+bool CommentHasDescription(const FrameText& frame) {
+  constexpr std::size_t kDescriptionStart = 4;
+  const std::string_view bytes = frame.view();
+  if (bytes.size() <= kDescriptionStart) return false;
+  const std::size_t end = AfterTerminator(bytes, kDescriptionStart, EncodingOf(frame));
+  // Without a terminator the whole rest is the description.
+  const std::string_view description = end == std::string_view::npos
+                                           ? bytes.substr(kDescriptionStart)
+                                           : bytes.substr(kDescriptionStart, end - kDescriptionStart);
+  return !TrimText(DecodeId3Text(EncodingOf(frame), description)).empty();
 }
 
 std::string LinkOfFrame(const FrameText& frame) {

@@ -25,10 +25,13 @@ struct FrameText {
 std::string TextOfFrame(const FrameText& frame);
 // "TRCK": the number before any "/"; 0 unless that is wholly an integer; low 8 bits.
 std::uint8_t TrackOfFrame(const FrameText& frame);
-// "TCON": the text after its last ")", so "(17)Rock" gives "Rock".
+// "TCON": the genre its references and text stand for (GenreDisplayText): "(17)Rock" gives
+// "Rock", "(13)" and "13" give "Pop".
 std::string GenreOfFrame(const FrameText& frame);
 // "COMM": encoding, 3-byte language, a description ended by a zero character, the text.
 std::string CommentOfFrame(const FrameText& frame);
+// Whether a "COMM" frame's description is not empty.
+bool CommentHasDescription(const FrameText& frame);
 // "WXXX": encoding, a description ended by a zero character, the URL in Latin-1.
 std::string LinkOfFrame(const FrameText& frame);
 // The field a frame of ID3v2FrameIds[slot] gives, as the tag object reads it; the track as its

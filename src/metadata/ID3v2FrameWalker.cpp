@@ -10,9 +10,9 @@ constexpr std::int64_t kExtendedHeaderView = 64;
 }  // namespace
 
 ID3v2FrameWalker::ID3v2FrameWalker(TagByteSource& source, const id3v2::TagHeader& tag,
-                                   std::int64_t tagEnd)
+                                   std::int64_t tagStart, std::int64_t tagEnd)
     : source_(source), major_(tag.major), tagEnd_(tagEnd) {
-  position_ = id3v2::kTagHeaderSize;
+  position_ = tagStart + static_cast<std::int64_t>(id3v2::kTagHeaderSize);
   const std::int64_t bodySize =
       std::clamp<std::int64_t>(tagEnd - position_, 0, kExtendedHeaderView);
   const auto body = source_.View(position_, static_cast<std::size_t>(bodySize));

@@ -94,12 +94,16 @@ VBRData ReadVBRHeader(const std::uint8_t* window, std::size_t p) {
 TMPEGaudio::TMPEGaudio(platform::FileSystem& fs) : fs_(&fs), id3v1_(fs), id3v2_(fs) { Clear(); }
 
 void TMPEGaudio::Clear() {
+  ClearStream();
+  id3v1_.Clear();
+  id3v2_.Clear();
+}
+
+void TMPEGaudio::ClearStream() {
   fileLength_ = 0;
   encoderText_.clear();
   vbr_ = VBRData{};
   frame_ = MPEGFrameInfo{};
-  id3v1_.Clear();
-  id3v2_.Clear();
 }
 
 bool TMPEGaudio::AnalyzeFile(const std::string& fileName) {
@@ -108,14 +112,15 @@ bool TMPEGaudio::AnalyzeFile(const std::string& fileName) {
   const std::unique_ptr<platform::ReadFile> file = fs_->openRead(fileName);
   const bool ok =
       file != nullptr && id3v1_.LoadTag(*file) && id3v2_.LoadTag(*file) && AnalyzeStream(*file);
-  // Without a frame nothing of the file is shown, its tags included.
-  if (!frame_.found) Clear();
+  // Without a frame the file has no playing time or bit rate, but its tags are still shown (a
+  // truncated download, a file that is only a tag): a later tag write must start from them.
+  if (!frame_.found) ClearStream();
   return ok;
 }
 
 bool TMPEGaudio::AnalyzeStream(platform::ReadFile& file) {
   fileLength_ = file.size();
-  const std::int64_t audioStart = id3v2_.tagSize();
+  const std::int64_t audioStart = id3v2_.audioStart();
   Window window;
   std::int64_t got = ReadWindow(file, audioStart, window);
   if (got < 0) return false;
@@ -169,6 +174,6 @@ double TMPEGaudio::DurationSeconds() const {
   if (rate == 0 || kbps == 0) return 0;
   if (vbr_.found && vbr_.frameCount > 0)
     return static_cast<double>(vbr_.frameCount) * SamplesFactor(frame_) * 8 / rate;
-  const std::int64_t audioBytes = fileLength_ - id3v2_.tagSize() - frame_.position;
+  const std::int64_t audioBytes = fileLength_ - id3v2_.audioStart() - frame_.position;
   return static_cast<double>(audioBytes) * 8 / kbps / 1000;
 }

@@ -55,6 +55,8 @@ class TMPEGaudio {
   TID3v2& id3v2() { return id3v2_; }
 
  private:
+  // Forgets the stream, keeping the tags.
+  void ClearStream();
   // The stream part of an analysis, after both tags were loaded from file.
   // False when a read fails.
   bool AnalyzeStream(platform::ReadFile& file);

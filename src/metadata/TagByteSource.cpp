@@ -35,7 +35,7 @@ bool ReadTagIntoMemory(platform::ReadFile& file, const id3v2::TagHeader& tag, st
   const auto wanted = static_cast<std::size_t>(
       std::min<std::int64_t>(tag.tagSize, static_cast<std::int64_t>(maxBytes)));
   bytes.resize(wanted);
-  const std::int64_t got = file.readAt(0, bytes.data(), wanted);
+  const std::int64_t got = file.readAt(tag.offset, bytes.data(), wanted);
   if (got < 0) return false;
   bytes.resize(static_cast<std::size_t>(got));
   if (id3v2::BodyIsUnsynchronised(tag) && bytes.size() > id3v2::kTagHeaderSize) {

@@ -33,7 +33,7 @@ class TagByteSource {
   bool failed_ = false;
 };
 
-// The first min(tag size, maxBytes) bytes of a tag, header included, with the
-// body de-unsynchronised when the tag says it is; false on a read error.
+// The first min(tag size, maxBytes) bytes of a tag, read from its offset in the file, header
+// included, with the body de-unsynchronised when the tag says it is; false on a read error.
 bool ReadTagIntoMemory(platform::ReadFile& file, const id3v2::TagHeader& tag, std::size_t maxBytes,
                        std::string& bytes);

@@ -119,8 +119,11 @@ QGroupBox* TfrmID3Tag::buildTagGroup() {
   lstGenre->setObjectName(QStringLiteral("lstGenre"));
   lstGenre->setEditable(true);
   // Any text may be typed, and what is typed stays out of the list and keeps its letter case.
+  // The list's names are offered below the box, never completed into it: "Electro" stays
+  // "Electro" unless a name is picked.
   lstGenre->setInsertPolicy(QComboBox::NoInsert);
   lstGenre->completer()->setCaseSensitivity(Qt::CaseSensitive);
+  lstGenre->completer()->setCompletionMode(QCompleter::PopupCompletion);
   lstGenre->setEditText(QStringLiteral("lstGenre"));
   lblGenre = new QLabel(QStringLiteral("Genre:"));
   lblGenre->setObjectName(QStringLiteral("lblGenre"));

@@ -7,6 +7,7 @@
 
 #include "cli/InfoCommand.h"
 #include "cli/TagCommand.h"
+#include "metadata/ID3v1.h"
 #include "metadata/ID3v2.h"
 #include "metadata/MPEGaudio.h"
 #include "support/FaultyFileSystem.h"
@@ -105,12 +106,18 @@ TEST(TagCommandTest, OptionsSetTheirTextsAndKeepTheRest) {
   EXPECT_EQ(tag.composer(), "Composer");
   EXPECT_NE(ReadFileBytes(tagged).find(picture), std::string::npos);
   EXPECT_EQ(AfterTheTag(tagged), kAudio);
-  // The ID3v1 texts move into the new ID3v2 tag, and the ID3v1 block stays.
+  // The ID3v1 texts move into the new ID3v2 tag, and the ID3v1 block takes the changed ones.
   ASSERT_TRUE(tag.LoadTag(v1Only));
   EXPECT_EQ(tag.title(), "Neu Ü");
   EXPECT_EQ(tag.artist(), "V1 Artist");
   EXPECT_EQ(tag.genre(), "Rock");
-  EXPECT_EQ(AfterTheTag(v1Only), kAudio + v1);
+  TID3v1 v1Tag;
+  ASSERT_TRUE(v1Tag.LoadTag(v1Only));
+  EXPECT_EQ(v1Tag.title(), "Neu Ü");
+  EXPECT_EQ(v1Tag.album(), "Album");
+  EXPECT_EQ(v1Tag.comment(), "??");  // not Latin-1
+  EXPECT_EQ(v1Tag.artist(), "V1 Artist");
+  EXPECT_EQ(AfterTheTag(v1Only).substr(0, kAudio.size()), kAudio);
 }
 
 TEST(TagCommandTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
@@ -168,7 +175,18 @@ TEST(TagCommandTest, RealFilesTakeTheirNewTexts) {
     EXPECT_EQ(now.genre, old.genre);
     EXPECT_EQ(now.comment, old.comment);
     EXPECT_EQ(now.bitrate, old.bitrate);
-    EXPECT_EQ(AfterTheTag(path), audio);
+    // The audio stays; an ID3v1 tag at its end takes the new title and year.
+    const std::string after = AfterTheTag(path);
+    ASSERT_EQ(after.size(), audio.size());
+    const bool hasV1 = audio.size() >= 128 && audio.compare(audio.size() - 128, 3, "TAG") == 0;
+    const std::size_t audioEnd = audio.size() - (hasV1 ? 128 : 0);
+    EXPECT_EQ(after.substr(0, audioEnd), audio.substr(0, audioEnd));
+    if (hasV1) {
+      TID3v1 v1;
+      ASSERT_TRUE(v1.LoadTag(path));
+      EXPECT_EQ(v1.title(), "Ærø");
+      EXPECT_EQ(v1.year(), "1987");
+    }
     EXPECT_EQ(out.str(), InfoHeaderLine() + "\n" + FormatInfoLine(path, now) + "\n");
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
 
 #include "metadata/ID3v2.h"
@@ -29,7 +32,7 @@ TEST(RetagCopyTest, SetsTrackAndAlbumAndKeepsTheRest) {
                                           picture + user);
   const std::string copy = dir.write("copy.mp3", tag + kAudio);
 
-  ASSERT_EQ(RetagCopy(platform::localFileSystem(), copy, 3, 12, "Road Trip"),
+  ASSERT_EQ(RetagCopy(platform::localFileSystem(), copy, 3, 12, "Road Trip", copy),
             TagWriteResult::Written);
   const std::string bytes = ReadFileBytes(copy);
   EXPECT_NE(bytes.find(TextFrame("TRCK", "3/12")), std::string::npos);
@@ -49,7 +52,7 @@ TEST(RetagCopyTest, SetsTrackAndAlbumAndKeepsTheRest) {
 TEST(RetagCopyTest, ACopyWithoutATagGetsOne) {
   TempDir dir;
   const std::string copy = dir.write("copy.mp3", kAudio);
-  ASSERT_EQ(RetagCopy(platform::localFileSystem(), copy, 1, 1, "Mix – Ünïcödé"),
+  ASSERT_EQ(RetagCopy(platform::localFileSystem(), copy, 1, 1, "Mix – Ünïcödé", copy),
             TagWriteResult::Written);
   TID3v2 read;
   ASSERT_TRUE(read.LoadTag(copy));
@@ -64,9 +67,21 @@ TEST(RetagCopyTest, AFailureLeavesTheCopyAsItWas) {
   const std::string copy = dir.write("copy.mp3", kAudio);
   FaultyFileSystem fs;
   fs.failRename = true;
-  EXPECT_EQ(RetagCopy(fs, copy, 1, 2, "Mix"), TagWriteResult::NotReplaced);
+  EXPECT_EQ(RetagCopy(fs, copy, 1, 2, "Mix", copy), TagWriteResult::NotReplaced);
   EXPECT_EQ(ReadFileBytes(copy), kAudio);
-  EXPECT_EQ(RetagCopy(fs, dir.file("none.mp3"), 1, 2, "Mix"), TagWriteResult::FileMissing);
+  EXPECT_EQ(RetagCopy(fs, dir.file("none.mp3"), 1, 2, "Mix", copy), TagWriteResult::FileMissing);
+}
+
+// A retagged copy is a new file: it still carries its source's times, as every copy does.
+TEST(RetagCopyTest, TheCopyKeepsItsSourcesTimes) {
+  TempDir dir;
+  const std::string source = dir.write("source.mp3", kAudio);
+  const std::string copy = dir.write("copy.mp3", kAudio);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(source, old);
+  ASSERT_EQ(RetagCopy(platform::localFileSystem(), copy, 1, 2, "Mix", source),
+            TagWriteResult::Written);
+  EXPECT_EQ(std::filesystem::last_write_time(copy), old);
 }
 
 }  // namespace

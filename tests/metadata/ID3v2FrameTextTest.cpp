@@ -55,10 +55,12 @@ TEST(ID3v2FrameText, TrackIsTheNumberBeforeTheSlash) {
             3);
 }
 
-TEST(ID3v2FrameText, GenreIsTheTextAfterTheLastParenthesis) {
+// The rules themselves are GenreDisplayText's; here, that the frame's text reaches them.
+TEST(ID3v2FrameText, GenreIsWhatItsReferencesAndTextStandFor) {
   const std::vector<Case> cases = {
-      {"(17)Rock", "Rock"},   {"(17)", ""},         {"Rock", "Rock"},
-      {"(17) Rock", " Rock"}, {"(1)(2)Pop", "Pop"}, {"Relaxation..? :)", ""},
+      {"(17)Rock", "Rock"},   {"(17)", "Rock"},     {"Rock", "Rock"},
+      {"(17) Rock", " Rock"}, {"(1)(2)Pop", "Pop"}, {"Relaxation..? :)", "Relaxation..? :)"},
+      {"13\0Rock"s, "Pop/Rock"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GenreOfFrame(Kept("\0"s + c.payload)), c.expected) << c.payload;

@@ -245,8 +245,10 @@ TEST(ID3v2, LargePayloadsAreSkippedNotRead) {
   EXPECT_EQ(tag.title(), "T");
   EXPECT_EQ(tag.artist(), "A");
   EXPECT_EQ(tag.album(), "B");
-  EXPECT_LE(file.reads, 3);
-  EXPECT_LE(file.bytesRead, 3 * 4096);
+  // The window at the start, one at each frame after a large one, and one at the audio to see
+  // whether a second tag follows.
+  EXPECT_LE(file.reads, 4);
+  EXPECT_LE(file.bytesRead, 4 * 4096);
 }
 
 // Random frames of the twelve with random flags, payloads and a few bytes
@@ -343,8 +345,9 @@ TEST(ID3v2, PeerFiles) {
       Runs({{'a', 23}, {' ', 1}, {'v', 17}, {'e', 6}, {'r', 16}, {'y', 13}}) +
       Runs({{' ', 1}, {'l', 1}, {'o', 30}, {'n', 6}, {'g', 13}, {' ', 1}});
   const std::vector<PeerCase> cases = {
+      // The comment without a description, not the music manager's track number after it.
       {"id3v22-test.mp3", 2, 2225, "cosmic american", "Anais Mitchell", "Hymns for the Exiled", 3,
-       "2004", "", "3"},
+       "2004", "", "Waterbug Records, www.anaismitchell.com"},
       {"too-short.mp3", 2, 2147, "Track 10", "Hieroglyph", "Hieroglyph", 10, "", "", "10"},
       // Two TPE1 frames: the second wins.
       {"silence-44-s.mp3", 3, 1314, "Silence", "jzig", "Quod Libet Test Data", 2, "2004", "Silence",
@@ -361,16 +364,16 @@ TEST(ID3v2, PeerFiles) {
        "1992", "Anime", "Furukawa Toshio, Tominaga Miina, Ikemizu Michihiro, Gouri Daisuke"},
       {"id3v23_unsynch.id3", 3, 186, "My babe just cares for me", "Nina Simone", "100% Jazz", 3, "",
        "", ""},
-      {"bad-POPM-frame.mp3", 4, 1562, "Emit and exude", "she", "emit and exude", 4, "2004", "12",
+      {"bad-POPM-frame.mp3", 4, 1562, "Emit and exude", "she", "emit and exude", 4, "2004", "Other",
        "h\xC3\xA4st"},
       // The extended-header flag is set but no extended header follows.
       {"issue_21.id3", 4, 256, "Punk To Funk", "FatBoy Slim", "Better Living Through Chemistr", 9,
        "1996", "Bigbeat", ""},
       {"id3v24_extended_header.id3", 4, 194, "One Second of Silence", "Snild Dolkow",
-       "Mutagen Bug Reports", 1, "2023", "", "This is a comment!"},
+       "Mutagen Bug Reports", 1, "2023", "Relaxation..? :)", "This is a comment!"},
       {"id3v1v2-combined.mp3", 4, 2225, "cosmic american", "Anais Mitchell", "", 3, "2004", "",
-       "9D09130B+174405+11+150+14097+27391+43983+65786+84877+99399+113226+132452+146426+163829"},
-      {"apev2-lyricsv2.mp3", 4, 1280, "A song", "Auth", "", 0, "", "35", ""},
+       "Waterbug Records, www.anaismitchell.com"},
+      {"apev2-lyricsv2.mp3", 4, 1280, "A song", "Auth", "", 0, "", "House", ""},
       {"no-tags.mp3", 0, 0, "", "", "", 0, "", "", ""},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "metadata/ID3v2.h"
+#include "metadata/ID3v2Frame22.h"
+#include "metadata/ID3v2FrameEdits.h"
+#include "metadata/ID3v2TagFrames.h"
 #include "metadata/ID3v2Writer.h"
+#include "platform/FileSystem.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TagBuilder.h"
 #include "support/TempDir.h"
@@ -113,8 +118,14 @@ TEST(ID3v2Writer, RoundTripOfEveryField) {
   EXPECT_EQ(tag.link(), "http://a.b");
   const std::string stored = ReadFileBytes(path);
   EXPECT_GT(tag.tagSize(), 16384 + 10);
+  // The ID3v1 tag gets the edited texts as far as Latin-1 and its fields take them.
   EXPECT_EQ(stored.substr(static_cast<std::size_t>(tag.tagSize())),
-            kAudio + Id3v1Block({.title = "v1"}));
+            kAudio + Id3v1Block({.title = "Title ?",
+                                 .artist = "Art\xE9",
+                                 .album = "Album",
+                                 .year = "2001",
+                                 .comment = std::string(30, 'c'),
+                                 .genre = 17}));
 }
 
 TEST(ID3v2Writer, StoreLeavesTheObjectAsItWas) {
@@ -140,8 +151,8 @@ TEST(ID3v2Writer, FramesItDoesNotHandleAreKeptInTheirOrder) {
                                    0, 100);
   const auto path = dir.write("a.mp3", old + kAudio);
   const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
-  const std::string body = Text23("TIT2", "New") + Text23("TPE1", "Art") +
-                           Id3v2Frame23("COMM", "\0eng\0c"s) + picture + txxx + priv;
+  const std::string body = Text23("TIT2", "New") + picture + Text23("TPE1", "Art") + txxx +
+                           Id3v2Frame23("COMM", "\0eng\0c"s) + priv;
   EXPECT_EQ(stored, Id3v2Tag(3, body) + kAudio);
 }
 
@@ -155,7 +166,7 @@ TEST(ID3v2Writer, UnsynchronisedFramesAreKeptDecoded) {
   }
   const auto path = dir.write("a.mp3", Id3v2Tag(3, unsynchronised, 0x80) + kAudio);
   const std::string stored = StoreChanged(path, [](TID3v2&) {});
-  EXPECT_EQ(stored, Id3v2Tag(3, Text23("TIT2", "T") + picture) + kAudio);
+  EXPECT_EQ(stored, Id3v2Tag(3, picture + Text23("TIT2", "T")) + kAudio);
 }
 
 TEST(ID3v2Writer, OtherVersionsAndBrokenSizesAreReplacedOrPrecededWhole) {
@@ -167,10 +178,13 @@ TEST(ID3v2Writer, OtherVersionsAndBrokenSizesAreReplacedOrPrecededWhole) {
   auto path = dir.write("v24.mp3", v24 + kAudio);
   EXPECT_EQ(StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); }),
             Id3v2Tag(3, Text23("TIT2", "New") + Id3v2Frame23("PRIV", "x")) + kAudio);
-  // A version 2.2 tag keeps none of its frames.
-  const std::string v22 = Id3v2Tag(2, Id3v2Frame22("TT2", "\0Old"s) + Id3v2Frame22("PIC", "x"));
+  // A version 2.2 tag is replaced; its frames are carried over with their version 2.3 ids.
+  const std::string v22 =
+      Id3v2Tag(2, Id3v2Frame22("TT2", "\0Old"s) + Id3v2Frame22("PIC", "\0PNG\x03\0png"s));
   path = dir.write("v22.mp3", v22 + kAudio);
-  EXPECT_EQ(StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); }), newTag + kAudio);
+  EXPECT_EQ(StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); }),
+            Id3v2Tag(3, Text23("TIT2", "New") + Id3v2Frame23("APIC", "\0image/png\0\x03\0png"s)) +
+                kAudio);
   // A declared size past the end counts as no tag: the new tag goes in front.
   const std::string broken = "ID3\x03\0\0\0\0\x7F\x7F"s + Text23("TIT2", "Old") + kAudio;
   path = dir.write("broken.mp3", broken);
@@ -191,7 +205,7 @@ struct Frame24Case {
   std::string kept23;  // the version 2.3 frame of the new tag; empty when dropped
 };
 
-TEST(ID3v2Writer, FramesOfAVersion24TagAreConvertedOrDropped) {
+TEST(ID3v2Writer, FramesOfAVersion24TagAreConverted) {
   const std::vector<Frame24Case> cases = {
       {"picture with an ASCII description in UTF-8 becomes Latin-1",
        Id3v2Frame24("APIC", "\x03image/png\0\x03"s + "Cover\0"s + kPictureData),
@@ -214,34 +228,53 @@ TEST(ID3v2Writer, FramesOfAVersion24TagAreConvertedOrDropped) {
        Id3v2Frame23("TXXX", "\0key\0value"s)},
       {"TXXX in UTF-16 with BOM", Id3v2Frame24("TXXX", "\x01\xFF\xFEk\0\0\0v\0"s),
        Id3v2Frame23("TXXX", "\x01\xFF\xFEk\0\0\0v\0"s)},
+      {"TXXX in UTF-8: a ReplayGain value",
+       Utf8Frame24("TXXX", "REPLAYGAIN_TRACK_GAIN\0-6.20 dB"s),
+       Id3v2Frame23("TXXX", "\0REPLAYGAIN_TRACK_GAIN\0-6.20 dB"s)},
+      {"TXXX in UTF-8 with a wide value", Utf8Frame24("TXXX", "k\0\xE6\x9D\xB1"s),
+       Id3v2Frame23("TXXX", "\x01\xFF\xFEk\0\0\0\xFF\xFE\x71\x67"s)},
+      {"USLT in UTF-8 keeps its language and description",
+       Utf8Frame24("USLT", "deuVers\0Caf\xC3\xA9"s), Id3v2Frame23("USLT", "\0deuVers\0Caf\xE9"s)},
+      {"COMM in UTF-8", Utf8Frame24("COMM", "eng\0h\xC3\xA4st"s),
+       Id3v2Frame23("COMM", "\0eng\0h\xE4st"s)},
+      {"a sort frame in UTF-8", Utf8Frame24("TSOP", "Beatles, The"), Text23("TSOP", "Beatles, The")},
+      {"the original year", Utf8Frame24("TDOR", "1968-11-22"), Text23("TORY", "1968")},
+      {"the people involved", Utf8Frame24("TIPL", "producer\0George\0"s),
+       Id3v2Frame23("IPLS", "\0producer\0George\0"s)},
+      {"a genre list", Utf8Frame24("TCON", "13\0" "17"s), Text23("TCON", "(13)(17)")},
+      {"a genre alone as it is", Utf8Frame24("TCON", "13"), Text23("TCON", "13")},
+      {"the release time is kept", Utf8Frame24("TDRL", "2001"), Text23("TDRL", "2001")},
+      {"replay gain is kept", Id3v2Frame24("RVA2", "x\0\x01\0\0\0"s),
+       Id3v2Frame23("RVA2", "x\0\x01\0\0\0"s)},
       {"PRIV byte for byte", Id3v2Frame24("PRIV", "owner\0\x01\x02\xFF"s),
        Id3v2Frame23("PRIV", "owner\0\x01\x02\xFF"s)},
       {"POPM byte for byte", Id3v2Frame24("POPM", "a@b\0\xC4\0\0\0\x07"s),
        Id3v2Frame23("POPM", "a@b\0\xC4\0\0\0\x07"s)},
-      {"status flags are cleared", Id3v2Frame24("PRIV", "o\0p"s, 0x2000),
-       Id3v2Frame23("PRIV", "o\0p"s)},
-      {"TXXX in UTF-8 is dropped", Id3v2Frame24("TXXX", "\x03k\0v"s), ""},
-      {"USLT in UTF-8 is dropped", Utf8Frame24("USLT", "deu\0x"s), ""},
-      {"release time exists only in 2.4", Utf8Frame24("TDRL", "2001"), ""},
-      {"replay gain exists only in 2.4", Id3v2Frame24("RVA2", "x\0\x01\0\0\0"s), ""},
-      {"compressed", Id3v2Frame24("PRIV", "\0\0\0\x05xyz"s, 0x0009), ""},
-      {"encrypted", Id3v2Frame24("PRIV", "xyz"s, 0x0004), ""},
-      {"unsynchronised frame", Id3v2Frame24("PRIV", "\xFF\0\xE0"s, 0x0002), ""},
-      {"grouped", Id3v2Frame24("PRIV", "\x01xyz"s, 0x0040), ""},
-      {"not a frame id", Id3v2Frame24("Ab_d", "xyz"s), ""},
+      {"status flags move to their version 2.3 bits", Id3v2Frame24("PRIV", "o\0p"s, 0x2000),
+       Id3v2Frame23("PRIV", "o\0p"s, 0x4000)},
+      {"compressed: the data length becomes the decompressed size",
+       Id3v2Frame24("PRIV", "\0\0\0\x05xyz"s, 0x0009), Id3v2Frame23("PRIV", "\0\0\0\x05xyz"s, 0x0080)},
+      {"encrypted", Id3v2Frame24("PRIV", "xyz"s, 0x0004), Id3v2Frame23("PRIV", "xyz"s, 0x0040)},
+      {"unsynchronised frame", Id3v2Frame24("PRIV", "\xFF\0\xE0"s, 0x0002),
+       Id3v2Frame23("PRIV", "\xFF\xE0"s)},
+      {"grouped", Id3v2Frame24("PRIV", "\x01xyz"s, 0x0040), Id3v2Frame23("PRIV", "\x01xyz"s, 0x0020)},
+      {"with a data length alone", Id3v2Frame24("PRIV", "\0\0\0\x03xyz"s, 0x0001),
+       Id3v2Frame23("PRIV", "xyz"s)},
+      {"not a frame id is dropped", Id3v2Frame24("Ab_d", "xyz"s), ""},
   };
   for (const auto& c : cases) {
     TempDir dir;
     const std::string old =
         Id3v2Tag(4,
-                 Utf8Frame24("TIT2", "Old") + c.old24 + Utf8Frame24("TDRC", "1999") +
-                     Utf8Frame24("TYER", "1999") + Utf8Frame24("TPE1", "Art"),
+                 Utf8Frame24("TIT2", "Old") + c.old24 + Utf8Frame24("TDRC", "1999-05-01T20:15") +
+                     Utf8Frame24("TPE1", "Art"),
                  0, 50);
     const auto path = dir.write("a.mp3", old + kAudio);
     const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
-    // The title is replaced, the year and artist are written from the texts read.
-    const std::string body =
-        Text23("TIT2", "New") + Text23("TPE1", "Art") + Text23("TYER", "1999") + c.kept23;
+    // The title is replaced where it stood; the date becomes the version 2.3 year, day and time.
+    const std::string body = Text23("TIT2", "New") + c.kept23 + Text23("TYER", "1999") +
+                             Text23("TDAT", "0105") + Text23("TIME", "2015") +
+                             Text23("TPE1", "Art");
     EXPECT_EQ(stored, Id3v2Tag(3, body) + kAudio) << c.name;
   }
 }
@@ -317,10 +350,11 @@ TEST(ID3v2Writer, ALongTextLeftAsItWasKeepsItsEnd) {
        [](TID3v2& t) { t.SetComment("short"); }, "", comment},
       {"a long artist of a 2.4 tag", Id3v2Tag(4, artist24 + Id3v2Frame24("TIT2", "\x03Old"s)),
        [](TID3v2& t) { t.SetTitle("New"); }, artist24As23, artist24},
-      // Latin-1 in version 2.3 takes half the bytes of UTF-8: the frame would read otherwise.
+      // Converted whole, though the reader took only the start of it.
       {"a long UTF-8 artist of a 2.4 tag",
        Id3v2Tag(4, artistE24 + Id3v2Frame24("TIT2", "\x03Old"s)),
-       [](TID3v2& t) { t.SetTitle("New"); }, "", artistE24},
+       [](TID3v2& t) { t.SetTitle("New"); }, Id3v2Frame23("TPE1", "\0"s + std::string(200, '\xE9')),
+       artistE24},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,7 +379,7 @@ TEST(ID3v2Writer, ALongTextLeftAsItWasKeepsItsEnd) {
     TID3v2 expected = before;
     c.change(expected);
     EXPECT_EQ(after.title(), expected.title());
-    EXPECT_EQ(after.artist(), expected.artist());
+    EXPECT_TRUE(after.artist().starts_with(expected.artist())) << after.artist();
     EXPECT_EQ(after.comment(), expected.comment());
   }
 }
@@ -434,9 +468,13 @@ TEST(ID3v2Writer, PeerFileKeepsItsAudioAndID3v1Tag) {
   ASSERT_TRUE(after.LoadTag(path));
   EXPECT_EQ(after.title(), "New");
   EXPECT_EQ(after.artist(), before.artist());
-  // The old padding is gone; audio and ID3v1 block follow unchanged.
-  EXPECT_EQ(stored.substr(static_cast<std::size_t>(after.tagSize())),
-            original.substr(static_cast<std::size_t>(before.tagSize())));
+  // The old padding is gone; the audio follows unchanged, then the ID3v1 tag with the new title.
+  const std::string tail = stored.substr(static_cast<std::size_t>(after.tagSize()));
+  const std::string oldTail = original.substr(static_cast<std::size_t>(before.tagSize()));
+  ASSERT_EQ(tail.size(), oldTail.size());
+  EXPECT_EQ(tail.substr(0, tail.size() - 128), oldTail.substr(0, oldTail.size() - 128));
+  EXPECT_EQ(tail.substr(tail.size() - 128, 33), "TAGNew"s + std::string(27, '\0'));
+  EXPECT_EQ(tail.substr(tail.size() - 95), oldTail.substr(oldTail.size() - 95));
 }
 
 TEST(ID3v2Writer, PeerFileWithUtf16TextsStoresTheSameTexts) {
@@ -455,6 +493,163 @@ TEST(ID3v2Writer, PeerFileWithUtf16TextsStoresTheSameTexts) {
   EXPECT_EQ(after.track(), 1);
   // TOPE, the one frame of the twelve's kind it does not handle, is kept as it was.
   EXPECT_NE(stored.find("TOPE\0\0\0\x01\0\0\x01"s), std::string::npos);
+}
+
+// The frames at the start of a file as the writer reads them (version 2.3 ids and layouts).
+ID3v2FrameList FramesOf(const std::string& path) {
+  ID3v2FrameList frames;
+  auto file = platform::localFileSystem().openRead(path);
+  if (file) {
+    EXPECT_EQ(ReadTagFrames23(*file, FindLeadingTags(*file), 64u << 20, frames),
+              TagWriteResult::Written);
+  }
+  return frames;
+}
+
+// The ids of the frames a tag holds as it stands, in the version 2.3 names of their counterparts.
+std::vector<std::string> OwnFrameIds(const std::string& path) {
+  std::vector<std::string> ids;
+  const std::string bytes = ReadFileBytes(path);
+  if (bytes.size() < 10 || bytes.compare(0, 3, "ID3") != 0) return ids;
+  const int major = bytes[3];
+  const std::size_t headerSize = major == 2 ? 6 : 10;
+  std::size_t end = 10;
+  for (std::size_t i = 6; i < 10; ++i) end += static_cast<std::size_t>(bytes[i] & 0x7F) << (7 * (9 - i));
+  for (std::size_t pos = 10; pos + headerSize <= std::min(end, bytes.size());) {
+    if (bytes[pos] < 'A' || bytes[pos] > 'Z') break;
+    std::string id = bytes.substr(pos, headerSize == 6 ? 3 : 4);
+    std::size_t size = 0;
+    for (std::size_t i = headerSize == 6 ? 3 : 4; i < (headerSize == 6 ? 6 : 8); ++i) {
+      const auto b = static_cast<unsigned char>(bytes[pos + i]);
+      size = major == 4 ? (size << 7 | (b & 0x7F)) : (size << 8 | b);
+    }
+    if (major == 2) id = std::string(FrameId22As23(id));
+    if (id == "TDRC") id = "TYER";
+    if (id == "TDOR") id = "TORY";
+    if (id == "TIPL") id = "IPLS";
+    ids.push_back(id);
+    pos += headerSize + size;
+  }
+  return ids;
+}
+
+// Real files of other programs: a comment written into each, every other frame comes back as
+// it was read, under its version 2.3 id, and the audio after the tags is untouched.
+TEST(ID3v2Writer, EveryPeerFileKeepsEveryFrameItHad) {
+  SKIP_WITHOUT_PEER_DATA();
+  for (const auto& entry : std::filesystem::directory_iterator(PeerDataDir())) {
+    const std::string name = entry.path().filename().string();
+    if (name.ends_with(".md") || entry.file_size() < 10) continue;
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const auto path = dir.write("a.mp3", ReadFileBytes(entry.path().string()));
+    TID3v2 before;
+    ASSERT_TRUE(before.LoadTag(path));
+    const ID3v2FrameList framesBefore = FramesOf(path);
+    const std::vector<std::string> ownIds = OwnFrameIds(path);
+    const int shownComment = ShownCommentIndex(framesBefore);
+    StoreChanged(path, [](TID3v2& t) { t.SetComment("written by a test"); });
+    const ID3v2FrameList framesAfter = FramesOf(path);
+    for (std::size_t i = 0; i < framesBefore.size(); ++i) {
+      if (static_cast<int>(i) == shownComment) continue;
+      EXPECT_NE(std::find(framesAfter.begin(), framesAfter.end(), framesBefore[i]),
+                framesAfter.end())
+          << framesBefore[i].id;
+    }
+    for (const std::string& id : ownIds) {
+      EXPECT_TRUE(std::any_of(framesAfter.begin(), framesAfter.end(),
+                              [&](const ID3v2Frame& f) { return f.id == id; }))
+          << id;
+    }
+    TID3v2 after;
+    ASSERT_TRUE(after.LoadTag(path));
+    EXPECT_EQ(after.comment(), "written by a test");
+    EXPECT_EQ(after.title(), before.title());
+    EXPECT_EQ(after.artist(), before.artist());
+    EXPECT_EQ(after.genre(), before.genre());
+    EXPECT_EQ(after.track(), before.track());
+  }
+}
+
+// Tags as other programs write them: the field changed, and the whole file afterwards.
+TEST(ID3v2Writer, TagsOfOtherProgramsKeepWhatWasNotEdited) {
+  struct Case {
+    const char* name;
+    std::string before;  // the file
+    void (*change)(TID3v2&);
+    std::string after;
+  };
+  const std::string norm = Id3v2Frame23("COMM", "\0engiTunNORM\0 0000 1111"s);
+  const std::string gap = Id3v2Frame23("COMM", "\0engiTunPGAP\0" "0"s);
+  const std::string picture = Id3v2Frame23("APIC", "\0image/png\0\x03\0\x89PNG"s);
+  const std::string v1 = Id3v1Block({.title = "Old", .artist = "Art", .genre = 17});
+  const std::vector<Case> cases = {
+      {"a track total stays when the comment changes",
+       Id3v2Tag(3, Text23("TRCK", "5/12") + Text23("TPOS", "1/2")) + kAudio,
+       [](TID3v2& t) { t.SetComment("c"); },
+       Id3v2Tag(3, Text23("TRCK", "5/12") + Id3v2Frame23("COMM", "\0eng\0c"s) +
+                       Text23("TPOS", "1/2")) + kAudio},
+      {"genre references stay when the title changes",
+       Id3v2Tag(3, Text23("TIT2", "Old") + Text23("TCON", "(17)(6)")) + kAudio,
+       [](TID3v2& t) { t.SetTitle("New"); },
+       Id3v2Tag(3, Text23("TIT2", "New") + Text23("TCON", "(17)(6)")) + kAudio},
+      {"an unchanged genre shown by its name is not written again",
+       Id3v2Tag(3, Text23("TCON", "(13)")) + kAudio, [](TID3v2& t) { t.SetGenre("Pop"); },
+       Id3v2Tag(3, Text23("TCON", "(13)")) + kAudio},
+      {"the music manager's comments stay beside the edited one",
+       Id3v2Tag(3, norm + Id3v2Frame23("COMM", "\0eng\0old"s) + gap) + kAudio,
+       [](TID3v2& t) { t.SetComment("new"); },
+       Id3v2Tag(3, norm + Id3v2Frame23("COMM", "\0eng\0new"s) + gap) + kAudio},
+      {"two tags in a row become one, the first tag's frames first",
+       Id3v2Tag(3, Text23("TIT2", "First") + Text23("TPE1", "A")) +
+           Id3v2Tag(3, Text23("TIT2", "Second") + Text23("TALB", "Album") + picture) + kAudio,
+       [](TID3v2& t) { t.SetYear("2001"); },
+       Id3v2Tag(3, Text23("TIT2", "First") + Text23("TPE1", "A") + Text23("TALB", "Album") +
+                       Text23("TYER", "2001") + picture) + kAudio},
+      {"an ID3v1 tag gets the change", Id3v2Tag(3, Text23("TIT2", "Old")) + kAudio + v1,
+       [](TID3v2& t) {
+         t.SetTitle("");
+         t.SetGenre("Synthwave");
+       },
+       Id3v2Tag(3, Text23("TCON", "Synthwave")) + kAudio +
+           Id3v1Block({.artist = "Art", .genre = 255})},
+      {"a file without an ID3v1 tag gets none", kAudio, [](TID3v2& t) { t.SetTitle("T"); },
+       Id3v2Tag(3, Text23("TIT2", "T")) + kAudio},
+      {"a version 2.2 tag keeps its picture and texts",
+       Id3v2Tag(2, Id3v2Frame22("TT2", "\0Old"s) + Id3v2Frame22("TP2", "\0Band"s) +
+                       Id3v2Frame22("PIC", "\0JPG\x03\0jpeg"s) + Id3v2Frame22("ULT", "\0eng\0la"s)) +
+           kAudio,
+       [](TID3v2& t) { t.SetArtist("A"); },
+       Id3v2Tag(3, Text23("TIT2", "Old") + Text23("TPE1", "A") + Text23("TPE2", "Band") +
+                       Id3v2Frame23("APIC", "\0image/jpeg\0\x03\0jpeg"s) +
+                       Id3v2Frame23("USLT", "\0eng\0la"s)) +
+           kAudio},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto path = dir.write("a.mp3", c.before);
+    EXPECT_EQ(StoreChanged(path, c.change), c.after);
+  }
+}
+
+// Texts read from a file without findable audio are written back, never emptied.
+TEST(ID3v2Writer, AFileWithoutAudioKeepsItsTexts) {
+  TempDir dir;
+  const std::string tag = Id3v2Tag(3, Text23("TIT2", "T") + Text23("TPE1", "A") + Text23("TALB", "B"));
+  for (const std::string& rest : {std::string(), std::string(70000, '\0')}) {
+    const auto path = dir.write("a.mp3", tag + rest);
+    TID3v2 loaded;
+    ASSERT_TRUE(loaded.LoadTag(path));
+    EXPECT_EQ(loaded.artist(), "A");
+    StoreChanged(path, [](TID3v2& t) { t.SetComment("c"); });
+    TID3v2 after;
+    ASSERT_TRUE(after.LoadTag(path));
+    EXPECT_EQ(after.title(), "T");
+    EXPECT_EQ(after.artist(), "A");
+    EXPECT_EQ(after.album(), "B");
+    EXPECT_EQ(after.comment(), "c");
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 using Window = std::array<std::uint8_t, TMPEGaudio::kWindowSize>;
 
 const MpegFrame kCbr128{};  // MPEG 1 Layer III, 128 kbit/s, 44100 Hz: 417 bytes
@@ -145,6 +147,13 @@ class AnalyzeFileTest : public testing::Test {
   bool Analyze(const std::string& bytes) { return analyser.AnalyzeFile(dir.write("a.mp3", bytes)); }
 
   void ExpectCleared() {
+    ExpectStreamCleared();
+    EXPECT_FALSE(analyser.id3v1().exists());
+    EXPECT_FALSE(analyser.id3v2().exists());
+    EXPECT_EQ(analyser.id3v2().tagSize(), 0);
+  }
+
+  void ExpectStreamCleared() {
     EXPECT_EQ(analyser.fileLength(), 0);
     EXPECT_EQ(analyser.BitRateKbps(), 0);
     EXPECT_EQ(analyser.DurationSeconds(), 0.0);
@@ -154,9 +163,6 @@ class AnalyzeFileTest : public testing::Test {
     EXPECT_EQ(analyser.frame().channelMode, 4);
     EXPECT_FALSE(analyser.vbr().found);
     EXPECT_EQ(analyser.encoderText(), "");
-    EXPECT_FALSE(analyser.id3v1().exists());
-    EXPECT_FALSE(analyser.id3v2().exists());
-    EXPECT_EQ(analyser.id3v2().tagSize(), 0);
   }
 
   TempDir dir;
@@ -226,7 +232,8 @@ TEST_F(AnalyzeFileTest, FindsTheStreamAndMeasuresIt) {
   }
 }
 
-TEST_F(AnalyzeFileTest, WithoutAFramePairNothingOfTheFileIsShown) {
+// A truncated download or a file that is only a tag has no playing time, but its tags are shown.
+TEST_F(AnalyzeFileTest, WithoutAFramePairOnlyTheTagsAreShown) {
   const std::string tag = Id3v23Titled();
   // A tag whose padding holds frames that only a second window at (length - tag) / 2 would see.
   const std::string framesInTag =
@@ -243,8 +250,28 @@ TEST_F(AnalyzeFileTest, WithoutAFramePairNothingOfTheFileIsShown) {
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
     EXPECT_TRUE(Analyze(bytes)) << "every read succeeded";
-    ExpectCleared();
+    ExpectStreamCleared();
+    const bool tagged = bytes.starts_with("ID3");
+    EXPECT_EQ(analyser.id3v2().exists(), tagged);
+    if (bytes.starts_with(tag)) {
+      EXPECT_EQ(analyser.id3v2().title(), "v2");
+    }
+    EXPECT_EQ(analyser.id3v1().exists(), bytes.ends_with(Id3v1Rock()));
   }
+}
+
+// Some taggers put a new tag in front of the old one: the audio starts after both.
+TEST_F(AnalyzeFileTest, TwoTagsInARowHideNoAudio) {
+  const std::string first = Id3v2Tag(3, Id3v2Frame23("TIT2", "\0First"s), 0, 30);
+  const std::string second = Id3v2Tag(4, Id3v2Frame24("TPE1", "\3Second"s), 0, 2000);
+  ASSERT_TRUE(Analyze(first + second + Mp3Frames(kCbr128, 40)));
+  EXPECT_TRUE(analyser.frame().found);
+  EXPECT_EQ(analyser.BitRateKbps(), 128);
+  EXPECT_NEAR(analyser.DurationSeconds(), 40 * 1152.0 / 44100, 0.01);
+  EXPECT_EQ(analyser.id3v2().audioStart(),
+            static_cast<std::int64_t>(first.size() + second.size()));
+  EXPECT_EQ(analyser.id3v2().title(), "First");
+  EXPECT_EQ(analyser.id3v2().artist(), "Second");  // the first tag lacks it
 }
 
 TEST_F(AnalyzeFileTest, BadInputReadsAsZeros) {

@@ -97,7 +97,6 @@ TEST_F(ReadTrackInfoTest, StreamFiguresComeFromTheAnalyser) {
 TEST_F(ReadTrackInfoTest, EveryFieldIsOverwrittenWithZerosWhenNothingIsFound) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"text file named .mp3", std::string(300, 'x') + "\nsome text\n"},
-      {"tags without frames", Id3v23TextTag({.title = "T"}) + std::string(5000, '\0') + kV1},
       {"shorter than an ID3v1 block", kFrames.substr(0, 127)},
   };
   for (const auto& [what, bytes] : cases) {
@@ -109,6 +108,18 @@ TEST_F(ReadTrackInfoTest, EveryFieldIsOverwrittenWithZerosWhenNothingIsFound) {
     EXPECT_EQ(info.size, 0);
     ExpectTexts(info, {});
   }
+}
+
+// A truncated download or a file that is only a tag: no playing time, but its texts.
+TEST_F(ReadTrackInfoTest, TagsWithoutAudioAreShown) {
+  recMP3Info info{1.5, 128, 4000, "t", "a", "al", "y", "g", "c"};
+  ReadTrackInfo(analyser,
+                dir.write("t.mp3", Id3v23TextTag({.title = "T"}) + std::string(70000, '\0') + kV1),
+                info);
+  EXPECT_EQ(info.duration, 0.0);
+  EXPECT_EQ(info.bitrate, 0);
+  EXPECT_EQ(info.size, 0);
+  EXPECT_EQ(info.title, "T");
 }
 
 TEST_F(ReadTrackInfoTest, UnreadableFileGivesAnAllZeroRecord) {
@@ -166,14 +177,14 @@ TEST(ReadTrackInfoPeerDataTest, EveryFileReadsAsWorkedOut) {
       {"97-unknown-23-update.mp3", "3.768", 32, 16384, longTitle, longStart + "artist name", "", "",
        ""},
       // "Info" is no Xing header: CBR 192k over 49898 - 1280 bytes (the LAME count is ignored).
-      {"apev2-lyricsv2.mp3", "2.026", 192, 49898, "A song", "Auth", "", "", "35"},
+      {"apev2-lyricsv2.mp3", "2.026", 192, 49898, "A song", "Auth", "", "", "House"},
       // MPEG 2 16 kHz, Xing 30 frames / 2556 bytes: 85.2 x 16000 / 72 / 1000 = 18.9.
       {"audacious-trailing-id32-apev2.mp3", "1.080", 19, 2906, "", "", "", "", ""},
       // The last 128 bytes are no ID3v1 tag: no texts. CBR 32k over the whole file.
       {"audacious-trailing-id32-id31.mp3", "3.818", 32, 15272, "", "", "", "", ""},
       // Truncated: Xing counts 7230 frames / 3015142 bytes.
       {"bad-POPM-frame.mp3", "188.865", 128, 2000, "Emit and exude", "she", "emit and exude",
-       "2004", "12"},
+       "2004", "Other"},
       {"bad-TYER-frame.mp3", "0.944", 320, 38912,
        "This track has an invalid TYER frame, that used to be able to break Mutagen", "", "",
        "\xC3\xBE\xC3\xBF", ""},  // the year is the Latin-1 bytes FE FF
@@ -186,8 +197,11 @@ TEST(ReadTrackInfoPeerDataTest, EveryFileReadsAsWorkedOut) {
        ""},
       {"id3v22-test.mp3", "0.145", 160, 5120, "cosmic american", "Anais Mitchell",
        "Hymns for the Exiled", "2004", ""},
-      {"id3v23_unsynch.id3", "0.000", 0, 0, "", "", "", "", ""},
-      {"id3v24_extended_header.id3", "0.000", 0, 0, "", "", "", "", ""},
+      // Tags without audio: no playing time, but their texts.
+      {"id3v23_unsynch.id3", "0.000", 0, 0, "My babe just cares for me", "Nina Simone", "100% Jazz",
+       "", ""},
+      {"id3v24_extended_header.id3", "0.000", 0, 0, "One Second of Silence", "Snild Dolkow",
+       "Mutagen Bug Reports", "2023", "Relaxation..? :)"},
       // The tag declares 256 bytes; the audio starts 835 bytes later.
       {"issue_21.id3", "0.990", 256, 32768, "Punk To Funk", "FatBoy Slim",
        "Better Living Through Chemistr", "1996", "Bigbeat"},
@@ -204,8 +218,8 @@ TEST(ReadTrackInfoPeerDataTest, EveryFileReadsAsWorkedOut) {
       // Two TPE1 frames: the later one counts.
       {"silence-44-s.mp3", "3.768", 32, 16384, "Silence", "jzig", "Quod Libet Test Data", "2004",
        "Silence"},
-      // One frame after the 2.2 tag and nothing after it: no pair, nothing shown.
-      {"too-short.mp3", "0.000", 0, 0, "", "", "", "", ""},
+      // One frame after the 2.2 tag and nothing after it: no pair, only the texts shown.
+      {"too-short.mp3", "0.000", 0, 0, "Track 10", "Hieroglyph", "Hieroglyph", "", ""},
       // VBRI 8506 frames / 6478737 bytes: 761.7 x 44100 / 144 / 1000 = 233.3.
       {"vbri.mp3", "222.198", 233, 8192, "I Can Walk On Water I Can Fly", "Basshunter",
        "I Can Walk On Water I Can Fly", "2007", "Dance"},

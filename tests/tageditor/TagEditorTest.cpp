@@ -115,9 +115,14 @@ TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
        {"V1 Title", "V1 Artist", "V1 Album", "1999", "Rock", ""},
        {"New Title", "V1 Artist", "V1 Album", "1999", "Rock", ""},
        "V1 Artist - New Title",
-       [&v1](const std::string&, const std::string& after) {
+       [](const std::string&, const std::string& after) {
          EXPECT_EQ(after.substr(0, 4), std::string("ID3\x03"));
-         EXPECT_EQ(after.substr(after.size() - v1.size()), v1);  // byte for byte
+         // The ID3v1 tag gets the changed title; its other fields keep their bytes.
+         EXPECT_EQ(after.substr(after.size() - 128), Id3v1Block({.title = "New Title",
+                                                                  .artist = "V1 Artist",
+                                                                  .album = "V1 Album",
+                                                                  .year = "1999",
+                                                                  .genre = 17}));
        }},
       {"texts are trimmed",
        Id3v23TextTag({.title = "Old"}) + kAudio,

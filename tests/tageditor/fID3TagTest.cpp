@@ -162,3 +162,24 @@ TEST(TfrmID3TagTest, UpdateGivesTheTypedTextsCancelAndTheCloseBoxGiveNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The genre box suggests the list's names but never completes what is typed: "Electro" stays
+// "Electro", not "Electronic".
+TEST(TfrmID3TagTest, ATypedGenreIsWhatIsTyped) {
+  for (const char* typed : {"Electro", "Heavy", "rock"}) {
+    SCOPED_TRACE(typed);
+    TfrmID3Tag form;
+    form.showView(SampleView());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.lstGenre->setFocus();
+    form.lstGenre->lineEdit()->selectAll();
+    QTest::keyClicks(form.lstGenre->lineEdit(), QString::fromUtf8(typed));
+    EXPECT_EQ(form.texts().genre, typed);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "metadata/ID3v2FrameEdits.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "metadata/ID3v2Format.h"
+#include "metadata/ID3v2FrameDowngrade.h"
+#include "metadata/ID3v2FrameLayout.h"
+#include "metadata/TextCodec.h"
+
+namespace {
+
+constexpr std::size_t kYearSlot = 4, kCommentSlot = 6, kLinkSlot = 11;
+
+bool IsDigits(std::string_view text, std::size_t length) {
+  return text.size() == length &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string TextContent(std::string_view text) {
+  const EncodedText encoded = EncodeId3v23Text(text);
+  return encoded.encoding + encoded.bytes;
+}
+
+// Encoding 0, an empty description and the URL, which is Latin-1 by definition.
+std::string LinkContent(std::string_view url) {
+  ContentFields texts;
+  texts.fields = {{'T', ""}, {'U', ""}};
+  std::string content = JoinContent23(texts);
+  std::string latin1;
+  Utf8ToLatin1(url, latin1);
+  return content + latin1;
+}
+
+// A comment's content with the language and description of the one it replaces.
+std::string CommentContent(const ID3v2Frame* old, std::string_view text) {
+  ContentFields texts;
+  texts.fields = {{'3', "eng"}, {'T', ""}, {'R', std::string(text)}};
+  if (old && ContentIsPlain23(old->flags)) {
+    const auto oldTexts =
+        SplitContent("COMM", std::string_view(old->payload).substr(FlagDataSize23(old->flags)));
+    if (oldTexts && oldTexts->fields.size() >= 2) {
+      texts.fields[0] = oldTexts->fields[0];
+      texts.fields[1] = oldTexts->fields[1];
+    }
+  }
+  return JoinContent23(texts);
+}
+
+bool HasId(const ID3v2Frame& frame, std::string_view id) { return frame.id == id; }
+
+// The slot a frame belongs to: its own, the year's for the day and time; -1 for other frames.
+int SlotOrder(std::string_view id) {
+  if (id == "TDAT" || id == "TIME") return static_cast<int>(kYearSlot);
+  return id3v2::SlotOf(id, 3);
+}
+
+// Where a new frame of slot goes: after the last frame of its slot or one before it, else first.
+std::size_t InsertPosition(const ID3v2FrameList& frames, std::size_t slot) {
+  std::size_t position = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const int other = SlotOrder(frames[i].id);
+    if (other >= 0 && static_cast<std::size_t>(other) <= slot) position = i + 1;
+  }
+  return position;
+}
+
+// Replaces every frame of id by one frame of content, where the first stood; removes them all
+// when content is empty; adds it when there was none.
+void SetFrame(ID3v2FrameList& frames, std::string_view id, std::size_t slot,
+              const std::optional<std::string>& content) {
+  const auto first = std::find_if(frames.begin(), frames.end(),
+                                  [&](const ID3v2Frame& f) { return HasId(f, id); });
+  std::size_t position = first == frames.end() ? InsertPosition(frames, slot)
+                                               : static_cast<std::size_t>(first - frames.begin());
+  std::erase_if(frames, [&](const ID3v2Frame& f) { return HasId(f, id); });
+  if (!content) return;
+  position = std::min(position, frames.size());
+  frames.insert(frames.begin() + static_cast<std::ptrdiff_t>(position),
+                ID3v2Frame{std::string(id), 0, *content});
+}
+
+void SetText(ID3v2FrameList& frames, std::string_view id, std::size_t slot, std::string_view text) {
+  SetFrame(frames, id, slot, text.empty() ? std::nullopt : std::optional(TextContent(text)));
+}
+
+void SetComment(ID3v2FrameList& frames, std::string_view text) {
+  const int shown = ShownCommentIndex(frames);
+  if (shown < 0) {
+    if (text.empty()) return;
+    frames.insert(frames.begin() + static_cast<std::ptrdiff_t>(InsertPosition(frames, kCommentSlot)),
+                  ID3v2Frame{"COMM", 0, CommentContent(nullptr, text)});
+    return;
+  }
+  const auto at = frames.begin() + shown;
+  if (text.empty()) {
+    frames.erase(at);
+  } else {
+    *at = ID3v2Frame{"COMM", 0, CommentContent(&*at, text)};
+  }
+}
+
+// "yyyy-MM-dd" and "yyyy-MM-ddTHH:mm" set the day and time beside the year.
+void SetYear(ID3v2FrameList& frames, std::string_view text) {
+  const std::string_view year = text.substr(0, 4);
+  const bool isDate = text.size() >= 10 && IsDigits(year, 4) && text[4] == '-' &&
+                      IsDigits(text.substr(5, 2), 2) && text[7] == '-' && IsDigits(text.substr(8, 2), 2);
+  if (!isDate) {
+    SetText(frames, "TYER", kYearSlot, text);
+    return;
+  }
+  SetText(frames, "TYER", kYearSlot, year);
+  SetText(frames, "TDAT", kYearSlot, std::string(text.substr(8, 2)) + std::string(text.substr(5, 2)));
+  const bool hasTime = text.size() >= 16 && text[10] == 'T' && IsDigits(text.substr(11, 2), 2) &&
+                       text[13] == ':' && IsDigits(text.substr(14, 2), 2);
+  if (hasTime) {
+    SetText(frames, "TIME", kYearSlot, std::string(text.substr(11, 2)) + std::string(text.substr(14, 2)));
+  }
+}
+
+bool CommentHasDescription(const ID3v2Frame& frame) {
+  if (!ContentIsPlain23(frame.flags)) return true;
+  const auto texts =
+      SplitContent("COMM", std::string_view(frame.payload).substr(FlagDataSize23(frame.flags)));
+  return !texts || texts->fields.size() < 2 || !TrimText(texts->fields[1].value).empty();
+}
+
+}  // namespace
+
+int ShownCommentIndex(const ID3v2FrameList& frames) {
+  int last = -1, lastWithout = -1;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].id != "COMM") continue;
+    last = static_cast<int>(i);
+    if (!CommentHasDescription(frames[i])) lastWithout = static_cast<int>(i);
+  }
+  return lastWithout >= 0 ? lastWithout : last;
+}
+
+void ApplyFrameEdits(ID3v2FrameList& frames, const ID3v2FrameEdits& edits) {
+  for (std::size_t slot = 0; slot < edits.size(); ++slot) {
+    if (!edits[slot]) continue;
+    const std::string& text = *edits[slot];
+    const std::string_view id = ID3v2FrameIds[slot];
+    if (slot == kCommentSlot) {
+      SetComment(frames, text);
+    } else if (slot == kYearSlot) {
+      SetYear(frames, text);
+    } else if (slot == kLinkSlot) {
+      SetFrame(frames, id, slot, text.empty() ? std::nullopt : std::optional(LinkContent(text)));
+    } else {
+      SetText(frames, id, slot, text);
+    }
+  }
+}

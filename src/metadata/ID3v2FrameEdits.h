@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "metadata/ID3v2Frame.h"
+
+// Texts to set in a tag, by the slots of ID3v2FrameIds (UTF-8). A slot without a value is left
+// as it is; an empty text removes its frame.
+using ID3v2FrameEdits = std::array<std::optional<std::string>, 12>;
+
+// Sets the edited texts in the frames and changes nothing else:
+// - a text frame is replaced where the first of its id stood (any later ones of the id go); a
+//   new one goes after the handled frames of the slots before it;
+// - the comment is the frame the reader shows (the last "COMM" without a description, else the
+//   last "COMM"): its language and description stay; the other "COMM" frames are kept;
+// - a year written as a date ("2020-05-01", "2020-05-01T20:15") also sets "TDAT" and "TIME",
+//   which version 2.3 keeps apart; a year alone leaves them.
+// A text goes out as Latin-1 when every character fits, else as UTF-16 with a byte-order mark.
+void ApplyFrameEdits(ID3v2FrameList& frames, const ID3v2FrameEdits& edits);
+
+// The index of the "COMM" frame the reader shows, or -1.
+int ShownCommentIndex(const ID3v2FrameList& frames);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+
+#include "metadata/ID3v2Frame.h"
+#include "metadata/ID3v2LeadingTags.h"
+#include "metadata/TagWriteResult.h"
+#include "platform/FileSystem.h"
+
+// Every frame of the tags at the start of a file as version 2.3 frames, in order: frames of a
+// version 2.3 tag byte for byte (de-unsynchronised if the tag was), those of versions 2.2 and 2.4
+// converted. Frames of a later tag follow those of the first, leaving out each one the first
+// already has (the same text frame, or a comment, picture, user text ... of the same
+// description). A frame cut off by its tag's end is not a frame. Written when read; TagTooLarge
+// for a tag above maxTagBytes; FileUnreadable on a read error.
+TagWriteResult ReadTagFrames23(platform::ReadFile& file, const LeadingTags& leading,
+                               std::size_t maxTagBytes, ID3v2FrameList& frames);
+
+// What makes two frames the same frame: the id, with the description, owner or language for
+// the frames of which a tag may hold several.
+std::string FrameIdentity(const ID3v2Frame& frame);
