@@ -29,12 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   recMP3Info info;
   ReadTrackInfo(analyser, path, info);
 
-  // A file without a frame is a row of zeros, its size included.
+  // A file without a frame has zeros for its stream, its size included; its tags' texts are
+  // still shown.
   const std::int64_t shownSize = analyser.frame().found ? static_cast<std::int64_t>(size) : 0;
   if (info.size != shownSize)
     FailProperty("size " + std::to_string(info.size) + " for a file of " + std::to_string(size));
-  if (!analyser.frame().found && (info.duration != 0 || info.bitrate != 0 || !info.title.empty()))
-    FailProperty("a file without a frame shows a playing time, bit rate or title");
+  if (!analyser.frame().found && (info.duration != 0 || info.bitrate != 0))
+    FailProperty("a file without a frame shows a playing time or bit rate");
   if (!std::isfinite(info.duration) || info.duration < 0)
     FailProperty("playing time " + std::to_string(info.duration));
   if (info.bitrate < 0) FailProperty("bit rate " + std::to_string(info.bitrate));
