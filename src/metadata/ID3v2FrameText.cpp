@@ -1,5 +1,6 @@
 #include "metadata/ID3v2FrameText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -54,11 +55,23 @@ bool ParseInteger(std::string_view text, std::int64_t& value) {
 
 }  // namespace
 
-std::string TextOfFrame(const FrameText& frame) {
+namespace {
+
+// The values of a text frame, decoded and trimmed, still separated by zero characters.
+std::string ValuesOfFrame(const FrameText& frame) {
   if (frame.length == 0) return {};
   const std::uint8_t encoding = EncodingOf(frame);
   if (!IsKnownEncoding(encoding)) return TrimText(Latin1ToUtf8(frame.view()));
   return TrimText(DecodeId3Text(encoding, frame.view().substr(1)));
+}
+
+}  // namespace
+
+std::string TextOfFrame(const FrameText& frame) {
+  // Several values (version 2.4 separates them by a zero character) show as "A/B".
+  std::string text = ValuesOfFrame(frame);
+  std::replace(text.begin(), text.end(), '\0', '/');
+  return text;
 }
 
 std::uint8_t TrackOfFrame(const FrameText& frame) {
@@ -68,7 +81,9 @@ std::uint8_t TrackOfFrame(const FrameText& frame) {
   return static_cast<std::uint8_t>(value & 0xFF);
 }
 
-std::string GenreOfFrame(const FrameText& frame) { return GenreDisplayText(TextOfFrame(frame)); }
+std::string GenreOfFrame(const FrameText& frame) {
+  return GenreDisplayText(ValuesOfFrame(frame));
+}
 
 std::string CommentOfFrame(const FrameText& frame) {
   constexpr std::size_t kDescriptionStart = 4;  // after encoding and language

@@ -20,8 +20,8 @@ struct FrameText {
   std::string_view view() const { return {reinterpret_cast<const char*>(bytes.data()), length}; }
 };
 
-// Encoding byte and text, decoded to UTF-8 and trimmed. Without a known
-// encoding byte the whole payload is Latin-1 text.
+// Encoding byte and text, decoded to UTF-8 and trimmed; several values show joined by "/".
+// Without a known encoding byte the whole payload is Latin-1 text.
 std::string TextOfFrame(const FrameText& frame);
 // "TRCK": the number before any "/"; 0 unless that is wholly an integer; low 8 bits.
 std::uint8_t TrackOfFrame(const FrameText& frame);

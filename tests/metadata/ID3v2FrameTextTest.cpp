@@ -29,7 +29,7 @@ TEST(ID3v2FrameText, TextsAreDecodedAndTrimmed) {
   const std::vector<Case> cases = {
       {"\0Title"s, "Title"},
       {"\0  Title \0\0"s, "Title"},
-      {"\0pi\0man"s, "pi\0man"s},  // inner zeros stay, as no separator is made up
+      {"\0pi\0man"s, "pi/man"s},  // two values, as version 2.4 writes them
       {"\0Caf\xE9"s, "Caf\xC3\xA9"},
       {"\x01\xFF\xFEH\0i\0\0\0"s, "Hi"},
       {"\x01\xFE\xFF\0H\0i"s, "Hi"},
