@@ -93,7 +93,11 @@ void SetComment(ID3v2FrameList& frames, std::string_view text) {
     return;
   }
   const auto at = frames.begin() + shown;
-  if (text.empty()) {
+  const bool others = std::count_if(frames.begin(), frames.end(), [](const ID3v2Frame& f) {
+                        return f.id == "COMM";
+                      }) > 1;
+  // Cleared, the comment goes; beside other comments it stays, empty, or one of them would show.
+  if (text.empty() && !others) {
     frames.erase(at);
   } else {
     *at = ID3v2Frame{"COMM", 0, CommentContent(&*at, text)};

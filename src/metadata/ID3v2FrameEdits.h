@@ -14,7 +14,8 @@ using ID3v2FrameEdits = std::array<std::optional<std::string>, 12>;
 // - a text frame is replaced where the first of its id stood (any later ones of the id go); a
 //   new one goes after the handled frames of the slots before it;
 // - the comment is the frame the reader shows (the last "COMM" without a description, else the
-//   last "COMM"): its language and description stay; the other "COMM" frames are kept;
+//   last "COMM"): its language and description stay; the other "COMM" frames are kept; cleared
+//   beside other comments, it stays with an empty text, so that none of them shows instead;
 // - a year written as a date ("2020-05-01", "2020-05-01T20:15") also sets "TDAT" and "TIME",
 //   which version 2.3 keeps apart; a year alone leaves them.
 // A text goes out as Latin-1 when every character fits, else as UTF-16 with a byte-order mark.
