@@ -13,6 +13,7 @@
 #include "widgets/Colours.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Fonts.h"
+#include "widgets/StayOpenMenu.h"
 #include "window/CompilationChoice.h"
 
 namespace {
@@ -23,6 +24,19 @@ QString FromUtf8(std::string_view text) {
 
 constexpr int kRowHeight = 24;
 constexpr int kCapacityRowHeight = 16;
+
+QString OptionsButtonStyle() {
+  const QString face = StoredColour(colours::kGridHeaderPlaylist).darker(125).name();
+  const QString edge = StoredColour(colours::kInfoBarLine).name();
+  return QStringLiteral(
+             "QToolButton { color: white; background: transparent; border: 1px solid transparent;"
+             " border-radius: 2px; padding: 1px 12px 1px 3px; }"
+             "QToolButton::menu-indicator { subcontrol-origin: padding;"
+             " subcontrol-position: center right; right: 2px; }"
+             "QToolButton:hover, QToolButton:pressed, QToolButton:open {"
+             " background-color: %1; border-color: %2; }")
+      .arg(face, edge);
+}
 
 void SetChecked(QAction* action, bool checked) {
   if (action->isChecked() != checked) action->setChecked(checked);
@@ -47,10 +61,9 @@ CompilationBar::CompilationBar(QWidget* parent)
   cmbTarget->setObjectName(QStringLiteral("cmbTarget"));
   cmbTarget->setFont(TahomaFont(8));
   cmbTarget->setFocusPolicy(Qt::NoFocus);
-  // Narrow, so the capacity line keeps room on the narrow playlist side: the longer captions are
-  // cut in the box and shown whole in its list and tooltip.
-  cmbTarget->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  cmbTarget->setMinimumContentsLength(6);
+  // As wide as the longest caption, so the chosen target reads whole (the capacity line has a
+  // row of its own).
+  cmbTarget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   for (const TargetProfile& profile : TargetProfiles())
     cmbTarget->addItem(FromUtf8(profile.caption));
 
@@ -61,10 +74,10 @@ CompilationBar::CompilationBar(QWidget* parent)
   btnCompileOptions->setFocusPolicy(Qt::NoFocus);
   btnCompileOptions->setAutoRaise(true);
   btnCompileOptions->setPopupMode(QToolButton::InstantPopup);
-  QPalette palette = btnCompileOptions->palette();
-  palette.setColor(QPalette::ButtonText, Qt::white);
-  btnCompileOptions->setPalette(palette);
-  mnuCompileOptions = new QMenu(btnCompileOptions);
+  // White on the bar's own colours in every state: the style's light raised face under the
+  // pointer would leave the white caption unreadable.
+  btnCompileOptions->setStyleSheet(OptionsButtonStyle());
+  mnuCompileOptions = new StayOpenMenu(btnCompileOptions);
   mnuCompileOptions->setObjectName(QStringLiteral("mnuCompileOptions"));
   actVerify = addOption("actVerify", QStringLiteral("Verify copies"));
   actM3u = addOption("actM3u", QStringLiteral("Playlist file inside (M3U8)"));

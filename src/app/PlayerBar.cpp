@@ -1,6 +1,7 @@
 #include "app/PlayerBar.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/GradientPanel.h"
 #include "player/PlaybackController.h"
@@ -33,6 +35,15 @@ QLabel* MakeTrackLabel(Qt::Alignment alignment) {
   palette.setColor(QPalette::WindowText, StoredColour(colours::kTrackText));
   label->setPalette(palette);
   return label;
+}
+
+// How far the slanted strokes of a time's characters reach past their advance.
+int TimeOverhang(const QFont& font) {
+  const QFontMetrics metrics(font);
+  int overhang = 0;
+  for (const QChar c : QStringLiteral("0123456789:"))
+    overhang = std::max(overhang, -metrics.rightBearing(c));
+  return overhang;
 }
 
 }  // namespace
@@ -77,6 +88,8 @@ PlayerBar::PlayerBar(QWidget* parent) : QWidget(parent) {
   track->setContentsMargins(8, 0, 8, 0);
   lblTrName = MakeTrackLabel(Qt::AlignLeft);
   lblTrTime = MakeTrackLabel(Qt::AlignRight);
+  // Room after the right-aligned italic time, so its last digit is not cut at the label's edge.
+  lblTrTime->setIndent(TimeOverhang(lblTrTime->font()));
   lblTrName->setMinimumWidth(10);
   lblTrName->installEventFilter(this);
   track->addWidget(lblTrName, 1);

@@ -38,6 +38,9 @@ PlaylistPanel::PlaylistPanel(TrackTables& tables, QWidget* parent) : QWidget(par
   frameLayout->setSpacing(0);
   grdPlaylist = new TrackGridView(tables.grdPlaylist());
   grdPlaylist->setDropTarget(true);
+  // Track Name takes what the pane leaves free, so Size and Duration stay in sight.
+  grdPlaylist->setFillColumn(kPlaylistTrackNameColumn,
+                             tables.columnWidthScale().Apply(kTrackNameMinimumWidth));
   frameLayout->addWidget(grdPlaylist, 1);
 
   pnlPListInfo = new GradientPanel(StoredColour(colours::kGridHeaderPlaylist),

@@ -27,6 +27,7 @@
 #include "app/PlaylistPanel.h"
 #include "widgets/TrackGridView.h"
 #include "app/VetoSplitter.h"
+#include "tracks/ColumnWidthScale.h"
 #include "window/SplitterRules.h"
 
 namespace {
@@ -56,6 +57,9 @@ TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandI
   setFont(SansSerifFont(8));
   resize(811, 516);
   setMinimumSize(797, 500);
+  // The written column widths grow for the font the grids are drawn with.
+  core_->tables().setColumnWidthScale(ColumnWidthScale::ForSizeCell(TrackGridView::cellWidthFor(
+      QString::fromLatin1(kWidestSizeText.data(), kWidestSizeText.size()))));
   core_->FormCreate();
   buildLayout();
   createActions();

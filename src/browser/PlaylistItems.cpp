@@ -17,13 +17,14 @@ PlaylistItems::PlaylistItems(TrackTables& tables) : tables_(tables) { FormCreate
 
 void PlaylistItems::FormCreate() {
   const auto layout = PlaylistLayout();
+  const ColumnWidthScale& scale = tables_.columnWidthScale();
   const int count = static_cast<int>(layout.size());
   grid_.setColumnCount(count);
   for (int col = 0; col < count; ++col) {
     grid_.setHeader(col, layout[static_cast<std::size_t>(col)].name);
-    grid_.setColumnWidth(col, layout[static_cast<std::size_t>(col)].width);
+    grid_.setColumnWidth(col, scale.Apply(layout[static_cast<std::size_t>(col)].width));
   }
-  grid_.setColumnWidth(count - 1, kLastColumnWidth);
+  grid_.setColumnWidth(count - 1, scale.Apply(kLastColumnWidth));
   grid_.setBackground(kWhite);
   grid_.setHeaderColour(kWhite);
   grid_.setTextColour(kBlack);

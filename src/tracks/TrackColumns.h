@@ -43,3 +43,6 @@ inline constexpr int kSystemColumnCount = 3;
 // The playlist's fixed positions: the chooser never moves these two.
 inline constexpr int kPlaylistNumberColumn = 0;     // "#"
 inline constexpr int kPlaylistTrackNameColumn = 1;  // "Track Name"
+// The playlist's "Track Name" takes the width its pane leaves free, but never less than this
+// (a written width, grown as the others).
+inline constexpr int kTrackNameMinimumWidth = 50;

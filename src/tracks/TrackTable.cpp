@@ -56,7 +56,7 @@ void TrackTables::setUpGrid(TrackGrid& grid) {
   for (int i = 0; i < n; ++i) {
     const ColumnEntry& entry = layout[static_cast<std::size_t>(i)];
     grid.setHeader(i, entry.name);
-    grid.setColumnWidth(i, entry.width);
+    grid.setColumnWidth(i, widthScale_.Apply(entry.width));
     grid.setColumnHidden(i, !entry.visible);
   }
   grid.setHeader(n, kColumnID);

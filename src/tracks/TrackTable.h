@@ -10,6 +10,7 @@
 
 #include "metadata/TrackInfo.h"
 #include "platform/FileSystem.h"
+#include "tracks/ColumnWidthScale.h"
 #include "tracks/GridItem.h"
 #include "tracks/RowIdIndex.h"
 #include "tracks/TrackColumns.h"
@@ -94,6 +95,9 @@ class TrackTables {
   // --- columns -----------------------------------------------------------------------------
   // Columns, widths and hidden system columns of the four grids, and the "Sort by" submenus.
   void SetUpColumns();
+  // How the written widths grow for the font the grids are drawn with; set before SetUpColumns.
+  const ColumnWidthScale& columnWidthScale() const { return widthScale_; }
+  void setColumnWidthScale(ColumnWidthScale scale) { widthScale_ = scale; }
   int LayoutSize(const TrackGrid& grid) const;  // 11 browser side, 12 any other grid
   int GridIndex(const TrackGrid& grid) const;   // 0 … 3 for the four grids, 4 for any other
   int ColumnByName(const TrackGrid& grid, std::string_view name) const;  // -1 when absent
@@ -170,4 +174,5 @@ class TrackTables {
   GridId active_ = GridId::Browser;
   GridId shownBrowser_ = GridId::Browser;
   std::string fillError_;
+  ColumnWidthScale widthScale_;
 };

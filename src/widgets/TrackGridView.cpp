@@ -7,13 +7,17 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 
+#include "tracks/FillColumnWidth.h"
 #include "widgets/Colours.h"
 #include "widgets/Fonts.h"
 
 namespace {
 
 constexpr int kRowHeight = 17;
+
+QFont GridFont() { return TahomaFont(8); }
 
 GridGestures::Modifier GestureModifier(Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) return GridGestures::Modifier::Ctrl;
@@ -34,7 +38,7 @@ TrackGridView::TrackGridView(TrackGrid& grid, QWidget* parent)
   // The core keeps the selection; the view only paints it (see the model's colours).
   setSelectionMode(QAbstractItemView::NoSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setFont(TahomaFont(8));
+  setFont(GridFont());
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -54,7 +58,7 @@ TrackGridView::TrackGridView(TrackGrid& grid, QWidget* parent)
   header->setSectionsClickable(true);
   header->setSectionsMovable(false);
   header->setStretchLastSection(false);
-  header->setFont(TahomaFont(8));
+  header->setFont(GridFont());
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   header->viewport()->installEventFilter(this);
   connect(header, &QHeaderView::sectionClicked, this, &TrackGridView::headerClicked);
@@ -89,6 +93,34 @@ void TrackGridView::syncColumns() {
   }
   syncingColumns_ = false;
   syncSortIndicator();
+  fitFillColumn();
+}
+
+int TrackGridView::cellWidthFor(const QString& text) {
+  // The style lays a cell's text out within its margin on either side; the grid line takes the
+  // cell's last pixel.
+  const int margin = QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  return QFontMetrics(GridFont()).horizontalAdvance(text) + 2 * margin + 1;
+}
+
+void TrackGridView::setFillColumn(int col, int minimumWidth) {
+  fillColumn_ = col;
+  fillMinimum_ = minimumWidth;
+  horizontalHeader()->setSectionResizeMode(col, QHeaderView::Fixed);
+  fitFillColumn();
+}
+
+void TrackGridView::fitFillColumn() {
+  TrackGrid& g = model_->grid();
+  if (fillColumn_ < 0 || syncingColumns_ || g.isColumnHidden(fillColumn_)) return;
+  // Setting the width comes back through syncColumns, which then finds it fitting.
+  g.setColumnWidth(fillColumn_, FillColumnWidth(g, fillColumn_, viewport()->width(), fillMinimum_));
+}
+
+bool TrackGridView::viewportEvent(QEvent* event) {
+  // The viewport narrows when a scroll bar appears, not only when the view does.
+  if (event->type() == QEvent::Resize) fitFillColumn();
+  return QTableView::viewportEvent(event);
 }
 
 void TrackGridView::syncAppearance() {
@@ -99,6 +131,7 @@ void TrackGridView::syncAppearance() {
                                                        : StoredColour(g.gridLineColour());
   setStyleSheet(QStringLiteral(
                     "QTableView { background-color: %1; color: white; gridline-color: %2; }"
+                    "QHeaderView { background-color: %3; }"
                     "QHeaderView::section { background-color: %3; color: white; border: none;"
                     " border-right: 1px solid %2; border-bottom: 1px solid %2; padding-left: 3px; }")
                     .arg(background.name(), lines.name(), headerColour.name()));

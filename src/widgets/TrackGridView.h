@@ -29,6 +29,12 @@ class TrackGridView : public QTableView {
   void setDropTarget(bool on);
   // Puts the text of an open cell editor into the cell.
   void commitEditor();
+  // The pixels a grid cell needs to show this text whole: the text in the grids' font, the
+  // style's text margins and the grid line.
+  static int cellWidthFor(const QString& text);
+  // The column that takes the width the other shown columns leave free in the view, at least
+  // minimumWidth; its border is not dragged, it follows the others and the view's width.
+  void setFillColumn(int col, int minimumWidth);
 
  signals:
   // Any mouse press on the view or its header (before selection changes).
@@ -60,6 +66,7 @@ class TrackGridView : public QTableView {
   void dropEvent(QDropEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   // Remembers the in-place editor, so the core can close it with its text kept.
@@ -80,6 +87,7 @@ class TrackGridView : public QTableView {
   void syncSortIndicator();
   void syncEditor();
   void scrollToCurrent();
+  void fitFillColumn();
 
   TrackGridModel* model_;
   GridGestures gestures_;
@@ -87,4 +95,6 @@ class TrackGridView : public QTableView {
   bool dragPossible_ = false;
   bool syncingColumns_ = false;
   QPointer<QWidget> editor_;
+  int fillColumn_ = -1;
+  int fillMinimum_ = 0;
 };

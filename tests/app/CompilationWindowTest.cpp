@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/CompilationBar.h"
 #include "app/PlaylistPanel.h"
@@ -61,21 +66,49 @@ class CompilationWindowTest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil([&] { return !list->isVisible(); }));
   }
 
-  // Opens the options menu from its button and clicks the item.
-  void clickOption(QAction* option) {
+  // Opens the options menu from its button, clicks the items in turn and closes the menu with
+  // Esc. Returns whether the menu was still open after each click.
+  std::vector<bool> clickOptions(const std::vector<QAction*>& options) {
     QMenu* menu = bar_->mnuCompileOptions;
-    bool clicked = false;
-    // The button's menu runs its own loop until an item is chosen: the click comes from inside it.
+    std::vector<bool> openAfter;
+    bool done = false;
+    // The button's menu runs its own loop until it closes: the clicks come from inside it.
     QTimer::singleShot(0, window_.get(), [&] {
-      if (!WaitUntil([&] { return menu->isVisible(); })) {
-        menu->close();
-        return;
+      for (QAction* option : options) {
+        if (!WaitUntil([&] { return menu->isVisible(); })) break;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(option).center());
+        QApplication::processEvents();
+        openAfter.push_back(menu->isVisible());
       }
-      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(option).center());
-      clicked = true;
+      if (menu->isVisible()) QTest::keyClick(menu, Qt::Key_Escape);
+      done = true;
     });
     QTest::mouseClick(bar_->btnCompileOptions, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([&] { return clicked && !menu->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([&] { return done && !menu->isVisible(); }));
+    return openAfter;
+  }
+
+  void clickOption(QAction* option) { clickOptions({option}); }
+
+  // How many pixels of the button's caption, as the bar shows it, stand out from the colour
+  // behind them: the part of the button left of its menu arrow, within its edges.
+  int legiblePixels() {
+    const QRect button = bar_->btnCompileOptions->geometry();
+    const QRect caption(button.left() + 3, button.top() + 3, button.width() * 7 / 10 - 3,
+                        button.height() - 6);
+    const QImage image = bar_->grab(caption).toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    const QColor background = QColor::fromRgb(
+        std::ranges::max_element(counts, {}, [](const auto& c) { return c.second; })->first);
+    int strokes = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = QColor::fromRgb(image.pixel(x, y));
+        if (std::abs(pixel.lightness() - background.lightness()) > 40) ++strokes;
+      }
+    return strokes;
   }
 
   TempDir dir_;
@@ -132,6 +165,46 @@ TEST_F(CompilationWindowTest, AnOptionClickedInTheMenuChangesTheCoresChoice) {
   clickOption(bar_->actM3u);
   EXPECT_EQ(choice.options().m3u, false);
   EXPECT_FALSE(bar_->actM3u->isChecked());
+}
+
+// The box is as wide as its longest caption: the chosen target reads whole.
+TEST_F(CompilationWindowTest, TheTargetBoxShowsEveryCaptionWhole) {
+  QComboBox* combo = bar_->cmbTarget;
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  option.rect = combo->rect();
+  option.frame = combo->hasFrame();
+  option.subControls = QStyle::SC_All;
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                     QStyle::SC_ComboBoxEditField, combo);
+  const QFontMetrics metrics(combo->font());
+  for (int i = 0; i < combo->count(); ++i)  // the label is drawn one pixel in from either side
+    EXPECT_LE(metrics.horizontalAdvance(combo->itemText(i)), field.width() - 2)
+        << combo->itemText(i).toStdString() << " in a field of " << field.width();
+}
+
+// Ticking options keeps the menu open, each tick taking effect at once.
+TEST_F(CompilationWindowTest, TheOptionsMenuStaysOpenWhileTicking) {
+  const CompilationChoice& choice = window_->core().compilationChoice();
+  EXPECT_EQ(clickOptions({bar_->actVerify, bar_->actRetag}), (std::vector<bool>{true, true}));
+  EXPECT_EQ(choice.options().verify, true);
+  EXPECT_TRUE(choice.options().retag);
+  EXPECT_TRUE(bar_->actVerify->isChecked());
+  EXPECT_TRUE(bar_->actRetag->isChecked());
+}
+
+// The Options caption stays readable on the bar before, while and after the pointer rests on it.
+TEST_F(CompilationWindowTest, TheOptionsButtonStaysReadableAfterUse) {
+  QToolButton* button = bar_->btnCompileOptions;
+  const int before = legiblePixels();
+  EXPECT_GT(before, 20);
+  clickOption(bar_->actVerify);
+  QTest::mouseMove(button, button->rect().center());
+  ASSERT_TRUE(WaitUntil([&] { return button->underMouse(); }));
+  EXPECT_GT(legiblePixels(), before / 2);
+  QTest::mouseMove(window_.get(), QPoint(5, 5));
+  ASSERT_TRUE(WaitUntil([&] { return !button->underMouse(); }));
+  EXPECT_GT(legiblePixels(), before / 2);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QSlider>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GradientPanel.h"
 #include "app/PlayerBar.h"
 #include "app/PlaylistPanel.h"
 #include "app/WaitUntil.h"
@@ -127,6 +129,27 @@ TEST_F(PlayerWindowTest, APressedSeekSliderIsNotMovedByTheTimer) {
   playback_.takeCalls();
   seek->setSliderDown(false);  // released
   EXPECT_EQ(playback_.takeCalls(), (Strings{"stop", "position 100", "run"}));
+}
+
+// The italic time is drawn whole: its last stroke ends inside the label, not cut at its edge.
+TEST_F(PlayerWindowTest, TheItalicTimeIsNotCutAtItsRightEdge) {
+  Open({{"a", Mp3Frames(MpegFrame{}, 40)}}, false);
+  EnterOnRow(1);
+  QLabel* time = bar()->lblTrTime;
+  ASSERT_TRUE(WaitUntil([&] { return time->text() == QStringLiteral("00:00"); }));
+  // Laid out anew for its text.
+  ASSERT_TRUE(WaitUntil([&] { return time->width() >= time->sizeHint().width(); }));
+  const QImage image = bar()->pnlTrack->grab(time->geometry()).toImage();
+  // The text is light on a blue panel that holds no red.
+  const auto ink = [&](int x) {
+    for (int y = 0; y < image.height(); ++y)
+      if (QColor::fromRgb(image.pixel(x, y)).red() > 60) return true;
+    return false;
+  };
+  int inked = 0;
+  for (int x = 0; x < image.width(); ++x) inked += ink(x) ? 1 : 0;
+  EXPECT_GT(inked, 10);
+  EXPECT_FALSE(ink(image.width() - 1)) << "the time touches the label's right edge";
 }
 
 // Real playback through Qt Multimedia: on the offscreen platform, and silently where the

@@ -48,7 +48,7 @@ class SettingsWindowTest : public ::testing::Test {
   // What a window shows of the settings.
   struct Shown {
     bool showMp3Files, showPlaylists, repeat, shuffle;
-    int volume, trackNameWidth;
+    int volume, sizeWidth;
     friend bool operator==(const Shown&, const Shown&) = default;
   };
   static Shown ShownBy(TfrmSongloomMain& window) {
@@ -58,7 +58,7 @@ class SettingsWindowTest : public ::testing::Test {
             window.playerBar()->btnR->isChecked(),
             window.playerBar()->btnS->isChecked(),
             window.playerBar()->barVolume->value(),
-            window.gridView(GridId::Playlist)->horizontalHeader()->sectionSize(1)};
+            window.gridView(GridId::Playlist)->horizontalHeader()->sectionSize(2)};
   }
 
   TempDir dir_;
@@ -81,7 +81,7 @@ TEST_F(SettingsWindowTest, WhatWasSetComesBackInTheNextWindow) {
     ASSERT_TRUE(WaitUntil([&] { return window->geometry() == QRect(40, 30, 900, 560); }));
     ASSERT_TRUE(window->spl2()->dragTo(560));
     browserWidth = window->spl2()->sizes().value(0);
-    window->gridView(GridId::Playlist)->horizontalHeader()->resizeSection(1, 250);
+    window->gridView(GridId::Playlist)->horizontalHeader()->resizeSection(2, 90);
     window->core().menus().Choose(MenuClick{MenuCommand::Filter2, {}, 0, 0});
     window->playerBar()->barVolume->setValue(4000);
     QTest::keyClick(window.get(), Qt::Key_R, Qt::AltModifier);
@@ -89,7 +89,7 @@ TEST_F(SettingsWindowTest, WhatWasSetComesBackInTheNextWindow) {
     window->openStartPath(music);
     ASSERT_TRUE(WaitUntil([&] { return window->core().browser().selectedFolder() == music; }));
     set = ShownBy(*window);
-    EXPECT_EQ(set, (Shown{true, false, true, true, 4000, 250}));
+    EXPECT_EQ(set, (Shown{true, false, true, true, 4000, 90}));
     window->close();
   }
   auto window = openWindow();

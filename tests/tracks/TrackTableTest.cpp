@@ -92,6 +92,16 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
   EXPECT_EQ(tables.grdSearch().columnCount(), 14);
 }
 
+// The written widths grow by the scale the shell measured for its font, in every grid.
+TEST_F(TrackTableTest, ColumnSetUpGrowsTheWrittenWidths) {
+  tables.setColumnWidthScale(ColumnWidthScale::ForSizeCell(75));
+  tables.SetUpColumns();
+  EXPECT_EQ(browser.columnWidth(Col(browser, "File Name")), 300);
+  EXPECT_EQ(tables.grdSearch().columnWidth(Col(tables.grdSearch(), "Size")), 75);
+  EXPECT_EQ(playlist.columnWidth(Col(playlist, "#")), 53);
+  EXPECT_EQ(playlist.columnWidth(Col(playlist, "Track Name")), 240);
+}
+
 TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
   struct Case {
     GridId id;

@@ -1,0 +1,10 @@
+#include "tracks/FillColumnWidth.h"
+
+#include <algorithm>
+
+int FillColumnWidth(const TrackGrid& grid, int fillColumn, int viewWidth, int minimumWidth) {
+  int others = 0;
+  for (int col = 0; col < grid.columnCount(); ++col)
+    if (col != fillColumn && !grid.isColumnHidden(col)) others += grid.columnWidth(col);
+  return std::max(minimumWidth, viewWidth - others);
+}
