@@ -10,7 +10,8 @@
 // The 148 genre names an ID3v1 genre byte stands for.
 extern const std::array<std::string_view, 148> ID3v1GenreNames;
 
-// Reads the 128-byte ID3v1 block at the end of an MP3 file. Never writes one.
+// Reads the 128-byte ID3v1 block at the end of an MP3 file (a tag write updates an existing one
+// through UpdatedId3v1Block; none is ever added).
 // Texts are decoded from Latin-1 to UTF-8.
 class TID3v1 {
  public:

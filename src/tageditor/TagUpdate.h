@@ -18,7 +18,7 @@ struct TagEditSource {
 
 TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileName);
 
-// Sets the six texts (each trimmed) on the values read and stores them as a version 2.3 tag: the
-// other six fields are written back as they were read, and frames the tag object does not handle
-// are kept. The file's ID3v1 tag and audio stay as they are.
+// Sets the six texts (each trimmed) on the values read and stores a version 2.3 tag in which only
+// the texts that differ from those read are changed: every other frame comes back as it was. An
+// ID3v1 tag at the file's end takes the changed texts too; the audio stays as it is.
 TagWriteResult StoreEditedTag(TID3v2 tag, const TagTexts& texts, const std::string& fileName);
