@@ -38,6 +38,8 @@ ScanPlaces LibraryView::scanPlaces() {
 void LibraryView::BuildLibrary() {
   TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(library);
+  // The rows come in the order the scan finds them: no column is sorted.
+  library.setSortColumn(TrackGrid::kNoSortColumn);
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
   if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   browser_.setLblInfo("");
@@ -84,6 +86,9 @@ bool LibraryView::RunSearch() {
   TrackGrid& results = tables_.grdSearch();
   const TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(results);
+  // The results come in the library's order, and so under its sort indicator.
+  results.setSortColumn(library.sortColumn());
+  results.setSortDirection(library.sortDirection());
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(true);
   if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -151,6 +152,23 @@ TEST_F(LibraryWindowTest, TheFoldersButtonChangesWhereTheLibraryComesFrom) {
   // Kept for the next start.
   openWindow();
   EXPECT_EQ(window_->core().library().libraryFolders(), std::vector<std::string>{dir_.file("lib")});
+}
+
+// The library's rows come in the order the scan found them: no sort arrow, and the first click
+// on "File Name" sorts A to Z.
+TEST_F(LibraryWindowTest, NoSortArrowUntilThePersonSorts) {
+  openWindow();
+  clickLibrary();
+  TrackGridView* grid = browser().grdLibrary;
+  QHeaderView* header = grid->horizontalHeader();
+  EXPECT_FALSE(header->isSortIndicatorShown());
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+  EXPECT_TRUE(header->isSortIndicatorShown());
+  EXPECT_EQ(header->sortIndicatorSection(), 0);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Dancing Queen.mp3"));
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral("Parklife.mp3"));
 }
 
 }  // namespace
