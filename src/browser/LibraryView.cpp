@@ -19,8 +19,8 @@ void LibraryView::rbtLibraryClick() {
     BuildLibrary();
     return;
   }
+  // A switch of views leaves the active side as it is.
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
-  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   browser_.ShowBrowserTotals();
 }
 
@@ -41,7 +41,6 @@ void LibraryView::BuildLibrary() {
   // The rows come in the order the scan finds them: no column is sorted.
   library.setSortColumn(TrackGrid::kNoSortColumn);
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
-  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   browser_.setLblInfo("");
 
   DriveScan scan(dialogs_, fs_);
@@ -136,5 +135,7 @@ void LibraryView::btnFoldersClick(LibraryFoldersDialog& dialog) {
   const std::optional<std::vector<std::string>> chosen = dialog.editLibraryFolders(folders_);
   if (!chosen || CleanLibraryFolders(*chosen) == folders_) return;
   setLibraryFolders(*chosen);
+  // The button lies on the browser side, which a press on it makes active.
+  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   BuildLibrary();
 }

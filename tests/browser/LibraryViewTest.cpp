@@ -82,7 +82,7 @@ class LibraryViewTest : public testing::Test {
 // --- the view switch and the scan ---------------------------------------------------------------
 
 TEST_F(LibraryViewTest, TheFirstSwitchBuildsTheLibraryLaterOnesShowIt) {
-  core.ActivatePanel(true);
+  core.ActivatePanel(false);
   core.rbtLibraryClick();
   ASSERT_EQ(dialogs.scanProgress().size(), 1u);
   EXPECT_EQ(dialogs.scanProgress()[0].caption, "Scanning...");
