@@ -203,7 +203,8 @@ TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
   TrackGrid& grid = core().tables().grdBrowser();
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
                      view->visualRect(view->model()->index(browserRowOf("sub") - 1, 0)).center());
-  ASSERT_TRUE(WaitUntil([&] { return grid.cell(1, 0) == "x.mp3" && core().browser().listingIdle(); }));
+  ASSERT_TRUE(
+      WaitUntil([&] { return grid.cell(1, 0) == "x.mp3" && core().browser().listingIdle(); }));
   EXPECT_EQ(view->currentIndex().row(), 0);
   EXPECT_EQ(grid.selectedCount(), 0);
 
@@ -211,9 +212,9 @@ TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
   ASSERT_EQ(QApplication::focusWidget(), view);
   playback_.takeCalls();
   QTest::keyClick(view, Qt::Key_Return);
-  EXPECT_EQ(playback_.takeCalls(),
-            (std::vector<std::string>{"reset", "render " + dir_.file("sub/x.mp3"), "volume 0",
-                                      "run"}));
+  EXPECT_EQ(
+      playback_.takeCalls(),
+      (std::vector<std::string>{"reset", "render " + dir_.file("sub/x.mp3"), "volume 0", "run"}));
   QTest::keyClick(view, Qt::Key_Down);
   EXPECT_EQ(view->currentIndex().row(), 1);
   EXPECT_EQ(grid.selectedRows(), std::vector<int>{2});

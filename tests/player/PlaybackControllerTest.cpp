@@ -240,9 +240,9 @@ TEST_F(PlaybackControllerTest, AStepGoesOnPastTracksThatCannotPlay) {
   struct Case {
     std::string what;
     Gesture gesture;
-    int from;             // the row playing before
-    std::set<int> rows;   // the rows whose files the service cannot play
-    bool late;            // the service finds out after the start
+    int from;            // the row playing before
+    std::set<int> rows;  // the rows whose files the service cannot play
+    bool late;           // the service finds out after the start
     bool repeat;
     bool shuffle;
     std::string playing;  // the track playing afterwards, "-" for none
@@ -255,8 +255,7 @@ TEST_F(PlaybackControllerTest, AStepGoesOnPastTracksThatCannotPlay) {
       {"previous", Gesture::Previous, 4, {2, 3}, false, false, false, "1", 3},
       {"nothing playable after them", Gesture::Next, 2, {3, 4}, false, false, false, "-", 2},
       {"once around at most", Gesture::Next, 1, {1, 2, 3, 4}, false, true, false, "-", 4},
-      {"once around at most, found out late", Gesture::Next, 1, {1, 2, 3, 4}, true, true, false,
-       "-", 4},
+      {"once around, found out late", Gesture::Next, 1, {1, 2, 3, 4}, true, true, false, "-", 4},
       {"shuffle", Gesture::Next, 1, {1, 2, 3}, true, false, true, "4", 0},
   };
   for (const Case& c : cases) {
@@ -268,11 +267,13 @@ TEST_F(PlaybackControllerTest, AStepGoesOnPastTracksThatCannotPlay) {
     if (player.shuffle() != c.shuffle) player.actShuffleExecute();
     PlayRow(c.from);
     for (int row : c.rows) service.unplayable.insert(paths[static_cast<std::size_t>(row - 1)]);
-    std::set<std::string> broken = service.unplayable;
+    const std::set<std::string> broken = service.unplayable;
     if (c.late) service.unplayable.clear();  // every render succeeds; the failure comes later
     service.takeCalls();
-    if (c.gesture == Gesture::End) service.finishTrack();
-    else player.StepTrack(playlist, c.gesture == Gesture::Next ? +1 : -1);
+    if (c.gesture == Gesture::End)
+      service.finishTrack();
+    else
+      player.StepTrack(playlist, c.gesture == Gesture::Next ? +1 : -1);
     for (int failures = 0; c.late && player.loaded() && broken.contains(player.currentFile());
          ++failures) {
       ASSERT_LT(failures, 10) << "no end to the steps";

@@ -114,9 +114,8 @@ TEST_F(ScanListTest, TopLevelLinksStandForTheirTargetOnce) {
   fs.addLink("/scratch", "/tmp/x");            // on a filesystem that is not scanned
   fs.addLink("/broken", "/broken");            // cannot be resolved
   const ScanPlaces places = BuildScanList(fs, mounts);
-  EXPECT_EQ(Paths(places),
-            (std::vector<std::string>{"/usr/share/sounds", "/srv", "/opt", "/Music", "/mnt",
-                                      "/home", "/data", "/ (files only)"}));
+  EXPECT_EQ(Paths(places), (std::vector<std::string>{"/usr/share/sounds", "/srv", "/opt", "/Music",
+                                                     "/mnt", "/home", "/data", "/ (files only)"}));
 }
 
 TEST_F(ScanListTest, WithoutOtherMountsTheRootStandsAlone) {
