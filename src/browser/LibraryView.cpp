@@ -19,8 +19,8 @@ void LibraryView::rbtLibraryClick() {
     BuildLibrary();
     return;
   }
+  // A switch of views leaves the active side as it is.
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
-  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   browser_.ShowBrowserTotals();
 }
 
@@ -38,8 +38,9 @@ ScanPlaces LibraryView::scanPlaces() {
 void LibraryView::BuildLibrary() {
   TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(library);
+  // The rows come in the order the scan finds them: no column is sorted.
+  library.setSortColumn(TrackGrid::kNoSortColumn);
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
-  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   browser_.setLblInfo("");
 
   DriveScan scan(dialogs_, fs_);
@@ -84,6 +85,9 @@ bool LibraryView::RunSearch() {
   TrackGrid& results = tables_.grdSearch();
   const TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(results);
+  // The results come in the library's order, and so under its sort indicator.
+  results.setSortColumn(library.sortColumn());
+  results.setSortDirection(library.sortDirection());
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(true);
   if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
 
@@ -131,5 +135,7 @@ void LibraryView::btnFoldersClick(LibraryFoldersDialog& dialog) {
   const std::optional<std::vector<std::string>> chosen = dialog.editLibraryFolders(folders_);
   if (!chosen || CleanLibraryFolders(*chosen) == folders_) return;
   setLibraryFolders(*chosen);
+  // The button lies on the browser side, which a press on it makes active.
+  if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
   BuildLibrary();
 }

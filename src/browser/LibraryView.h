@@ -51,8 +51,8 @@ class LibraryView {
   void pnlLibraryClick();
 
   // --- the library ---------------------------------------------------------------------------
-  // Empties grdLibrary, shows the view with it active and fills it through the scan dialog:
-  // the library folders, else the local disks. Cancel keeps what was found.
+  // Empties grdLibrary, shows the view (the active side stays) and fills it through the scan
+  // dialog: the library folders, else the local disks. Cancel keeps what was found.
   void BuildLibrary();
   // Where BuildLibrary scans.
   ScanPlaces scanPlaces();

@@ -42,16 +42,32 @@ void PlaybackController::ResetPlayer() {
 }
 
 void PlaybackController::PlayTrack(TrackGrid& grid, const std::string& id) {
+  stepDirection_ = 0;  // the person chose this track: it is not stepped past
+  StartTrack(grid, id);
+}
+
+PlaybackController::Start PlaybackController::StartTrack(TrackGrid& grid, const std::string& id) {
   ResetPlayer();
   const int row = tables_.RowByID(grid, id);
-  if (row < 1) return;  // callers pass a row that exists
+  if (row < 1) return Start::Nothing;  // callers pass a row that exists
   MarkPlayingRow(grid, row);
   tables_.MP3Size(grid).LastPlayed = id;
   playingGrid_ = &grid;
   currentFile_ = tables_.RowPath(grid, row);
+  nameBefore_ = lblTrName_;
   // A track that cannot play leaves no track loaded, without a message; its row stays marked
   // and the path stays the current file, so the tag editor can still open it.
   loaded_ = StartCurrentFile();
+  if (!loaded_) ShowNoTrack();
+  return loaded_ ? Start::Playing : Start::Failed;
+}
+
+void PlaybackController::ShowNoTrack() {
+  loaded_ = false;
+  barPlayerPosition_ = 0;
+  // The name of a track that never played would stand over a silent player.
+  lblTrName_ = nameBefore_;
+  lblTrTime_ = DurationText(0);
 }
 
 void PlaybackController::MarkPlayingRow(TrackGrid& grid, int row) {
@@ -81,14 +97,17 @@ void PlaybackController::setSeekMaximum(double seconds) {
 }
 
 void PlaybackController::PlayFromGrid(TrackGrid& grid) {
+  stepDirection_ = 0;
+  StartFromGrid(grid);
+}
+
+PlaybackController::Start PlaybackController::StartFromGrid(TrackGrid& grid) {
   if (&grid != playingGrid_ && shuffle_) ResetShufflePool(grid);
   const std::string last = tables_.MP3Size(grid).LastPlayed;
-  if (last != kNone && tables_.RowByID(grid, last) >= 1) {
-    PlayTrack(grid, last);
-    return;
-  }
+  if (last != kNone && tables_.RowByID(grid, last) >= 1) return StartTrack(grid, last);
   if (const int row = FindPlayableRow(grid, 1, +1); row != -1)
-    PlayTrack(grid, tables_.RowID(grid, row));
+    return StartTrack(grid, tables_.RowID(grid, row));
+  return Start::Nothing;
 }
 
 void PlaybackController::StopPlayback() {
@@ -103,29 +122,39 @@ void PlaybackController::actPauseExecute() { service_.pause(); }
 void PlaybackController::StepTrack(TrackGrid& grid, int step) {
   // The shuffle pass belongs to one grid; stepping through another starts a pass of its own.
   if (shuffle_ && &grid != passGrid_) ResetShufflePool(grid);
+  stepGrid_ = &grid;
+  stepDirection_ = step;
+  // Each row once at most: a grid of tracks that all fail ends the round.
+  stepsLeft_ = grid.dataRowCount() - 1;
+  StepPastFailures(grid, step, StepOnce(grid, step));
+}
+
+void PlaybackController::StepPastFailures(TrackGrid& grid, int step, Start start) {
+  while (start == Start::Failed && stepsLeft_ > 0) {
+    --stepsLeft_;
+    start = StepOnce(grid, step);
+  }
+}
+
+PlaybackController::Start PlaybackController::StepOnce(TrackGrid& grid, int step) {
   const std::string& last = tables_.MP3Size(grid).LastPlayed;
   const int current = last == kNone ? -1 : tables_.RowByID(grid, last);
   const int next =
       current == -1 ? FindPlayableRow(grid, 1, step) : FindPlayableRow(grid, current + step, step);
-  if (next != -1) {
-    PlayTrack(grid, tables_.RowID(grid, next));
-    return;
-  }
+  if (next != -1) return StartTrack(grid, tables_.RowID(grid, next));
   if (!repeat_) {
     StopPlayback();
-    return;
+    return Start::Nothing;
   }
   if (grid.rowCount() == 2) {
     service_.setPosition(0);
-    PlayFromGrid(tables_.activeGrid());
-    return;
+    return StartFromGrid(tables_.activeGrid());
   }
   // Around the end: forwards to the first playable row, backwards to the last row.
   const int wrapped = FindPlayableRow(grid, step > 0 ? 1 : grid.rowCount() - 1, +1);
-  if (wrapped != -1)
-    PlayTrack(grid, tables_.RowID(grid, wrapped));
-  else
-    StopPlayback();
+  if (wrapped != -1) return StartTrack(grid, tables_.RowID(grid, wrapped));
+  StopPlayback();
+  return Start::Nothing;
 }
 
 bool PlaybackController::IsPlayableRow(const TrackGrid& grid, int row) const {
@@ -191,8 +220,9 @@ void PlaybackController::fgrPlayerGraphComplete() {
 }
 
 void PlaybackController::playbackFailed() {
-  loaded_ = false;
-  barPlayerPosition_ = 0;
+  ShowNoTrack();
+  if (stepDirection_ != 0 && stepGrid_ != nullptr)
+    StepPastFailures(*stepGrid_, stepDirection_, Start::Failed);
 }
 
 void PlaybackController::durationKnown(double seconds) {

@@ -46,14 +46,17 @@ class PlaybackController : private PlaybackEvents {
   const ShufflePass& shufflePass() const { return pass_; }
 
   // --- playing ------------------------------------------------------------------------------
-  // Starts the track of the row with this ID (which exists).
+  // Starts the track of the row with this ID (which exists). A track that cannot play leaves
+  // no track loaded: the name shown before stays and the time shows "00:00".
   void PlayTrack(TrackGrid& grid, const std::string& id);
   // Play: the grid's last started row again from its beginning, else its first playable row.
   void PlayFromGrid(TrackGrid& grid);
   // Stop: halts at position 0; the track stays loaded.
   void StopPlayback();
   void actPauseExecute();
-  // Next (+1) and Previous (-1), also the end of a track (+1 on the playing grid).
+  // Next (+1) and Previous (-1), also the end of a track (+1 on the playing grid). A track
+  // chosen so that cannot play, now or when the service finds out later, passes the turn to
+  // the one after it, once around the grid at most.
   void StepTrack(TrackGrid& grid, int step);
   // The next playable row from start in the direction of step, or -1; with Shuffle on the next
   // row of the shuffle pass instead.
@@ -87,11 +90,22 @@ class PlaybackController : private PlaybackEvents {
   void SetVolume(int volume);
 
  private:
+  enum class Start { Nothing, Playing, Failed };
+
   void endOfStream() override { fgrPlayerGraphComplete(); }
   void playbackFailed() override;
   void durationKnown(double seconds) override;
+  // PlayTrack and PlayFromGrid, whoever chose the track.
+  Start StartTrack(TrackGrid& grid, const std::string& id);
+  Start StartFromGrid(TrackGrid& grid);
+  // One step of StepTrack.
+  Start StepOnce(TrackGrid& grid, int step);
+  // Steps on from a track that cannot play while the round allows.
+  void StepPastFailures(TrackGrid& grid, int step, Start start);
   // The loaded track: render, volume, run, duration and name. False when it cannot play.
   bool StartCurrentFile();
+  // Nothing loaded after a failure: the name from before the track, the time at 0.
+  void ShowNoTrack();
   void MarkPlayingRow(TrackGrid& grid, int row);
   int FindPlayableRowInOrder(const TrackGrid& grid, int start, int step) const;
   int FindShuffledRow(TrackGrid& grid, int step);
@@ -106,6 +120,12 @@ class PlaybackController : private PlaybackEvents {
   const TrackGrid* passGrid_ = nullptr;  // the grid the shuffle pass was drawn from
   TrackGrid* playingGrid_ = nullptr;
   std::string currentFile_;
+  // What a failed step steps on from: the grid, the direction (0 when the person chose the
+  // track) and the tracks it may still try in this round.
+  TrackGrid* stepGrid_ = nullptr;
+  int stepDirection_ = 0;
+  int stepsLeft_ = 0;
+  std::string nameBefore_;  // lblTrName before the current track started
   std::string lblTrName_;
   std::string lblTrTime_;
   bool loaded_ = false;

@@ -57,11 +57,20 @@ class MountMap {
   std::map<std::string, bool> byPath_;  // byte order: a folder before what lies inside it
 };
 
-// A top folder of "/" that may get an entry: a folder with neither a leading dot (hidden) nor
-// any dot (the written behaviour takes names without an extension), nor the system's own.
+// The name of a top folder of "/" that may be scanned: neither a leading dot (hidden) nor any
+// dot (the written behaviour takes names without an extension), nor the system's own.
+bool IsScannedTopName(std::string_view name) {
+  return name.find('.') == std::string_view::npos && !IsSystemFolderName(name);
+}
+
 bool IsCandidateTopFolder(const platform::DirEntry& entry) {
-  return entry.kind == platform::EntryKind::Directory &&
-         entry.name.find('.') == std::string::npos && !IsSystemFolderName(entry.name);
+  return entry.kind == platform::EntryKind::Directory && IsScannedTopName(entry.name);
+}
+
+// "boot" of "/boot/efi".
+std::string_view TopName(std::string_view path) {
+  const std::size_t end = path.find('/', 1);
+  return path.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1);
 }
 
 bool LiesInAny(const std::string& path, const std::vector<ScanEntry>& entries) {
@@ -120,8 +129,11 @@ ScanPlaces BuildScanList(platform::FileSystem& fs, platform::MountTable& table) 
   }
   places.entries.push_back({"/", false});
   for (const std::string& disk : mounts.localDisks()) {
-    const std::string topName = disk.substr(1, disk.find('/', 1) - 1);
-    if (LiesInAny(disk, places.entries) || topName.starts_with('.')) continue;
+    // The system's folders stay out however they are mounted (/boot/efi, a separate /var), and
+    // a file mounted on its own (/etc/hosts in a container) is no folder to scan.
+    if (LiesInAny(disk, places.entries) || !IsScannedTopName(TopName(disk)) ||
+        !fs.directoryExists(disk))
+      continue;
     places.entries.push_back({disk, true});
   }
   places.fencedFolders = mounts.fenced();

@@ -33,8 +33,9 @@ bool IsSystemFolderName(std::string_view name);
 //   filesystem that is not scanned; a top-level link to a folder stands for its target, once,
 //   unless the target lies inside another of these folders;
 // - "/" itself, for the files in it (its folders have their own entries);
-// - the mount points of the other local disks, in path order, leaving out any that lies inside
-//   an entry listed before it or inside a top folder left out above.
+// - the mount points of the other local disks that are folders, in path order, leaving out any
+//   that lies inside an entry listed before it or inside a top folder left out by its name (the
+//   system's folders, hidden and dotted ones), whatever is mounted there.
 // "/" counts as a local disk whatever its type (a container's root is an overlay).
 ScanPlaces BuildScanList(platform::FileSystem& fs, platform::MountTable& mounts);
 

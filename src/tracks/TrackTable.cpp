@@ -66,9 +66,8 @@ void TrackTables::setUpGrid(TrackGrid& grid) {
 }
 
 void TrackTables::SetUpColumns() {
+  // No grid starts sorted: the library's rows come in the order the scan finds them.
   for (TrackGrid& grid : grids_) setUpGrid(grid);
-  grdLibrary().setSortColumn(0);
-  grdSearch().setSortColumn(0);
 
   const std::span<const ColumnEntry> browser = BrowserLayout();
   // The playlist menus offer neither "#" (first) nor "Path" (last).

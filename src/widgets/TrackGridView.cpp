@@ -74,6 +74,12 @@ TrackGridView::TrackGridView(TrackGrid& grid, QWidget* parent)
           &TrackGridView::syncSortIndicator);
   connect(model_, &TrackGridModel::gridEditStateChanged, this, &TrackGridView::syncEditor);
   connect(model_, &TrackGridModel::gridCurrentChanged, this, &TrackGridView::scrollToCurrent);
+  // Rows coming and going move the grid's current row without a word of their own.
+  connect(model_, &QAbstractItemModel::rowsInserted, this, &TrackGridView::syncCurrent);
+  connect(model_, &QAbstractItemModel::rowsRemoved, this, &TrackGridView::syncCurrent);
+  connect(model_, &QAbstractItemModel::rowsMoved, this, &TrackGridView::syncCurrent);
+  connect(model_, &QAbstractItemModel::modelReset, this, &TrackGridView::syncCurrent);
+  connect(model_, &QAbstractItemModel::layoutChanged, this, &TrackGridView::syncCurrent);
   syncColumns();
   syncAppearance();
 }
@@ -193,7 +199,18 @@ QWidget* TrackGridView::TrackingDelegate::createEditor(QWidget* parent,
   return editor;
 }
 
+void TrackGridView::syncCurrent() {
+  const int row = model_->grid().currentRow();
+  const QModelIndex current = currentIndex();
+  if (row < 1 || row > model_->rowCount()) return;
+  if (current.isValid() && current.row() == row - 1) return;
+  // The cell at the left edge of the view, in the column the view shows first.
+  const int column = current.isValid() ? current.column() : std::max(0, columnAt(0));
+  selectionModel()->setCurrentIndex(model_->index(row - 1, column), QItemSelectionModel::NoUpdate);
+}
+
 void TrackGridView::scrollToCurrent() {
+  syncCurrent();
   const int row = model_->grid().currentRow();
   if (row >= 1) scrollTo(model_->index(row - 1, std::max(0, columnAt(0))));
 }

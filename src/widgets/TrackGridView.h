@@ -86,6 +86,9 @@ class TrackGridView : public QTableView {
   void startRowDrag();
   void syncSortIndicator();
   void syncEditor();
+  // The view's current cell follows the grid's current row, so its focus frame shows the row
+  // that Enter opens.
+  void syncCurrent();
   void scrollToCurrent();
   void fitFillColumn();
 

@@ -31,11 +31,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
   browser_.hooks.PlayTrack = [this](TrackGrid& grid, const std::string& id) {
     player_.PlayTrack(grid, id);
   };
-  browser_.hooks.ShowFolderTreePage = [this] {
-    setLibraryView(false, searchShown_);
-    // Commands of the browser side act on the grid it shows, never on a hidden one.
-    if (!playlistSideActive()) ActivatePanel(false);
-  };
+  browser_.hooks.ShowFolderTreePage = [this] { setLibraryView(false, searchShown_); };
   library_.hooks.ShowLibraryPage = [this](bool searchShown) { setLibraryView(true, searchShown); };
   library_.hooks.ActivateBrowserSide = [this] { ActivatePanel(false); };
 }
@@ -79,7 +75,12 @@ Colour MainWindowCore::playlistCaptionColour() const {
 void MainWindowCore::setLibraryView(bool library, bool searchShown) {
   libraryView_ = library;
   searchShown_ = searchShown;
-  tables_.setShownBrowserGrid(PanelGridId(false));
+  // The active side stays as it is; the browser side's commands act on the grid it shows,
+  // never on a hidden one.
+  if (playlistSideActive())
+    tables_.setShownBrowserGrid(PanelGridId(false));
+  else
+    ActivatePanel(false);
 }
 
 void MainWindowCore::btnLibraryFoldersClick() {

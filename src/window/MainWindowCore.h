@@ -95,9 +95,10 @@ class MainWindowCore {
   bool libraryViewShown() const { return libraryView_; }
   // Whether grdSearch covers grdLibrary in the library view.
   bool searchShown() const { return searchShown_; }
+  // Shows a view; the active side stays.
   void setLibraryView(bool library, bool searchShown);
-  // The radio button "Library" was clicked: the library view (built when empty), with the
-  // browser side active. Nothing while that view is shown.
+  // The radio button "Library" was clicked: the library view (built when empty). Nothing while
+  // that view is shown.
   void rbtLibraryClick() { library_.rbtLibraryClick(); }
   // The label "Library" was clicked: as the radio button, unless that view is shown.
   void pnlLibraryClick() { library_.pnlLibraryClick(); }

@@ -193,6 +193,33 @@ TEST_F(BrowserWindowTest, EnterOnAPlaylistFileShowsItsItems) {
   EXPECT_TRUE(shown.totals.starts_with("Total: 2 tracks")) << shown.totals;
 }
 
+// After a listing the first row is current, shown as such, and not selected: a double-click on
+// a folder row lists it, and Enter then opens its first row at once; Down moves on from there.
+TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
+  dir_.write("sub/x.mp3", Mp3Frames(MpegFrame{}, 20));
+  dir_.write("sub/y.mp3", Mp3Frames(MpegFrame{}, 20));
+  ASSERT_TRUE(listFolder());
+  TrackGridView* view = window_->browser()->grdBrowser;
+  TrackGrid& grid = core().tables().grdBrowser();
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                     view->visualRect(view->model()->index(browserRowOf("sub") - 1, 0)).center());
+  ASSERT_TRUE(
+      WaitUntil([&] { return grid.cell(1, 0) == "x.mp3" && core().browser().listingIdle(); }));
+  EXPECT_EQ(view->currentIndex().row(), 0);
+  EXPECT_EQ(grid.selectedCount(), 0);
+
+  QTest::keyClick(window_.get(), Qt::Key_F6);  // from the tree to the grid
+  ASSERT_EQ(QApplication::focusWidget(), view);
+  playback_.takeCalls();
+  QTest::keyClick(view, Qt::Key_Return);
+  EXPECT_EQ(
+      playback_.takeCalls(),
+      (std::vector<std::string>{"reset", "render " + dir_.file("sub/x.mp3"), "volume 0", "run"}));
+  QTest::keyClick(view, Qt::Key_Down);
+  EXPECT_EQ(view->currentIndex().row(), 1);
+  EXPECT_EQ(grid.selectedRows(), std::vector<int>{2});
+}
+
 // The keypad's Enter is Enter: with Ctrl it appends the selected rows, with Shift it inserts
 // them after the playlist's last selected row, instead of opening the current row.
 TEST_F(BrowserWindowTest, CtrlAndShiftWithTheKeypadEnterAddToThePlaylist) {

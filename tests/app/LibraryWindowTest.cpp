@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include "app/BrowserPanel.h"
+#include "app/CaptionPanel.h"
+#include "app/PlaylistPanel.h"
 #include "app/WaitUntil.h"
 #include "app/fSongloomMain.h"
 #include "support/FakeMountTable.h"
@@ -17,6 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlayback.h"
 #include "support/TempDir.h"
+#include "widgets/Colours.h"
 #include "widgets/TrackGridView.h"
 
 namespace {
@@ -151,6 +155,49 @@ TEST_F(LibraryWindowTest, TheFoldersButtonChangesWhereTheLibraryComesFrom) {
   // Kept for the next start.
   openWindow();
   EXPECT_EQ(window_->core().library().libraryFolders(), std::vector<std::string>{dir_.file("lib")});
+}
+
+// The library's rows come in the order the scan found them: no sort arrow, and the first click
+// on "File Name" sorts A to Z.
+TEST_F(LibraryWindowTest, NoSortArrowUntilThePersonSorts) {
+  openWindow();
+  clickLibrary();
+  TrackGridView* grid = browser().grdLibrary;
+  QHeaderView* header = grid->horizontalHeader();
+  EXPECT_FALSE(header->isSortIndicatorShown());
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                    QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+  EXPECT_TRUE(header->isSortIndicatorShown());
+  EXPECT_EQ(header->sortIndicatorSection(), 0);
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Dancing Queen.mp3"));
+  EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral("Parklife.mp3"));
+}
+
+// Ctrl+L from the playlist side shows the library, built or not, and the playlist side stays
+// active; so does Ctrl+F back to the folder tree.
+TEST_F(LibraryWindowTest, SwitchingViewsLeavesThePlaylistSideActive) {
+  const QColor yellow = StoredColour(colours::kActiveCaption);
+  const QColor white = StoredColour(colours::kInactiveCaption);
+  const auto colourOf = [](CaptionPanel* caption) {
+    return caption->palette().color(QPalette::WindowText);
+  };
+  openWindow();
+  CaptionPanel* playlistCaption = window_->playlistPanel()->pnlPlaylistCaption;
+  CaptionPanel* browserCaption = browser().pnlBrowserCaption;
+  for (const char* when : {"first switch", "library built"}) {
+    SCOPED_TRACE(when);
+    QTest::mouseClick(playlistCaption, Qt::LeftButton);
+    ASSERT_EQ(colourOf(playlistCaption), yellow);
+    QTest::keyClick(window_.get(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(browser().pgcMain->currentIndex(), 1);
+    EXPECT_EQ(rowsOf(GridId::Library), 2);
+    EXPECT_EQ(colourOf(playlistCaption), yellow);
+    EXPECT_EQ(colourOf(browserCaption), white);
+    QTest::keyClick(window_.get(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(browser().pgcMain->currentIndex(), 0);
+    EXPECT_EQ(colourOf(playlistCaption), yellow);
+  }
 }
 
 }  // namespace

@@ -153,20 +153,40 @@ TEST_F(PlayerWindowTest, TheItalicTimeIsNotCutAtItsRightEdge) {
 }
 
 // Real playback through Qt Multimedia: on the offscreen platform, and silently where the
-// machine has no sound device.
-TEST_F(PlayerWindowTest, RealFilesPlayOnAndABrokenOneLeavesThePlayerClean) {
+// machine has no sound device. A track that cannot play is passed over at the end of the one
+// before it.
+TEST_F(PlayerWindowTest, RealFilesPlayOnPastABrokenOne) {
   QMediaPlayer probe;
   if (!probe.isAvailable()) GTEST_SKIP() << "no media backend on this machine";
   const std::string audio = Mp3Frames(MpegFrame{}, 60);  // 1.6 s
-  Open({{"first", audio}, {"second", audio}, {"broken", "not audio at all"}}, true);
+  Open({{"first", audio}, {"broken", "not audio at all"}, {"third", audio}}, true);
   EnterOnRow(1);
   ASSERT_TRUE(WaitUntil([&] { return bar()->lblTrTime->text() == QStringLiteral("00:01"); }))
       << "the position never advanced";
-  ASSERT_TRUE(WaitUntil([&] { return LastPlayed() == "second"; })) << "no step at the end";
-  ASSERT_TRUE(WaitUntil([&] { return LastPlayed() == "broken"; }));
-  ASSERT_TRUE(WaitUntil([&] { return !player().loaded(); }));
+  ASSERT_TRUE(WaitUntil([&] { return LastPlayed() == "third" && player().loaded(); }))
+      << "stopped on " << LastPlayed();
+  EXPECT_EQ(bar()->lblTrName->text(), QStringLiteral("third"));
+  EXPECT_TRUE(bar()->barPlayer->isEnabled());
+  EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+// A double-click on an empty file after a track played: nothing loaded, the name of the track
+// before stays and the time shows none, never a frozen position.
+TEST_F(PlayerWindowTest, AFileThatCannotPlayLeavesThePlayerClean) {
+  QMediaPlayer probe;
+  if (!probe.isAvailable()) GTEST_SKIP() << "no media backend on this machine";
+  Open({{"first", Mp3Frames(MpegFrame{}, 60)}, {"empty", ""}}, true);
+  EnterOnRow(1);
+  ASSERT_TRUE(WaitUntil([&] { return bar()->lblTrTime->text() == QStringLiteral("00:01"); }))
+      << "the position never advanced";
+  TrackGridView* grid = window_->playlistPanel()->grdPlaylist;
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                     grid->visualRect(grid->model()->index(1, 1)).center());
+  ASSERT_TRUE(WaitUntil([&] { return LastPlayed() == "empty" && !player().loaded(); }));
   EXPECT_FALSE(bar()->barPlayer->isEnabled());
-  EXPECT_EQ(player().currentFile(), paths_[2]);
+  EXPECT_EQ(player().currentFile(), paths_[1]);
+  EXPECT_EQ(bar()->lblTrName->text(), QStringLiteral("first"));
+  EXPECT_EQ(bar()->lblTrTime->text(), QStringLiteral("00:00"));
   EXPECT_TRUE(dialogs_.shown().empty());
 }
 

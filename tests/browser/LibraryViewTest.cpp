@@ -82,7 +82,7 @@ class LibraryViewTest : public testing::Test {
 // --- the view switch and the scan ---------------------------------------------------------------
 
 TEST_F(LibraryViewTest, TheFirstSwitchBuildsTheLibraryLaterOnesShowIt) {
-  core.ActivatePanel(true);
+  core.ActivatePanel(false);
   core.rbtLibraryClick();
   ASSERT_EQ(dialogs.scanProgress().size(), 1u);
   EXPECT_EQ(dialogs.scanProgress()[0].caption, "Scanning...");
@@ -121,6 +121,33 @@ TEST_F(LibraryViewTest, CancelKeepsWhatWasFound) {
   EXPECT_EQ(Names(GridId::Library), (Strings{"Dancing Queen.mp3", "01 Hunter.mp3"}));
   EXPECT_EQ(tables.grdLibrary().rowCount(), 3);
   EXPECT_EQ(browser.lblInfo(), "Total: 2 MP3s | 00:00 | 12.06 KB");
+}
+
+// The rows come in the scan's order, under no sort indicator, until the person sorts; the first
+// click then sorts A to Z. Search results come in the library's order, under its indicator, and
+// a new scan starts unsorted again.
+TEST_F(LibraryViewTest, TheLibraryShowsNoSortColumnUntilThePersonSorts) {
+  TrackGrid& grid = tables.grdLibrary();
+  core.rbtLibraryClick();
+  EXPECT_EQ(grid.sortColumn(), TrackGrid::kNoSortColumn);
+  Search("/");
+  EXPECT_EQ(tables.grdSearch().sortColumn(), TrackGrid::kNoSortColumn);
+  Search("");
+
+  const int fileName = tables.ColumnByName(grid, kColumnFileName);
+  tables.SortByHeaderClick(grid, fileName);
+  EXPECT_EQ(grid.sortColumn(), fileName);
+  EXPECT_EQ(grid.sortDirection(), SortDirection::Ascending);
+  const Strings sorted = {"01 Hunter.mp3", "01 Весна.mp3", "Dancing Queen.mp3", "gold.m3u"};
+  EXPECT_EQ(Names(GridId::Library), sorted);
+  Search("/");
+  EXPECT_EQ(Names(GridId::Search), sorted);
+  EXPECT_EQ(tables.grdSearch().sortColumn(), fileName);
+  EXPECT_EQ(tables.grdSearch().sortDirection(), SortDirection::Ascending);
+
+  dialogs.willEditLibraryFolders(Strings{dir.file("lib/ABBA")});
+  core.btnLibraryFoldersClick();
+  EXPECT_EQ(grid.sortColumn(), TrackGrid::kNoSortColumn);
 }
 
 // Rows come 200 at a time while the scan runs, and the blank ones go at the end.

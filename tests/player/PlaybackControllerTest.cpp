@@ -207,6 +207,9 @@ TEST_F(PlaybackControllerTest, ATrackThatCannotPlayLeavesNoTrackLoaded) {
     Tracks(2);
     service.failRender = service.failRun = false;
     PlayRow(1);
+    service.trackPosition = 10;
+    player.tmrPlayerTimer();
+    ASSERT_EQ(player.lblTrTime(), "00:10");
     service.failRender = c.failRender;
     service.failRun = c.failRun;
     PlayRow(2);
@@ -218,13 +221,77 @@ TEST_F(PlaybackControllerTest, ATrackThatCannotPlayLeavesNoTrackLoaded) {
     EXPECT_EQ(Marked(), "2");
     EXPECT_EQ(LastPlayedName(), "2");
     EXPECT_EQ(player.currentFile(), paths[1]);
-    EXPECT_EQ(player.lblTrName(), c.failLate ? "2" : "1");
+    // The name shown before stays; the time is that of no track.
+    EXPECT_EQ(player.lblTrName(), "1");
+    EXPECT_EQ(player.lblTrTime(), "00:00");
     // Stop and the timer do nothing; no message was shown.
     service.takeCalls();
     player.StopPlayback();
     player.tmrPlayerTimer();
     EXPECT_TRUE(service.takeCalls().empty());
     EXPECT_TRUE(dialogs.shown().empty());
+  }
+}
+
+// Next, Previous, the end of a track and shuffle picks go on past a track that cannot play,
+// found out at once or later, but never more than once around the grid.
+TEST_F(PlaybackControllerTest, AStepGoesOnPastTracksThatCannotPlay) {
+  enum class Gesture { Next, Previous, End };
+  struct Case {
+    std::string what;
+    Gesture gesture;
+    int from;            // the row playing before
+    std::set<int> rows;  // the rows whose files the service cannot play
+    bool late;           // the service finds out after the start
+    bool repeat;
+    bool shuffle;
+    std::string playing;  // the track playing afterwards, "-" for none
+    int tries;            // tracks the step started, 0 for any number
+  };
+  const std::vector<Case> cases = {
+      {"next", Gesture::Next, 1, {2}, false, false, false, "3", 2},
+      {"next, found out late", Gesture::Next, 1, {2, 3}, true, false, false, "4", 3},
+      {"end of a track", Gesture::End, 1, {2}, true, false, false, "3", 2},
+      {"previous", Gesture::Previous, 4, {2, 3}, false, false, false, "1", 3},
+      {"nothing playable after them", Gesture::Next, 2, {3, 4}, false, false, false, "-", 2},
+      {"once around at most", Gesture::Next, 1, {1, 2, 3, 4}, false, true, false, "-", 4},
+      {"once around, found out late", Gesture::Next, 1, {1, 2, 3, 4}, true, true, false, "-", 4},
+      {"shuffle", Gesture::Next, 1, {1, 2, 3}, true, false, true, "4", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tables.ClearGrid(playlist);
+    Tracks(4);
+    service.unplayable.clear();
+    if (player.repeat() != c.repeat) player.actRepeatExecute();
+    if (player.shuffle() != c.shuffle) player.actShuffleExecute();
+    PlayRow(c.from);
+    for (int row : c.rows) service.unplayable.insert(paths[static_cast<std::size_t>(row - 1)]);
+    const std::set<std::string> broken = service.unplayable;
+    if (c.late) service.unplayable.clear();  // every render succeeds; the failure comes later
+    service.takeCalls();
+    if (c.gesture == Gesture::End)
+      service.finishTrack();
+    else
+      player.StepTrack(playlist, c.gesture == Gesture::Next ? +1 : -1);
+    for (int failures = 0; c.late && player.loaded() && broken.contains(player.currentFile());
+         ++failures) {
+      ASSERT_LT(failures, 10) << "no end to the steps";
+      service.failLate();
+    }
+    int tries = 0;
+    for (const std::string& call : service.takeCalls()) tries += call.starts_with("render ");
+    if (c.tries > 0) {
+      EXPECT_EQ(tries, c.tries);
+    }
+    EXPECT_EQ(player.loaded(), c.playing != "-");
+    if (c.playing != "-") {
+      EXPECT_EQ(Marked(), c.playing);
+      EXPECT_EQ(player.lblTrName(), c.playing);
+    } else {
+      EXPECT_EQ(player.lblTrName(), std::to_string(c.from));
+      EXPECT_EQ(player.lblTrTime(), "00:00");
+    }
   }
 }
 

@@ -73,8 +73,37 @@ TEST_F(ScanListTest, TopFoldersLastNameFirstThenTheRootThenOtherDisks) {
   const ScanPlaces places = BuildScanList(fs, mounts);
   // data, home, mnt, Music, opt, srv by name (case ignored), inserted one before the other.
   EXPECT_EQ(Paths(places), (std::vector<std::string>{"/srv", "/opt", "/Music", "/mnt", "/home",
-                                                     "/data", "/ (files only)", "/boot/efi"}));
+                                                     "/data", "/ (files only)"}));
   EXPECT_EQ(places.fencedFolders, (std::vector<std::string>{"/mnt/nas", "/proc", "/tmp"}));
+}
+
+// The system's folders on disks of their own, disks mounted inside them, and files mounted on
+// their own, as containers mount /etc/hosts: none of them is scanned. A disk mounted on a
+// folder of the root that is not scanned itself (/mnt in memory) stays in.
+TEST_F(ScanListTest, SystemFoldersStayOutWhateverIsMountedThere) {
+  fs.addFolder("/var/lib/docker");
+  fs.addFolder("/lib/modules");
+  fs.addFolder("/My.Music/disk");
+  fs.addFolder("/.snapshots/2");
+  fs.addFolder("/mnt/disk");
+  fs.addFile("/etc/hosts", "127.0.0.1 localhost");
+  fs.addFile("/token", "a file at the top");
+  FakeMountTable separate{{{"/", true},
+                           {"/boot", true},
+                           {"/boot/efi", true},
+                           {"/usr", true},
+                           {"/var", true},
+                           {"/var/lib/docker", true},
+                           {"/lib/modules", true},
+                           {"/etc/hosts", true},
+                           {"/token", true},
+                           {"/My.Music/disk", true},
+                           {"/.snapshots/2", true},
+                           {"/mnt", false},
+                           {"/mnt/disk", true}}};
+  EXPECT_EQ(Paths(BuildScanList(fs, separate)),
+            (std::vector<std::string>{"/tmp", "/srv", "/opt", "/Music", "/home", "/data",
+                                      "/ (files only)", "/mnt/disk"}));
 }
 
 TEST_F(ScanListTest, TopLevelLinksStandForTheirTargetOnce) {
@@ -85,9 +114,8 @@ TEST_F(ScanListTest, TopLevelLinksStandForTheirTargetOnce) {
   fs.addLink("/scratch", "/tmp/x");            // on a filesystem that is not scanned
   fs.addLink("/broken", "/broken");            // cannot be resolved
   const ScanPlaces places = BuildScanList(fs, mounts);
-  EXPECT_EQ(Paths(places),
-            (std::vector<std::string>{"/usr/share/sounds", "/srv", "/opt", "/Music", "/mnt",
-                                      "/home", "/data", "/ (files only)", "/boot/efi"}));
+  EXPECT_EQ(Paths(places), (std::vector<std::string>{"/usr/share/sounds", "/srv", "/opt", "/Music",
+                                                     "/mnt", "/home", "/data", "/ (files only)"}));
 }
 
 TEST_F(ScanListTest, WithoutOtherMountsTheRootStandsAlone) {

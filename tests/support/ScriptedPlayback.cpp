@@ -33,7 +33,7 @@ void ScriptedPlayback::reset() {
 
 bool ScriptedPlayback::renderFile(const std::string& path) {
   calls.push_back("render " + path);
-  return !failRender;
+  return !failRender && !unplayable.contains(path);
 }
 
 bool ScriptedPlayback::run() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ class ScriptedPlayback : public PlaybackService {
   bool failRun = false;
   bool failDuration = false;
   bool failPosition = false;
+  // Files whose render fails.
+  std::set<std::string> unplayable;
   // What the reads return while they succeed.
   double trackDuration = 180.0;
   double trackPosition = 0.0;

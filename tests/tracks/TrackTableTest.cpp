@@ -111,8 +111,8 @@ TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
   };
   const std::vector<Case> cases = {
       {GridId::Browser, 6513507, 7634301, TrackGrid::kNoSortColumn},
-      {GridId::Library, 6513507, 7634301, 0},
-      {GridId::Search, 6513507, 7634301, 0},
+      {GridId::Library, 6513507, 7634301, TrackGrid::kNoSortColumn},
+      {GridId::Search, 6513507, 7634301, TrackGrid::kNoSortColumn},
       {GridId::Playlist, 10905916, 10124669, TrackGrid::kNoSortColumn},
   };
   for (const Case& c : cases) {
@@ -591,9 +591,9 @@ TEST_F(TrackTableSortTest, CheckSortMenuTicksTheSortColumn) {
   EXPECT_EQ(Checked(2), Strings{"Duration"});
   tables.CheckSortMenu(1);  // grdBrowser: no sort column
   EXPECT_TRUE(Checked(1).empty());
-  tables.setShownBrowserGrid(GridId::Library);  // sorted by its first column at start
+  tables.setShownBrowserGrid(GridId::Library);  // in the scan's order until sorted
   tables.CheckSortMenu(3);
-  EXPECT_EQ(Checked(3), Strings{"File Name"});
+  EXPECT_TRUE(Checked(3).empty());
 }
 
 }  // namespace

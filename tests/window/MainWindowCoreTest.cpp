@@ -57,17 +57,48 @@ class MainWindowCoreTest : public ::testing::Test {
   MainWindowCore core{{dialogs, dialogs, playback, dialogs}, dir.file("songloom.m3u")};
 };
 
-TEST_F(MainWindowCoreTest, TheLibraryRadioButtonShowsTheLibraryWithTheBrowserSideActive) {
-  core.ActivatePanel(true);
-  core.rbtLibraryClick();
-  EXPECT_TRUE(core.libraryViewShown());
-  EXPECT_EQ(core.tables().activeGridId(), GridId::Library);
-  EXPECT_EQ(core.tables().shownBrowserGridId(), GridId::Library);
-  EXPECT_EQ(core.browserCaptionColour(), kActiveCaptionColour);
+// Ctrl+L, Ctrl+F and the radio buttons change the view, never the active side; on the browser
+// side the commands follow to the grid the view shows.
+TEST_F(MainWindowCoreTest, SwitchingViewsKeepsTheActiveSide) {
+  struct Case {
+    const char* what;
+    bool playlistSide;
+    bool libraryBuilt;
+    GridId active;  // after the switch to the library
+  };
+  const Case cases[] = {
+      {"playlist side, library built", true, true, GridId::Playlist},
+      {"playlist side, first switch", true, false, GridId::Playlist},
+      {"browser side, library built", false, true, GridId::Library},
+      {"browser side, first switch", false, false, GridId::Library},
+  };
+  const std::string audio = Mp3Frames(MpegFrame{}, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainWindowCore fresh{{dialogs, dialogs, playback, dialogs}, dir.file("fresh.m3u")};
+    fresh.FormCreate();
+    fresh.library().setLibraryFolders({dir.mkdir("tracks")});
+    dir.write("tracks/a.mp3", audio);
+    if (c.libraryBuilt) {
+      fresh.Execute(MainCommand::View2);
+      fresh.Execute(MainCommand::View1);
+    }
+    fresh.ActivatePanel(c.playlistSide);
+    fresh.Execute(MainCommand::View2);  // Ctrl+L
+    EXPECT_TRUE(fresh.libraryViewShown());
+    EXPECT_FALSE(fresh.tables().grdLibrary().isEmpty());
+    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Library);
+    EXPECT_EQ(fresh.tables().activeGridId(), c.active);
+    EXPECT_EQ(fresh.playlistCaptionColour(),
+              c.playlistSide ? kActiveCaptionColour : kInactiveCaptionColour);
+    fresh.Execute(MainCommand::View1);  // Ctrl+F
+    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Browser);
+    EXPECT_EQ(fresh.tables().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
+  }
 }
 
 TEST_F(MainWindowCoreTest, TheLibraryLabelActsOnlyWhileTheFolderTreeIsShown) {
-  core.ActivatePanel(true);
+  core.ActivatePanel(false);
   core.pnlLibraryClick();
   EXPECT_TRUE(core.libraryViewShown());
   EXPECT_EQ(core.tables().activeGridId(), GridId::Library);
