@@ -19,7 +19,8 @@ std::string WithoutTrailingSlash(std::string path) {
 
 bool EveryLineEndsInCrLf(std::string_view text) {
   bool any = false;
-  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n', lf + 1)) {
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+       lf = text.find('\n', lf + 1)) {
     if (lf == 0 || text[lf - 1] != '\r') return false;
     any = true;
   }

@@ -28,7 +28,7 @@ constexpr std::array<CommandHelp, 8> kCommands{{
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
-     "  --target NAME       where it goes (below); folder by default\n"
+     "  --target NAME       where it goes, one of the targets above; folder by default\n"
      "  --split             one folder per disc when the playlist needs several\n"
      "  --verify            reads every copy back and compares it with its source\n"
      "  --m3u               writes the playlist (M3U8) into the folder\n"

@@ -40,8 +40,8 @@ std::optional<std::vector<ExportColumn>> ParseColumns(const std::optional<std::s
     const std::string name = Trimmed(std::string_view(*text).substr(start, comma - start));
     const ExportColumn* column = FindExportColumn(name);
     if (!column) {
-      err << "songloom-cli: unknown column \"" << name << "\"; the columns are: " << ExportColumnNamesText(PlaylistExportColumns())
-          << "\n";
+      err << "songloom-cli: unknown column \"" << name
+          << "\"; the columns are: " << ExportColumnNamesText(PlaylistExportColumns()) << "\n";
       return std::nullopt;
     }
     if (std::ranges::find(columns, *column) != columns.end()) {

@@ -13,8 +13,8 @@ std::optional<Misfit> TakeOptionValue(const std::vector<std::string>& args, std:
   return std::nullopt;
 }
 
-std::optional<Misfit> TakeRepeatedOptionValue(const std::vector<std::string>& args,
-                                              std::size_t& i, std::vector<std::string>& values) {
+std::optional<Misfit> TakeRepeatedOptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                              std::vector<std::string>& values) {
   if (auto missing = ValueMissing(args, i)) return missing;
   values.push_back(args[++i]);
   return std::nullopt;

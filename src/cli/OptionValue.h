@@ -16,5 +16,5 @@ std::optional<Misfit> TakeOptionValue(const std::vector<std::string>& args, std:
                                       std::optional<std::string>& value);
 
 // The same for an option that may be given again and again: appends each value.
-std::optional<Misfit> TakeRepeatedOptionValue(const std::vector<std::string>& args,
-                                              std::size_t& i, std::vector<std::string>& values);
+std::optional<Misfit> TakeRepeatedOptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                              std::vector<std::string>& values);

@@ -53,23 +53,21 @@ Parsed<Args> Paths(const Args& args, std::size_t fewest, std::size_t most) {
   return args;
 }
 
-int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out,
-               std::ostream& err, platform::FileSystem& fs) {
+int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out, std::ostream& err,
+               platform::FileSystem& fs) {
   const std::string_view name = command.name;
   if (name == "info")
     return RunParsed(command, Paths(args, 1, args.size()), err,
                      [&](const Args& files) { return RunInfoCommand(files, out, err, fs); });
   if (name == "playlist")
-    return RunParsed(command, Paths(args, 1, 1), err, [&](const Args& files) {
-      return RunPlaylistCommand(files[0], out, err, fs);
-    });
+    return RunParsed(command, Paths(args, 1, 1), err,
+                     [&](const Args& files) { return RunPlaylistCommand(files[0], out, err, fs); });
   if (name == "list")
     return RunParsed(command, Paths(args, 1, 1), err,
                      [&](const Args& files) { return RunListCommand(files[0], out, err, fs); });
   if (name == "compile")
-    return RunParsed(command, ParseCompileArguments(args), err, [&](const CompileArguments& a) {
-      return RunCompileCommand(a, out, err, fs);
-    });
+    return RunParsed(command, ParseCompileArguments(args), err,
+                     [&](const CompileArguments& a) { return RunCompileCommand(a, out, err, fs); });
   if (name == "fit")
     return RunParsed(command, ParseFitArguments(args), err,
                      [&](const FitArguments& a) { return RunFitCommand(a, out, err, fs); });

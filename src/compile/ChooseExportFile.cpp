@@ -23,7 +23,8 @@ std::vector<std::string_view> FilterParts(std::string_view filter) {
 bool IsFilterExtension(std::string_view filter, std::string_view extension) {
   const auto same = [extension](std::string_view other) {
     return std::ranges::equal(extension, other, [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+      return std::tolower(static_cast<unsigned char>(a)) ==
+             std::tolower(static_cast<unsigned char>(b));
     });
   };
   if (same(".htm")) return true;

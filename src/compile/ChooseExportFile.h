@@ -18,6 +18,7 @@ std::string FilterExtension(std::string_view filter, int index);
 std::string WithFilterExtension(std::string_view path, std::string_view filter, int index);
 
 // The export's save dialog: the chosen name with the extension of the chosen filter
-// (WithFilterExtension), after asking before an existing file is replaced. Empty when the person cancelled or did not want the file replaced.
+// (WithFilterExtension), after asking before an existing file is replaced. Empty when the person
+// cancelled or did not want the file replaced.
 std::string ChooseExportFile(UserDialogs& dialogs, platform::FileSystem& fs,
                              const std::string& filter);

@@ -31,7 +31,8 @@ std::string FirstFolderNotMade(platform::FileSystem& fs, const std::string& fold
 // Why the folder at path could not be made: the likely cause the file system shows afterwards.
 std::string FolderNotMadeReason(platform::FileSystem& fs, const std::string& path) {
   const std::string parent = FolderPart(path);
-  if (!parent.empty() && !fs.directoryExists(parent)) return "The folder it goes in does not exist.";
+  if (!parent.empty() && !fs.directoryExists(parent))
+    return "The folder it goes in does not exist.";
   if (fs.fileSize(path) >= 0) return "A file has that name.";
   return "The folder it goes in is not writable.";
 }

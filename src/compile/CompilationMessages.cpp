@@ -96,7 +96,8 @@ std::string CancelledMessage(const std::vector<std::string>& notCopied,
                              const std::vector<std::string>& leftBehind) {
   if (notCopied.empty() && leftBehind.empty()) return kCancelledMessage;
   return std::string(kCancelledMessage) +
-         "\r\nThese copies could not be made:" + ListedLines(notCopied) + LeftBehindList(leftBehind);
+         "\r\nThese copies could not be made:" + ListedLines(notCopied) +
+         LeftBehindList(leftBehind);
 }
 
 std::string MissingFilesListMessage(const std::vector<std::string>& missingFiles) {
@@ -110,7 +111,8 @@ std::string AfterCopyProblemsList(const AfterCopyProblems& problems) {
   if (!problems.notWritten.empty())
     list += "\r\nThese files could not be written:" + ListedLines(problems.notWritten);
   if (!problems.notRetagged.empty())
-    list += "\r\nThe tags of these copies could not be written:" + ListedLines(problems.notRetagged);
+    list +=
+        "\r\nThe tags of these copies could not be written:" + ListedLines(problems.notRetagged);
   return list;
 }
 

@@ -132,8 +132,7 @@ std::string RenamedNamesMessage(const std::vector<RenamedCopy>& renamed,
   std::vector<std::string> lines;
   lines.reserve(renamed.size());
   // A name with a line break in it stays on its line.
-  for (const RenamedCopy& copy : renamed)
-    lines.push_back(OneLineText(copy.from) + " → " + copy.to);
+  for (const RenamedCopy& copy : renamed) lines.push_back(OneLineText(copy.from) + " → " + copy.to);
   return "These names were changed for the " + std::string(profile.caption) + ":" +
          ListedLines(lines);
 }

@@ -131,16 +131,19 @@ TEST_F(ExportCommandTest, OnlyTheExportsOwnExtensionsAreReplaced) {
     std::string out, written;
   };
   const Case cases[] = {
-      {"list.txt", "list.txt"},         {"list.TXT", "list.txt"},
-      {"list.htm", "list.html"},        {"list.html", "list.html"},
-      {"list", "list.html"},            {"Mr. Brightside", "Mr. Brightside.html"},
-      {"v1.2 mix.txt", "v1.2 mix.txt"}, {"songs.m3u", "songs.m3u.html"},
+      {"list.txt", "list.txt"},
+      {"list.TXT", "list.txt"},
+      {"list.htm", "list.html"},
+      {"list.html", "list.html"},
+      {"list", "list.html"},
+      {"Mr. Brightside", "Mr. Brightside.html"},
+      {"v1.2 mix.txt", "v1.2 mix.txt"},
+      {"songs.m3u", "songs.m3u.html"},
   };
   for (const Case& c : cases) {
     TempDir where;
     std::ostringstream cout, cerr;
-    EXPECT_EQ(RunSongloomCli({"export", list, where.file(c.out), "--columns", "#"}, cout, cerr),
-              0);
+    EXPECT_EQ(RunSongloomCli({"export", list, where.file(c.out), "--columns", "#"}, cout, cerr), 0);
     EXPECT_EQ(cout.str(), where.file(c.written) + "\n") << c.out;
     EXPECT_EQ(SortedFolderNames(where.path()), std::vector<std::string>{c.written}) << c.out;
   }

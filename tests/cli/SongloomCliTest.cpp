@@ -107,8 +107,8 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
   RunSongloomCli({"--help"}, out, err);
   EXPECT_TRUE(out.str().ends_with(kProgramUsage)) << out.str();
   // Every command tells what it does.
-  for (const char* command : {"info", "playlist", "compile", "list", "tag", "library", "export",
-                              "fit"}) {
+  for (const char* command :
+       {"info", "playlist", "compile", "list", "tag", "library", "export", "fit"}) {
     std::ostringstream help, none;
     EXPECT_EQ(RunSongloomCli({command, "--help"}, help, none), 0);
     EXPECT_NE(help.str().find("\n\n"), std::string::npos) << command;

@@ -173,8 +173,8 @@ TEST(DeviceNamesTest, FolderNamesAreVisibleAndOnOneLineForEveryTarget) {
     std::string name, expected;
   };
   const FolderCase cases[] = {
-      {"Road\nTrip", "Road_Trip"}, {"a\tb\r", "a_b_"}, {"\x7f\xc2\x85x", "__x"},
-      {".", "_"},                 {".hidden", "_hidden"}, {"", "_"},
+      {"Road\nTrip", "Road_Trip"}, {"a\tb\r", "a_b_"}, {"\x7f\xc2\x85x", "__x"}, {".", "_"},
+      {".hidden", "_hidden"},      {"", "_"},
   };
   for (const TargetProfile& profile : TargetProfiles())
     for (const FolderCase& c : cases)

@@ -96,11 +96,9 @@ TEST(DiscPlanTextsTest, AProblemNamesTheTrackAndItsFile) {
   };
   const std::string named = "The track \"Track 2\"\r\n(/m/t2.mp3)\r\n";
   const Case cases[] = {
-      {T::AudioCd,
-       named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:20:00."},
-      {T::DataCd,
-       named + "does not fit on one Data CD: it takes 4,294,967,296 bytes, a disc holds "
-               "737,280,000."},
+      {T::AudioCd, named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:20:00."},
+      {T::DataCd, named + "does not fit on one Data CD: it takes 4,294,967,296 bytes, a disc holds "
+                          "737,280,000."},
       {T::UsbStick,
        named + "is too large for the USB stick (FAT32): it takes 4,294,967,296 bytes, a file "
                "there at most 4,294,967,295."},

@@ -1,9 +1,9 @@
-#include "dialogs/ListedLines.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "dialogs/ListedLines.h"
 
 namespace {
 

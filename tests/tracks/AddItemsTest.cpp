@@ -247,9 +247,9 @@ TEST_F(AddItemsTest, MissingPlaylistEntriesAreNamedInOneMessage) {
 
   Browse({list, other});
   adder.actAppendItemExecute();
-  EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(),
-            "2" + std::string(kNotAdded) + "\r\n" + dir.file("gone.mp3") + "\r\n" +
-                dir.file("also-gone.mp3"));
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(), "2" + std::string(kNotAdded) + "\r\n" +
+                                                          dir.file("gone.mp3") + "\r\n" +
+                                                          dir.file("also-gone.mp3"));
   EXPECT_EQ(playlist.dataRowCount(), 6);
 
   std::string lines, named;
