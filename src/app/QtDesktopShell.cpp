@@ -5,9 +5,8 @@
 
 #include "app/fAbout.h"
 
-void QtDesktopShell::openDocument(const std::string& path) {
-  // Nothing to report when no program takes it: a missing help page does nothing either.
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+bool QtDesktopShell::openDocument(const std::string& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
 }
 
 void QtDesktopShell::showAbout() {

@@ -10,7 +10,7 @@ class QtDesktopShell : public DesktopShell {
  public:
   explicit QtDesktopShell(QWidget* parent = nullptr) : parent_(parent) {}
 
-  void openDocument(const std::string& path) override;
+  bool openDocument(const std::string& path) override;
   void showAbout() override;
 
  private:

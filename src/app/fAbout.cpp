@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/Logo.h"
+#include "dialogs/ProgramVersion.h"
 #include "widgets/Fonts.h"
 
 namespace {
@@ -33,7 +34,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
   imgLogo = new QLabel;
   imgLogo->setPixmap(QPixmap::fromImage(SongloomLogo(96)));
   lblProduct = TextLabel(QStringLiteral("Songloom"), SansSerifFont(14, true));
-  lblVersion = TextLabel(QStringLiteral("Version 2.0"), SansSerifFont(8));
+  lblVersion = TextLabel(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion),
+                         SansSerifFont(8));
   btnOK = new QPushButton(QStringLiteral("OK"));
   btnOK->setDefault(true);
   btnOK->setAutoDefault(true);

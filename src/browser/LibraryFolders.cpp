@@ -17,6 +17,16 @@ std::string WithoutTrailingSlash(std::string path) {
   return path;
 }
 
+bool EveryLineEndsInCrLf(std::string_view text) {
+  bool any = false;
+  for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+       lf = text.find('\n', lf + 1)) {
+    if (lf == 0 || text[lf - 1] != '\r') return false;
+    any = true;
+  }
+  return any;
+}
+
 }  // namespace
 
 std::vector<std::string> CleanLibraryFolders(const std::vector<std::string>& folders) {
@@ -34,11 +44,14 @@ std::vector<std::string> ReadLibraryFolders(platform::FileSystem& fs, const std:
   if (!platform::readWholeFile(fs, file, content)) return {};
   std::string_view text = content;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  // The file is written with LF alone, so a CR there belongs to a folder's name; only a file
+  // whose every line ends in CR LF (edited on Windows) has CRs that end lines.
+  const bool crlf = EveryLineEndsInCrLf(text);
   std::vector<std::string> lines;
   while (!text.empty()) {
     const std::size_t end = std::min(text.find('\n'), text.size());
     std::string_view line = text.substr(0, end);
-    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (crlf && end < text.size() && line.ends_with('\r')) line.remove_suffix(1);
     lines.emplace_back(line);
     text.remove_prefix(std::min(end + 1, text.size()));
   }

@@ -8,8 +8,9 @@
 
 // The library folders: where the library scan looks when they are set, in place of the local
 // disks. They are kept between runs in a small text file in the per-user data folder, one
-// absolute folder path a line (UTF-8); lines that are empty, relative or start with "#" are
-// passed over, so a file edited by hand still reads.
+// absolute folder path a line (UTF-8, LF line ends); lines that are empty, relative or start
+// with "#" are passed over, so a file edited by hand still reads. A file whose every line ends
+// in CR LF was edited on Windows: its CRs end lines; elsewhere a CR belongs to a folder's name.
 inline constexpr char kLibraryFoldersFileName[] = "library-folders.txt";
 
 // The folders of the file, in order and once each; none when it is missing or unreadable.

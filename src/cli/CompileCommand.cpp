@@ -32,19 +32,19 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
 
 }  // namespace
 
-std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args) {
+Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args) {
   CompileArguments arguments;
   std::vector<std::string> paths;
   std::optional<std::string> target;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
-      if (!TakeOptionValue(args, i, target)) return std::nullopt;
+      if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
     } else if (!TakeOption(args[i], arguments)) {
-      if (args[i].starts_with("--")) return std::nullopt;
+      if (LooksLikeOption(args[i])) return UnknownOption(args[i]);
       paths.push_back(args[i]);
     }
   }
-  if (paths.size() != 2) return std::nullopt;
+  if (paths.size() != 2) return Misfit{};
   if (target) arguments.target = std::move(*target);
   arguments.playlist = std::move(paths[0]);
   arguments.destination = std::move(paths[1]);
@@ -71,6 +71,7 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   ConsoleDialogs dialogs(arguments.destination, err);
   CompilationMaker maker(dialogs, fs);
   maker.setCopyUnplayable(arguments.copyUnplayable);
+  maker.setFrontEnd(CompilationFrontEnd::CommandLine);
   const CompilationResult result = maker.Make(*entries, options);
   if (result.outcome == CompilationOutcome::UnplayableFiles)
     err << "songloom-cli: nothing copied; give --allow-unplayable to copy them all the same\n";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ParsedArguments.h"
 #include "compile/CompilationOptions.h"
 #include "platform/FileSystem.h"
 
@@ -20,9 +21,9 @@ struct CompileArguments {
   CompilationOptions options{};
 };
 
-// The arguments after "compile", the options before, between or after the two paths; nothing
+// The arguments after "compile", the options before, between or after the two paths; the misfit
 // when they do not fit (then the usage is shown).
-std::optional<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args);
+Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& args);
 
 // `songloom-cli compile`: makes the compilation of the playlist file PLAYLIST (M3U or PLS) in a
 // new folder under DEST, as the window does for its playlist: the same checks, messages, folder

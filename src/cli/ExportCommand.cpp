@@ -11,6 +11,7 @@
 #include "compile/ExportFormat.h"
 #include "compile/ExportSheet.h"
 #include "metadata/MPEGaudio.h"
+#include "platform/AbsolutePath.h"
 #include "platform/PathParts.h"
 #include "tracks/PlaylistFile.h"
 
@@ -27,13 +28,6 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-std::string ValidNames() {
-  std::string names;
-  for (const std::string& name : ExportColumnNames(PlaylistExportColumns()))
-    names += (names.empty() ? "" : ", ") + name;
-  return names;
-}
-
 // The columns a --columns text names, in its order; nullopt after telling err what is wrong.
 std::optional<std::vector<ExportColumn>> ParseColumns(const std::optional<std::string>& text,
                                                       std::ostream& err) {
@@ -46,8 +40,8 @@ std::optional<std::vector<ExportColumn>> ParseColumns(const std::optional<std::s
     const std::string name = Trimmed(std::string_view(*text).substr(start, comma - start));
     const ExportColumn* column = FindExportColumn(name);
     if (!column) {
-      err << "songloom-cli: unknown column \"" << name << "\"; the columns are: " << ValidNames()
-          << "\n";
+      err << "songloom-cli: unknown column \"" << name
+          << "\"; the columns are: " << ExportColumnNamesText(PlaylistExportColumns()) << "\n";
       return std::nullopt;
     }
     if (std::ranges::find(columns, *column) != columns.end()) {
@@ -63,22 +57,31 @@ std::optional<std::vector<ExportColumn>> ParseColumns(const std::optional<std::s
 // OUT with the extension of the filter its own extension picks.
 std::string ExportPath(const std::string& out) {
   const int filter = FormatOfExportPath(out) == ExportFormat::Text ? kTextFilter : kHtmlFilter;
-  return ChangeExtension(out, FilterExtension(kExportFilter, filter));
+  return WithFilterExtension(out, kExportFilter, filter);
+}
+
+// Whether OUT names a folder rather than a file to write: one that exists, or a name without a
+// file's part ("out/", "out/.", "..").
+bool NamesAFolder(const std::string& out, platform::FileSystem& fs) {
+  const std::string name = FileNamePart(out);
+  return name.empty() || name == "." || name == ".." || fs.directoryExists(out);
 }
 
 }  // namespace
 
-std::optional<ExportArguments> ParseExportArguments(const std::vector<std::string>& args) {
+Parsed<ExportArguments> ParseExportArguments(const std::vector<std::string>& args) {
   ExportArguments arguments;
   std::vector<std::string> files;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == kColumnsOption) {
-      if (!TakeOptionValue(args, i, arguments.columns)) return std::nullopt;
+      if (auto misfit = TakeOptionValue(args, i, arguments.columns)) return *misfit;
+    } else if (LooksLikeOption(args[i])) {
+      return UnknownOption(args[i]);
     } else {
       files.push_back(args[i]);
     }
   }
-  if (files.size() != 2) return std::nullopt;
+  if (files.size() != 2) return Misfit{};
   arguments.playlist = std::move(files[0]);
   arguments.out = std::move(files[1]);
   return arguments;
@@ -92,6 +95,10 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
     err << "songloom-cli: no file to export to\n";
     return kFailureStatus;
   }
+  if (NamesAFolder(arguments.out, fs)) {
+    err << "songloom-cli: " << arguments.out << " is a folder: name the file to export to\n";
+    return kFailureStatus;
+  }
   if (!CheckFileArgument(arguments.playlist, err, fs)) return kFailureStatus;
   std::vector<std::string> items;
   const PlaylistReadResult read = ReadPlaylistFile(arguments.playlist, items, fs);
@@ -100,7 +107,9 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
     return kFailureStatus;
   }
   std::vector<std::string> paths;
-  for (const std::string& item : items) paths.push_back(SplitItem(item).FilePath);
+  // The Path column gives full paths, as the window's export does, whatever the playlist's path.
+  for (const std::string& item : items)
+    paths.push_back(platform::AbsolutePath(SplitItem(item).FilePath));
 
   const std::string path = ExportPath(arguments.out);
   TMPEGaudio analyser(fs);

@@ -13,20 +13,21 @@ constexpr int kFailureStatus = 1;
 
 }  // namespace
 
-std::optional<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
+Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
   FitArguments arguments;
   std::optional<std::string> target;
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
-      if (!TakeOptionValue(args, i, target)) return std::nullopt;
-    } else if (args[i].starts_with("--")) {
-      return std::nullopt;
+      if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (LooksLikeOption(args[i])) {
+      return UnknownOption(args[i]);
     } else {
       paths.push_back(args[i]);
     }
   }
-  if (paths.size() != 1 || !target) return std::nullopt;
+  if (!target) return Misfit{"option --target is needed"};
+  if (paths.size() != 1) return Misfit{};
   arguments.playlist = std::move(paths[0]);
   arguments.target = std::move(*target);
   return arguments;

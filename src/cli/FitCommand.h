@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ParsedArguments.h"
 #include "platform/FileSystem.h"
 
 // The arguments of `songloom-cli fit PLAYLIST --target NAME`.
@@ -13,9 +14,9 @@ struct FitArguments {
   std::string target;  // a command-line name of CompilationTargets
 };
 
-// The arguments after "fit", the option before or after the playlist; nothing when they do not
-// fit (then the usage is shown).
-std::optional<FitArguments> ParseFitArguments(const std::vector<std::string>& args);
+// The arguments after "fit", the option before or after the playlist; the misfit when they do
+// not fit (then the usage is shown).
+Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args);
 
 // How the playlist file PLAYLIST (M3U or PLS) fits the target, without copying: the capacity
 // line of the window's totals ("fits on 1 Audio CD, 12:34 left", "needs 2 Audio CDs"; none for a

@@ -4,21 +4,22 @@
 #include "browser/LibraryView.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/ListCommand.h"
+#include "cli/OptionValue.h"
 #include "metadata/MPEGaudio.h"
 #include "platform/AbsolutePath.h"
 #include "tracks/TrackTable.h"
 
-std::optional<LibraryArguments> ParseLibraryArguments(const std::vector<std::string>& args) {
+Parsed<LibraryArguments> ParseLibraryArguments(const std::vector<std::string>& args) {
   LibraryArguments arguments;
-  for (std::size_t i = 0; i < args.size(); i += 2) {
-    if (i + 1 >= args.size()) return std::nullopt;
-    if (args[i] == "--root") {
-      arguments.roots.push_back(args[i + 1]);
-    } else if (args[i] == "--search" && !arguments.search) {
-      arguments.search = args[i + 1];
-    } else {
-      return std::nullopt;
-    }
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::optional<Misfit> misfit;
+    if (args[i] == "--root")
+      misfit = TakeRepeatedOptionValue(args, i, arguments.roots);
+    else if (args[i] == "--search")
+      misfit = TakeOptionValue(args, i, arguments.search);
+    else
+      misfit = LooksLikeOption(args[i]) ? UnknownOption(args[i]) : Misfit{};
+    if (misfit) return *misfit;
   }
   return arguments;
 }

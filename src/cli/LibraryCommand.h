@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ParsedArguments.h"
 #include "platform/FileSystem.h"
 #include "platform/MountTable.h"
 
@@ -14,8 +15,8 @@ struct LibraryArguments {
   std::optional<std::string> search;  // the search box's text
 };
 
-// The arguments after "library"; nothing when they do not fit (then the usage is shown).
-std::optional<LibraryArguments> ParseLibraryArguments(const std::vector<std::string>& args);
+// The arguments after "library"; the misfit when they do not fit (then the usage is shown).
+Parsed<LibraryArguments> ParseLibraryArguments(const std::vector<std::string>& args);
 
 // Builds the library as the window does (the roots, else the local disks) and prints its rows
 // like `songloom-cli list`: the header line, one tab-separated line per row, the totals line;

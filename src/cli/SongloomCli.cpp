@@ -2,70 +2,116 @@
 
 #include <iostream>
 
+#include "cli/CommandHelp.h"
 #include "cli/CompileCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/FitCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/ParsedArguments.h"
 #include "cli/PlaylistCommand.h"
 #include "cli/TagCommand.h"
-#include "compile/CompilationTargets.h"
+#include "dialogs/ProgramVersion.h"
 #include "platform/Terminal.h"
 
 namespace {
 
 constexpr int kUsageStatus = 2;
 
-int Usage(std::ostream& err) {
-  err << "usage: songloom-cli info FILE...\n"
-         "       songloom-cli playlist FILE\n"
-         "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-         "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-         "       songloom-cli list FOLDER\n"
-         "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
-         "                        [--genre G] [--comment C]\n"
-         "       songloom-cli library [--root DIR]... [--search TEXT]\n"
-         "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
-         "       songloom-cli fit PLAYLIST --target NAME\n"
-         "  targets: " << TargetCommandNames() << "\n";
+using Args = std::vector<std::string>;
+
+bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+// Whether a command's arguments ask for its help: --help among its options, before a "--".
+bool AsksForHelp(const Args& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (IsHelpOption(arg)) return true;
+  }
+  return false;
+}
+
+// Tells err what does not fit, if anything, and the command's usage.
+int Misused(const CommandHelp& command, const std::string& problem, std::ostream& err) {
+  if (!problem.empty()) err << "songloom-cli: " << problem << "\n";
+  err << CommandUsage(command);
   return kUsageStatus;
+}
+
+template <typename Arguments, typename Run>
+int RunParsed(const CommandHelp& command, const Parsed<Arguments>& parsed, std::ostream& err,
+              Run run) {
+  return parsed ? run(*parsed) : Misused(command, parsed.problem(), err);
+}
+
+// The arguments of a command that takes no option: as many paths as it needs.
+Parsed<Args> Paths(const Args& args, std::size_t fewest, std::size_t most) {
+  for (const std::string& arg : args)
+    if (LooksLikeOption(arg)) return UnknownOption(arg);
+  if (args.size() < fewest || args.size() > most) return Misfit{};
+  return args;
+}
+
+int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out, std::ostream& err,
+               platform::FileSystem& fs) {
+  const std::string_view name = command.name;
+  if (name == "info")
+    return RunParsed(command, Paths(args, 1, args.size()), err,
+                     [&](const Args& files) { return RunInfoCommand(files, out, err, fs); });
+  if (name == "playlist")
+    return RunParsed(command, Paths(args, 1, 1), err,
+                     [&](const Args& files) { return RunPlaylistCommand(files[0], out, err, fs); });
+  if (name == "list")
+    return RunParsed(command, Paths(args, 1, 1), err,
+                     [&](const Args& files) { return RunListCommand(files[0], out, err, fs); });
+  if (name == "compile")
+    return RunParsed(command, ParseCompileArguments(args), err,
+                     [&](const CompileArguments& a) { return RunCompileCommand(a, out, err, fs); });
+  if (name == "fit")
+    return RunParsed(command, ParseFitArguments(args), err,
+                     [&](const FitArguments& a) { return RunFitCommand(a, out, err, fs); });
+  if (name == "tag")
+    return RunParsed(command, ParseTagArguments(args), err,
+                     [&](const TagArguments& a) { return RunTagCommand(a, out, err, fs); });
+  if (name == "library")
+    return RunParsed(command, ParseLibraryArguments(args), err, [&](const LibraryArguments& a) {
+      // Progress only for a person watching: never into a file, a pipe or a test's stream.
+      const bool progress = &err == &std::cerr && platform::StandardErrorIsTerminal();
+      return RunLibraryCommand(a, out, err, progress, fs);
+    });
+  return RunParsed(command, ParseExportArguments(args), err,
+                   [&](const ExportArguments& a) { return RunExportCommand(a, out, err, fs); });
 }
 
 }  // namespace
 
 int RunSongloomCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    platform::FileSystem& fs) {
-  if (args.size() >= 2 && args[0] == "info")
-    return RunInfoCommand(std::vector<std::string>(args.begin() + 1, args.end()), out, err, fs);
-  if (args.size() == 2 && args[0] == "playlist") return RunPlaylistCommand(args[1], out, err, fs);
-  if (!args.empty() && args[0] == "compile") {
-    const auto arguments =
-        ParseCompileArguments(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (arguments) return RunCompileCommand(*arguments, out, err, fs);
+  if (args.empty()) {
+    err << ProgramUsage();
+    return kUsageStatus;
   }
-  if (!args.empty() && args[0] == "fit") {
-    const auto arguments =
-        ParseFitArguments(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (arguments) return RunFitCommand(*arguments, out, err, fs);
+  const std::string& first = args[0];
+  if (IsHelpOption(first)) {
+    out << ProgramHelp();
+    return 0;
   }
-  if (args.size() == 2 && args[0] == "list") return RunListCommand(args[1], out, err, fs);
-  if (!args.empty() && args[0] == "tag") {
-    const auto tag = ParseTagArguments(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (tag) return RunTagCommand(*tag, out, err, fs);
+  if (first == "--version") {
+    out << "songloom-cli " << kProgramVersion << "\n";
+    return 0;
   }
-  if (!args.empty() && args[0] == "library") {
-    const auto arguments =
-        ParseLibraryArguments(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (!arguments) return Usage(err);
-    // Progress only for a person watching: never into a file, a pipe or a test's stream.
-    const bool progress = &err == &std::cerr && platform::StandardErrorIsTerminal();
-    return RunLibraryCommand(*arguments, out, err, progress, fs);
+  const CommandHelp* command = FindCommandHelp(first);
+  if (!command) {
+    err << "songloom-cli: " << (first.starts_with("-") ? "unknown option " : "unknown command ")
+        << first << "\n"
+        << ProgramUsage();
+    return kUsageStatus;
   }
-  if (!args.empty() && args[0] == "export") {
-    const auto arguments =
-        ParseExportArguments(std::vector<std::string>(args.begin() + 1, args.end()));
-    if (arguments) return RunExportCommand(*arguments, out, err, fs);
+  const Args rest(args.begin() + 1, args.end());
+  if (AsksForHelp(rest)) {
+    out << CommandHelpText(*command);
+    return 0;
   }
-  return Usage(err);
+  return RunCommand(*command, rest, out, err, fs);
 }

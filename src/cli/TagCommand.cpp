@@ -5,6 +5,7 @@
 
 #include "cli/FileArgument.h"
 #include "cli/InfoCommand.h"
+#include "cli/OptionValue.h"
 #include "metadata/MPEGaudio.h"
 #include "tageditor/TagUpdate.h"
 #include "tageditor/TagWriteMessage.h"
@@ -62,7 +63,7 @@ TagTexts TagArguments::Changed(TagTexts texts) const {
   return texts;
 }
 
-std::optional<TagArguments> ParseTagArguments(const std::vector<std::string>& args) {
+Parsed<TagArguments> ParseTagArguments(const std::vector<std::string>& args) {
   TagArguments parsed;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -73,11 +74,12 @@ std::optional<TagArguments> ParseTagArguments(const std::vector<std::string>& ar
       optionsEnded = true;
     } else {
       const auto member = OptionNamed(arg);
-      if (!member || i + 1 >= args.size()) return std::nullopt;
+      if (!member) return UnknownOption(arg);
+      if (auto misfit = ValueMissing(args, i)) return *misfit;
       parsed.*member = args[++i];
     }
   }
-  if (parsed.files.empty()) return std::nullopt;
+  if (parsed.files.empty()) return Misfit{};
   return parsed;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/ParsedArguments.h"
 #include "platform/FileSystem.h"
 #include "tageditor/TagTexts.h"
 
@@ -21,9 +22,9 @@ struct TagArguments {
   TagTexts Changed(TagTexts texts) const;
 };
 
-// Options may come before, between or after the files; "--" ends them. Nothing for an unknown
+// Options may come before, between or after the files; "--" ends them. The misfit for an unknown
 // option, an option without its value, or no file.
-std::optional<TagArguments> ParseTagArguments(const std::vector<std::string>& args);
+Parsed<TagArguments> ParseTagArguments(const std::vector<std::string>& args);
 
 // Prints the info header line and, per file, its info line (stream information and the six
 // texts). With texts to set, each file gets them first, as the tag editor's Update writes them

@@ -1,5 +1,7 @@
 #include "compile/ChooseExportFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/PathParts.h"
@@ -17,6 +19,22 @@ std::vector<std::string_view> FilterParts(std::string_view filter) {
   }
 }
 
+// Whether extension (with its dot) is one that a filter writes, or its short form ".htm".
+bool IsFilterExtension(std::string_view filter, std::string_view extension) {
+  const auto same = [extension](std::string_view other) {
+    return std::ranges::equal(extension, other, [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) ==
+             std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  if (same(".htm")) return true;
+  for (int index = 0;; ++index) {
+    const std::string known = FilterExtension(filter, index);
+    if (known.empty()) return false;
+    if (same(known)) return true;
+  }
+}
+
 }  // namespace
 
 std::string FilterExtension(std::string_view filter, int index) {
@@ -28,11 +46,18 @@ std::string FilterExtension(std::string_view filter, int index) {
   return std::string(extension);
 }
 
+std::string WithFilterExtension(std::string_view path, std::string_view filter, int index) {
+  const std::string stem = RemoveExtension(path);
+  const std::string_view own = path.substr(stem.size());
+  const std::string extension = FilterExtension(filter, index);
+  return (IsFilterExtension(filter, own) ? stem : std::string(path)) + extension;
+}
+
 std::string ChooseExportFile(UserDialogs& dialogs, platform::FileSystem& fs,
                              const std::string& filter) {
   const SaveFileChoice chosen = dialogs.chooseSaveFileAndFilter(filter);
   if (chosen.path.empty()) return std::string();
-  const std::string path = ChangeExtension(chosen.path, FilterExtension(filter, chosen.filter));
+  const std::string path = WithFilterExtension(chosen.path, filter, chosen.filter);
   if (fs.fileExists(path) && !dialogs.askYesNo(ReplaceQuestion(path))) return std::string();
   return path;
 }

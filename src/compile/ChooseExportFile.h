@@ -11,8 +11,14 @@
 // filter.
 std::string FilterExtension(std::string_view filter, int index);
 
-// The export's save dialog: the chosen name with the extension of the chosen filter in place of
-// its own ("list.htm" with the HTML filter is "list.html"), after asking before an existing
-// file is replaced. Empty when the person cancelled or did not want the file replaced.
+// path with the extension of filter number `index`: it replaces the path's own extension when
+// that is one the filters write (".htm" counts as ".html"; any case), and is added to any other
+// name ("list.htm" with the HTML filter is "list.html", "Mr. Brightside" is "Mr.
+// Brightside.html", "list.txt" with the text filter stays "list.txt").
+std::string WithFilterExtension(std::string_view path, std::string_view filter, int index);
+
+// The export's save dialog: the chosen name with the extension of the chosen filter
+// (WithFilterExtension), after asking before an existing file is replaced. Empty when the person
+// cancelled or did not want the file replaced.
 std::string ChooseExportFile(UserDialogs& dialogs, platform::FileSystem& fs,
                              const std::string& filter);

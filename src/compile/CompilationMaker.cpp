@@ -19,6 +19,24 @@ bool WritesExtras(const CompilationOptions& options) {
   return options.retag || EffectiveM3u(options) || EffectiveTracklist(options);
 }
 
+// Makes folder, then its subfolders; the first path that could not be made, "" when all were.
+std::string FirstFolderNotMade(platform::FileSystem& fs, const std::string& folder,
+                               const std::vector<std::string>& subfolders) {
+  if (!fs.createDirectory(folder)) return folder;
+  for (const std::string& subfolder : subfolders)
+    if (!fs.createDirectory(folder + "/" + subfolder)) return folder + "/" + subfolder;
+  return {};
+}
+
+// Why the folder at path could not be made: the likely cause the file system shows afterwards.
+std::string FolderNotMadeReason(platform::FileSystem& fs, const std::string& path) {
+  const std::string parent = FolderPart(path);
+  if (!parent.empty() && !fs.directoryExists(parent))
+    return "The folder it goes in does not exist.";
+  if (fs.fileSize(path) >= 0) return "A file has that name.";
+  return "The folder it goes in is not writable.";
+}
+
 }  // namespace
 
 CompilationMaker::CompilationMaker(UserDialogs& dialogs, platform::FileSystem& fs)
@@ -36,7 +54,7 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   const std::vector<CompilationTrack> tracks = TracksOf(playlist);
   const DiscPlan plan = PlanDiscs(tracks, profile);
   if (plan.problem != PlanProblem::None) {
-    dialogs_.error(PlanProblemMessage(tracks, plan, profile));
+    dialogs_.error(PlanProblemMessage(tracks, plan, profile) + kNothingCopiedLine);
     result.outcome = CompilationOutcome::DoesNotFit;
     return result;
   }
@@ -66,11 +84,11 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
 
 bool CompilationMaker::CheckPlaylist(const CompilationPlaylist& playlist) {
   if (playlist.empty) {
-    dialogs_.inform(kEmptyPlaylistMessage);
+    dialogs_.inform(EmptyPlaylistMessage(frontEnd_));
     return false;
   }
   if (playlist.missing > 0) {
-    std::string message = MissingFilesCompilationMessage(playlist.missing);
+    std::string message = MissingFilesCompilationMessage(playlist.missing, frontEnd_);
     if (!playlist.missingFiles.empty())
       message += "\r\n" + MissingFilesListMessage(playlist.missingFiles);
     dialogs_.inform(message);
@@ -132,12 +150,10 @@ bool CompilationMaker::MakeFolders(const std::string& destination,
     const std::string name = DeviceSafeFolderName(base, suffix, profile);
     if (name != base + suffix) result.renamed.push_back(RenamedCopy{base + suffix, name});
     const std::string folder = UniqueFolderPath(destination, base, suffix, profile);
-    bool made = fs_.createDirectory(folder);
-    for (const std::string& subfolder : discs[d].subfolders)
-      made = made && fs_.createDirectory(folder + "/" + subfolder);
-    if (!made) {
+    const std::string notMade = FirstFolderNotMade(fs_, folder, discs[d].subfolders);
+    if (!notMade.empty()) {
       // Folders made before stay, empty, as a folder does when the space is lacking.
-      dialogs_.inform(kCannotCreateFolderMessage);
+      dialogs_.inform(CannotCreateFolderMessage(notMade, FolderNotMadeReason(fs_, notMade)));
       result.outcome = CompilationOutcome::CannotCreateFolder;
       return false;
     }
@@ -176,7 +192,7 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
     if (!cancelled) {
       // A view that closed before the loop got through must not pass for a finished copy.
       for (std::size_t i = static_cast<std::size_t>(copied.processed); i < copies.size(); ++i)
-        copied.notCopied.push_back(copies[i].track.source);
+        copied.notCopied.push_back(result.folders[d] + "/" + copies[i].relativePath);
     }
     std::ranges::move(copied.notCopied, std::back_inserter(result.notCopied));
     std::ranges::move(copied.leftBehind, std::back_inserter(result.leftBehind));
@@ -216,7 +232,7 @@ void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetP
   if (!renamed.empty()) renamed.insert(0, "\r\n");
   const std::string problems = AfterCopyProblemsList(result.problems);
   if (result.outcome == CompilationOutcome::Created)
-    dialogs_.inform(CompilationSuccessMessage(result.folders) + renamed);
+    dialogs_.inform(CompilationSuccessMessage(result.folders, profile.target) + renamed);
   else if (result.outcome == CompilationOutcome::FilesNotCopied)
     dialogs_.error(FilesNotCopiedMessage(result.folders, result.notCopied, result.leftBehind) +
                    problems + renamed);

@@ -51,7 +51,7 @@ struct CompilationResult {
   CompilationOutcome outcome = CompilationOutcome::EmptyPlaylist;
   std::string folder;                  // the compilation folder, once created (the first disc's)
   std::vector<std::string> folders;    // every disc's folder, once created
-  std::vector<std::string> notCopied;  // sources whose copy failed
+  std::vector<std::string> notCopied;  // copies that could not be made (full paths)
   std::vector<std::string> leftBehind;  // incomplete copies in the folder that could not be removed
   // Names the target's rules changed, below the destination folder when there are several
   // discs, else below the compilation folder; the folder's own name among them.
@@ -81,6 +81,10 @@ class CompilationMaker {
   // Whether files that hold no MPEG audio are copied without asking (the command line's
   // --allow-unplayable); by default the person is asked first.
   void setCopyUnplayable(bool copy) { copyUnplayable_ = copy; }
+
+  // Where the person gives the command, for the advice of the checks' messages; the window by
+  // default.
+  void setFrontEnd(CompilationFrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
   // The folder chosen last: the folder dialog opens there next time ("" before the first).
   const std::string& lastDestination() const { return lastDestination_; }
@@ -124,4 +128,5 @@ class CompilationMaker {
   platform::FileSystem& fs_;
   std::string lastDestination_;
   bool copyUnplayable_ = false;
+  CompilationFrontEnd frontEnd_ = CompilationFrontEnd::Window;
 };

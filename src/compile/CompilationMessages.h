@@ -5,30 +5,41 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationTarget.h"
+#include "dialogs/ListedLines.h"
+
 // The messages of "Create MP3 Compilation". "\r\n" is the message box's line break.
 
-inline constexpr char kEmptyPlaylistMessage[] =
-    "MP3 Playlist is empty!\r\nAdd MP3s to playlist first,\r\n"
-    "and then click on Create MP3 Compilation...";
-inline constexpr char kCannotCreateFolderMessage[] = "Cannot create folder.";
 inline constexpr char kCancelledMessage[] = "Cancelled by User.";
+// Ends the message of a check that stopped the compilation before it began.
+inline constexpr char kNothingCopiedLine[] = "\r\nNothing was copied.";
 // The instruction of the destination folder dialog.
 inline constexpr char kSelectDestinationTitle[] = "Select a destination folder";
 
-// At most this many names are listed in a message; the rest are counted.
-inline constexpr std::size_t kMaxListedFiles = 20;
+// Where the person goes on after a check stopped the compilation: the window's command, or the
+// command line's; the advice names what they use.
+enum class CompilationFrontEnd { Window, CommandLine };
 
+// The playlist has no entry at all.
+std::string EmptyPlaylistMessage(CompilationFrontEnd frontEnd = CompilationFrontEnd::Window);
 // The playlist names files that do not exist.
-std::string MissingFilesCompilationMessage(int missing);
+std::string MissingFilesCompilationMessage(
+    int missing, CompilationFrontEnd frontEnd = CompilationFrontEnd::Window);
+// The folder at path could not be made, and why (one sentence).
+std::string CannotCreateFolderMessage(const std::string& path, const std::string& reason);
 // Asked before copying files that hold no MPEG audio.
 std::string UnplayableFilesQuestion(const std::vector<std::string>& files);
 // drive: where space is lacking (the new folder's path here: there are no drive letters).
 std::string NotEnoughSpaceMessage(const std::string& drive, std::int64_t totalSize);
-std::string CompilationSuccessMessage(const std::string& folder);
+// The advice after the folder's name suits the target: burning for a folder or a disc, copying
+// to the stick for the USB stick and the car stereo.
+std::string CompilationSuccessMessage(const std::string& folder,
+                                      CompilationTarget target = CompilationTarget::Folder);
 // The same for the folders of several discs, one a line.
-std::string CompilationSuccessMessage(const std::vector<std::string>& folders);
-// Every other file arrived in folder; these (source paths) did not. leftBehind: the incomplete
-// copies in folder that could not be removed, named after the rest.
+std::string CompilationSuccessMessage(const std::vector<std::string>& folders,
+                                      CompilationTarget target = CompilationTarget::Folder);
+// Every other file arrived in folder; these copies (full paths) could not be made. leftBehind:
+// the incomplete copies in folder that could not be removed, named after the rest.
 std::string FilesNotCopiedMessage(const std::string& folder,
                                   const std::vector<std::string>& notCopied,
                                   const std::vector<std::string>& leftBehind = {});

@@ -28,7 +28,8 @@ CopyOutcome CopyFiles(const std::vector<CompilationCopy>& copies, const std::str
         if (!fs.remove(target) && fs.fileExists(target)) outcome.leftBehind.push_back(target);
         [[fallthrough]];
       case FileCopyResult::NotCreated:
-        outcome.notCopied.push_back(source);
+        // The copy, not its source: a track the playlist holds twice fails twice, by two names.
+        outcome.notCopied.push_back(target);
         break;
     }
     outcome.processed = row;

@@ -10,7 +10,7 @@
 
 struct CopyOutcome {
   int processed = 0;                    // files handled before the loop ended
-  std::vector<std::string> notCopied;   // sources whose copy failed, in order
+  std::vector<std::string> notCopied;   // copies that could not be made (full paths), in order
   std::vector<std::string> leftBehind;  // partial targets that could not be removed, in order
   // Copies that did not read back as their sources (only when verifying), in order.
   std::vector<std::string> differing;

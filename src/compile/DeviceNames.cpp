@@ -13,27 +13,45 @@ namespace {
 // anything longer, or holding a blank ("Mr. Brightside"), is part of the name.
 constexpr std::size_t kMaxExtensionBytes = 8;
 
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
 bool IsFatForbidden(char32_t c) {
   constexpr std::u32string_view kForbidden = U"<>:\"/\\?*|";
-  const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-  return control || kForbidden.find(c) != std::u32string_view::npos;
+  return IsControl(c) || kForbidden.find(c) != std::u32string_view::npos;
 }
 
 std::size_t UnitsOf(const Utf8Step& step) { return step.valid && step.cp > 0xFFFF ? 2 : 1; }
 
-// text with every byte run that is not UTF-8, and with fat every forbidden character, as "_".
-std::string CleanCharacters(std::string_view text, bool fat) {
+// text with every character that replaced(cp) picks as "_", and every byte run that is not
+// UTF-8 too when invalidToo.
+template <typename Pick>
+std::string ReplaceCharacters(std::string_view text, bool invalidToo, Pick replaced) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const Utf8Step step = DecodeUtf8At(text, i);
-    if (!step.valid || (fat && IsFatForbidden(step.cp)))
+    if (step.valid ? replaced(step.cp) : invalidToo)
       out += '_';
     else
       out.append(text.substr(i, step.length));
     i += step.length;
   }
   return out;
+}
+
+// text with every byte run that is not UTF-8, and with fat every forbidden character, as "_".
+std::string CleanCharacters(std::string_view text, bool fat) {
+  return ReplaceCharacters(text, true, [fat](char32_t c) { return fat && IsFatForbidden(c); });
+}
+
+// A folder name that every target takes and a person sees: control characters as "_" (a line
+// break would split every line that names the folder), and a leading "." as "_" (the folder
+// would be hidden, and "." or ".." names another folder); "_" for an empty name.
+std::string VisibleFolderName(std::string_view name) {
+  std::string visible = ReplaceCharacters(name, false, IsControl);
+  if (visible.empty()) return "_";
+  if (visible.front() == '.') visible.front() = '_';
+  return visible;
 }
 
 void TrimTrailingDotsAndBlanks(std::string& text) {
@@ -140,8 +158,9 @@ std::string DeviceSafeName(std::string_view prefix, std::string_view name,
 
 std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
                                  const TargetProfile& profile) {
-  if (profile.names == NameRule::AsToday) return std::string(name) + std::string(suffix);
-  return Compose(Prepare("", name, profile, false), suffix, profile);
+  const std::string visible = VisibleFolderName(name);
+  if (profile.names == NameRule::AsToday) return visible + std::string(suffix);
+  return Compose(Prepare("", visible, profile, false), suffix, profile);
 }
 
 std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entries,

@@ -35,6 +35,8 @@ std::string DeviceSafeName(std::string_view prefix, std::string_view name,
 
 // A folder's name fit for the profile's rule, as DeviceSafeName makes a file's, without an
 // extension: name + suffix, where suffix (" (Disc 2)") is kept whole and name is cut to fit.
+// For every rule, As today included, control characters and a leading "." become "_" (an empty
+// name is "_"): the folder is neither hidden nor named over two lines.
 std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
                                  const TargetProfile& profile);
 

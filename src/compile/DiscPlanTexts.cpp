@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compile/CompilationMessages.h"
+#include "compile/ExportColumns.h"
 #include "platform/PathParts.h"
 #include "tracks/TrackTexts.h"
 
@@ -101,23 +102,21 @@ std::vector<std::string> PlacementLines(std::span<const CompilationTrack> tracks
 
 std::string PlanProblemMessage(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
                                const TargetProfile& profile) {
-  const std::string nothing = "\r\nNothing was copied.";
   if (plan.problem == PlanProblem::TooManyFiles)
-    return "The playlist holds " + TooManyFilesText(profile) + "." + nothing;
+    return "The playlist holds " + TooManyFilesText(profile) + ".";
   if (plan.problem != PlanProblem::TrackTooLarge) return {};
   const CompilationTrack& track = tracks[plan.track];
   const std::string named = "The track " + TrackLabel(track) + "\r\n(" + track.source + ")\r\n";
   if (FileLimitBroken(track, profile))
     return named + "is too large for the " + std::string(profile.caption) + ": it takes " +
            GroupedNumber(track.size) + " bytes, a file there at most " +
-           GroupedNumber(profile.fileBytes) + "." + nothing;
+           GroupedNumber(profile.fileBytes) + ".";
   if (CountsTime(profile) && track.durationMs > profile.discMs)
     return named + "does not fit on one " + std::string(profile.caption) + ": it plays " +
-           TimeText(track.durationMs) + ", a disc holds " + TimeText(profile.discMs) + "." +
-           nothing;
+           TimeText(track.durationMs) + ", a disc holds " + TimeText(profile.discMs) + ".";
   return named + "does not fit on one " + std::string(profile.caption) + ": it takes " +
          GroupedNumber(StoredBytes(track.size, profile)) + " bytes, a disc holds " +
-         GroupedNumber(profile.discBytes) + "." + nothing;
+         GroupedNumber(profile.discBytes) + ".";
 }
 
 std::string SplitQuestion(std::size_t discs, const TargetProfile& profile) {
@@ -130,10 +129,10 @@ std::string DiscFolderSuffix(std::size_t disc) { return " (Disc " + std::to_stri
 std::string RenamedNamesMessage(const std::vector<RenamedCopy>& renamed,
                                 const TargetProfile& profile) {
   if (renamed.empty()) return {};
-  std::string message = "These names were changed for the " + std::string(profile.caption) + ":";
-  for (std::size_t i = 0; i < renamed.size() && i < kMaxListedFiles; ++i)
-    message += "\r\n" + renamed[i].from + " → " + renamed[i].to;
-  if (renamed.size() > kMaxListedFiles)
-    message += "\r\nand " + std::to_string(renamed.size() - kMaxListedFiles) + " more";
-  return message;
+  std::vector<std::string> lines;
+  lines.reserve(renamed.size());
+  // A name with a line break in it stays on its line.
+  for (const RenamedCopy& copy : renamed) lines.push_back(OneLineText(copy.from) + " → " + copy.to);
+  return "These names were changed for the " + std::string(profile.caption) + ":" +
+         ListedLines(lines);
 }

@@ -25,7 +25,7 @@ std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPla
 std::vector<std::string> PlacementLines(std::span<const CompilationTrack> tracks,
                                         const DiscPlan& plan, const TargetProfile& profile);
 
-// The error for a plan that failed, naming the track and its file, before anything is done.
+// What stops a plan, naming the track and its file.
 std::string PlanProblemMessage(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
                                const TargetProfile& profile);
 
@@ -38,7 +38,7 @@ std::string SplitQuestion(std::size_t discs, const TargetProfile& profile);
 // " (Disc 2)": what a disc's folder name ends in.
 std::string DiscFolderSuffix(std::size_t disc);
 
-// The names the target's rules changed, one "old → new" a line, at most kMaxListedFiles of
-// them; "" when none were.
+// The names the target's rules changed, one "old → new" a line (the old name's line breaks as
+// blanks), at most kMaxListedFiles of them; "" when none were.
 std::string RenamedNamesMessage(const std::vector<RenamedCopy>& renamed,
                                 const TargetProfile& profile);

@@ -74,6 +74,13 @@ std::vector<std::string> ExportColumnNames(std::span<const ExportColumn> columns
   return names;
 }
 
+std::string ExportColumnNamesText(std::span<const ExportColumn> columns) {
+  std::string text;
+  for (const ExportColumn& column : columns)
+    text += (text.empty() ? "" : ", ") + std::string(column.name);
+  return text;
+}
+
 std::string ExportValue(const ExportColumn& column, const std::string& path, const recMP3Info& info,
                         int number) {
   return OneLineText(RawValue(column.name, path, info, number));

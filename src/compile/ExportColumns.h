@@ -27,6 +27,8 @@ std::span<const ExportColumn> BrowserExportColumns();
 const ExportColumn* FindExportColumn(std::string_view name);
 // The names of the columns, in order.
 std::vector<std::string> ExportColumnNames(std::span<const ExportColumn> columns);
+// The same as one text, separated by ", ".
+std::string ExportColumnNamesText(std::span<const ExportColumn> columns);
 
 // text on one line: control characters (tabs, line breaks) become spaces.
 std::string OneLineText(std::string_view text);

@@ -76,6 +76,7 @@ TagWriteResult PrepareReplacement(platform::FileSystem& fs, const std::string& f
   replacement.file = fs.openRead(fileName);
   if (!replacement.file) return TagWriteResult::FileUnreadable;
   platform::ReadFile& file = *replacement.file;
+  if (file.size() == 0) return TagWriteResult::EmptyFile;
   std::uint8_t head[id3v2::kTagHeaderSize];
   if (file.readAt(0, head, sizeof head) != static_cast<std::int64_t>(sizeof head)) {
     return TagWriteResult::FileUnreadable;

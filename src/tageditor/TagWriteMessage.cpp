@@ -8,6 +8,8 @@ std::string TagWriteReason(TagWriteResult result) {
       return "The file does not exist.";
     case TagWriteResult::FileUnreadable:
       return "The file cannot be read.";
+    case TagWriteResult::EmptyFile:
+      return "The file holds no tag and no audio.";
     case TagWriteResult::TagTooLarge:
       return "The tag is too large.";
     case TagWriteResult::FolderNotWritable:

@@ -63,5 +63,5 @@ void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {
     dialogs_.processEvents();
   }
   worker.GiveBackUnusedRows();
-  if (worker.MissingCount() > 0) dialogs_.inform(MissingFilesMessage(worker.MissingCount()));
+  if (!worker.MissingFiles().empty()) dialogs_.inform(MissingFilesMessage(worker.MissingFiles()));
 }

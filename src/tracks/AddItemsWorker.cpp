@@ -113,7 +113,7 @@ void AddItemsWorker::AddPlaylistFile(const std::string& path) {
     dialogs_.error(*read.error);
     stopped_ = true;
   }
-  missingCount_ += read.missing;
+  missingFiles_.insert(missingFiles_.end(), read.missingFiles.begin(), read.missingFiles.end());
   std::vector<GridItem> items;
   items.reserve(entries.size());
   for (const std::string& entry : entries) items.push_back(EntryItem(entry));

@@ -44,7 +44,8 @@ class AddItemsWorker {
   ExportFileHook ExportFile;               // export only
 
   // --- state ---------------------------------------------------------------------------------
-  std::int32_t MissingCount() const { return missingCount_; }  // playlist entries skipped
+  // The playlist entries skipped because their file does not exist, in order.
+  const std::vector<std::string>& MissingFiles() const { return missingFiles_; }
   std::int32_t AddedCount() const { return addedCount_; }
   bool Ready() const { return ready_; }                      // false while a folder search runs
   const std::string& lblMode() const { return lblMode_; }
@@ -85,7 +86,7 @@ class AddItemsWorker {
   TFileSearch flSearch_;
   std::unique_ptr<AddItemsView> view_;
   std::vector<GridItem> found_;  // the files of the running folder search
-  std::int32_t missingCount_ = 0;
+  std::vector<std::string> missingFiles_;
   std::int32_t addedCount_ = 0;
   bool ready_ = true;
   std::int32_t folderCount_ = 0;  // folders the running search entered

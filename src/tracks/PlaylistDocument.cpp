@@ -181,7 +181,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   playlistName_ = source == autosavePath_ ? std::string() : source;
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);
-  if (read.missing > 0) dialogs_.inform(MissingFilesMessage(read.missing));
+  if (read.missing > 0) dialogs_.inform(MissingFilesMessage(read.missingFiles));
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "dialogs/ListedLines.h"
 #include "platform/PathParts.h"
 
 namespace {
@@ -277,8 +278,9 @@ std::string ReplaceQuestion(const std::string& path) {
   return "File " + FileNamePart(path) + " already exists. Replace?";
 }
 
-std::string MissingFilesMessage(int missing) {
-  return std::to_string(missing) +
+std::string MissingFilesMessage(const std::vector<std::string>& missingFiles) {
+  return std::to_string(missingFiles.size()) +
          " MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
-         "locations.";
+         "locations." +
+         ListedLines(missingFiles);
 }

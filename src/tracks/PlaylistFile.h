@@ -92,5 +92,6 @@ std::string WriteErrorText(const std::string& path);
 std::string ReplaceQuestion(const std::string& path);
 
 // The information shown after entries of a playlist file were skipped because their file
-// does not exist; "\r\n" is the box's line break.
-std::string MissingFilesMessage(int missing);
+// does not exist: how many, and their paths (kMaxListedFiles of them, then how many more);
+// "\r\n" is the box's line break.
+std::string MissingFilesMessage(const std::vector<std::string>& missingFiles);

@@ -8,8 +8,9 @@
 class DesktopShell {
  public:
   virtual ~DesktopShell() = default;
-  // Hands an existing file to the desktop to be opened with its default program.
-  virtual void openDocument(const std::string& path) = 0;
+  // Hands an existing file to the desktop to be opened with its default program; false when no
+  // program could be started for it.
+  virtual bool openDocument(const std::string& path) = 0;
   // Shows the About box modally.
   virtual void showAbout() = 0;
 };

@@ -20,6 +20,12 @@ std::string FindHelpPage(const std::vector<std::string>& folders, platform::File
   return {};
 }
 
+std::string HelpPageNotOpenedMessage(const std::string& path) {
+  return "The help page could not be opened: no program to show it could be started.\r\n"
+         "It is here:\r\n" +
+         path;
+}
+
 std::vector<std::string> HelpPageFolders(const std::string& programPath,
                                          const std::string& installedDataFolder) {
   std::vector<std::string> folders;

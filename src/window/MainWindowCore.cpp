@@ -196,7 +196,8 @@ void MainWindowCore::mniViewTree1Click() {
 
 void MainWindowCore::actHelpExecute() {
   const std::string page = FindHelpPage(helpFolders_, tables_.fileSystem());
-  if (!page.empty() && desktop_) desktop_->openDocument(page);
+  if (page.empty() || !desktop_) return;
+  if (!desktop_->openDocument(page)) dialogs_.error(HelpPageNotOpenedMessage(page));
 }
 
 void MainWindowCore::actAboutExecute() {

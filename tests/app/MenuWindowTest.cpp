@@ -352,6 +352,17 @@ TEST_F(MenuWindowTest, F1OpensTheHelpPageWhenThereIsOne) {
   EXPECT_EQ(desktop_.opened, std::vector<std::string>{page});
 }
 
+TEST_F(MenuWindowTest, F1SaysWhereTheHelpPageIsWhenItCannotBeShown) {
+  const std::string page = dir_.write("help/help.html", "<html></html>");
+  desktop_.failOpen = true;
+  QTest::keyClick(window_.get(), Qt::Key_F1);
+  EXPECT_EQ(desktop_.opened, std::vector<std::string>{page});
+  EXPECT_EQ(dialogs_.texts(DialogKind::Error),
+            std::vector<std::string>{"The help page could not be opened: no program to show it "
+                                     "could be started.\r\nIt is here:\r\n" +
+                                     page});
+}
+
 TEST(AboutBoxTest, ShowsTheProductAndClosesWithOK) {
   TfrmAbout about;
   EXPECT_EQ(about.windowTitle(), "About");

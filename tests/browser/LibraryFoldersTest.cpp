@@ -19,6 +19,8 @@ TEST(LibraryFoldersTest, TheFileIsReadLeniently) {
   const std::vector<Case> cases = {
       {"one a line", "/music\n/audio books\n", {"/music", "/audio books"}},
       {"Windows line ends, no last line break", "/music\r\n/audio", {"/music", "/audio"}},
+      // In a file of LF line ends a CR is part of a name.
+      {"a name ending in CR", "# header\n/music\r\n/audio\n", {"/music\r", "/audio"}},
       {"byte order mark", "\xEF\xBB\xBF/music\n", {"/music"}},
       {"comments, blanks, relative paths", "# mine\n\n   \nmusic\n/music\n", {"/music"}},
       {"trailing slashes and repeats", "/music/\n/music\n//\n", {"/music", "/"}},
@@ -49,6 +51,13 @@ TEST(LibraryFoldersTest, WritingCreatesTheFolderAndReplacesTheFileInOneStep) {
   EXPECT_EQ(ReadLibraryFolders(fs, "/home/u/.local/share/Songloom/library-folders.txt"),
             (Strings{"/music", "/audio"}));
   EXPECT_EQ(fs.filePaths().size(), 1u);
+}
+
+TEST(LibraryFoldersTest, AFolderWhoseNameEndsInACarriageReturnComesBackAsItWas) {
+  platform::MemoryFileSystem fs;
+  const Strings folders = {"/music/odd\r", "/music/\rodd", "/audio"};
+  ASSERT_TRUE(WriteLibraryFolders(fs, "/data/folders.txt", folders));
+  EXPECT_EQ(ReadLibraryFolders(fs, "/data/folders.txt"), folders);
 }
 
 }  // namespace

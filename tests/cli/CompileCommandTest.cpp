@@ -59,11 +59,11 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
     std::int64_t copyFailsAt = -1;
     bool fileInTheWay = false;
     std::string err;
+    std::string destination = "";  // none: dest
   };
-  const std::string a = dir.file("lists/a.mp3");
   const std::string missingMessage =
-      "missing MP3 files in your playlist.\nPlease, remove the missing files from playlist,\n"
-      "and then click on Create MP3 Compilation...\nThese files do not exist:\n";
+      "missing MP3 files in your playlist.\nPlease, remove the missing files from the playlist "
+      "file,\nand then run songloom-cli compile again.\nThese files do not exist:\n";
   std::string manyLines, manyListed;
   for (int i = 1; i <= 21; ++i) {
     manyLines += std::to_string(i) + ".mp3\r\n";
@@ -72,8 +72,8 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
   const Case cases[] = {
       {.what = "empty",
        .lines = "",
-       .err = "MP3 Playlist is empty!\nAdd MP3s to playlist first,\n"
-              "and then click on Create MP3 Compilation...\n"},
+       .err = "MP3 Playlist is empty!\nAdd MP3s to the playlist file first,\n"
+              "and then run songloom-cli compile again.\n"},
       {.what = "missing",
        .lines = "a.mp3\r\ngone.mp3\r\nsub/b.mp3\r\nalso gone.mp3\r\n",
        .err = "There are 2 " + missingMessage + dir.file("lists/gone.mp3") + "\n" +
@@ -86,11 +86,17 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
        .err = "There is not enough disk space to create a compilation.\nPlease, select another "
               "drive, or free up a space on drive " +
               folder + "\nThere must be at least " + SizeText(kTotal) + " of free space.\n"},
-      {.what = "folder", .fileInTheWay = true, .err = "Cannot create folder.\n"},
+      {.what = "folder",
+       .fileInTheWay = true,
+       .err = "Cannot create folder.\n" + folder + "\nA file has that name.\n"},
+      {.what = "no parent",
+       .err = "Cannot create folder.\n" + dir.file("nowhere/Road Trip") +
+              "\nThe folder it goes in does not exist.\n",
+       .destination = dir.file("nowhere")},
       {.what = "copy",
        .copyFailsAt = 0,
        .err = folder + "/2 b.mp3\nMP3 Compilation was created in the following folder:\n" + folder +
-              "\nbut these files could not be copied:\n" + a + "\n"},
+              "\nbut these copies could not be made:\n" + folder + "/1 a.mp3\n"},
   };
   for (const Case& c : cases) {
     std::error_code ec;
@@ -102,7 +108,9 @@ TEST_F(CompileCommandTest, EveryFailureIsToldAndExitsWith1) {
     fs.freeSpaceOverride = c.freeSpace;
     fs.copyFailsAtCall = c.copyFailsAt;
     std::ostringstream out, err;
-    EXPECT_EQ(RunCompileCommand({.playlist = list, .destination = dest}, out, err, fs), 1) << c.what;
+    const std::string destination = c.destination.empty() ? dest : c.destination;
+    EXPECT_EQ(RunCompileCommand({.playlist = list, .destination = destination}, out, err, fs), 1)
+        << c.what;
     EXPECT_EQ(out.str(), "") << c.what;
     EXPECT_EQ(err.str(), c.err) << c.what;
   }
@@ -170,7 +178,7 @@ TEST_F(CompileCommandTest, OptionsGoAnywhereAroundThePaths) {
       {{"--target", "nonsense", "l.m3u", "d"}, "nonsense", false, false},
   };
   for (const Case& c : cases) {
-    const std::optional<CompileArguments> arguments = ParseCompileArguments(c.args);
+    const auto arguments = ParseCompileArguments(c.args);
     ASSERT_TRUE(arguments) << c.target;
     EXPECT_EQ(arguments->playlist, "l.m3u");
     EXPECT_EQ(arguments->destination, "d");
@@ -244,6 +252,16 @@ TEST_F(CompileCommandTest, NamesTheStickCannotTakeAreChangedAndTold) {
       << err.str();
 }
 
+// A playlist file named with a line break gives a folder whose name is printed on one line.
+TEST_F(CompileCommandTest, AFolderNameWithALineBreakIsPrintedOnOneLine) {
+  dir.write("lists/a.mp3", kTrackA);
+  const std::string list = dir.write("lists/Road\nTrip.m3u", "a.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest}, out, err), 0);
+  EXPECT_EQ(out.str(), dest + "/Road_Trip\n");
+  EXPECT_EQ(SortedFolderNames(dest), std::vector<std::string>{"Road_Trip"});
+}
+
 TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
   struct Case {
     std::vector<std::string> args;
@@ -262,8 +280,8 @@ TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
       {{}, false},
   };
   for (const Case& c : cases) {
-    const std::optional<CompileArguments> arguments = ParseCompileArguments(c.args);
-    ASSERT_EQ(arguments.has_value(), c.fits) << c.args.size();
+    const auto arguments = ParseCompileArguments(c.args);
+    ASSERT_EQ(static_cast<bool>(arguments), c.fits) << c.args.size();
     if (!arguments) continue;
     EXPECT_EQ(arguments->playlist, "l.m3u");
     EXPECT_EQ(arguments->destination, "d");

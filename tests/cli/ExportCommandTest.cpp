@@ -125,6 +125,57 @@ TEST_F(ExportCommandTest, EveryFailureIsToldAndExitsWith1) {
   EXPECT_EQ(SortedFolderNames(dir.path()), (std::vector<std::string>{"music"}));
 }
 
+// Only an extension the export writes is replaced: a name with a dot of its own keeps it.
+TEST_F(ExportCommandTest, OnlyTheExportsOwnExtensionsAreReplaced) {
+  struct Case {
+    std::string out, written;
+  };
+  const Case cases[] = {
+      {"list.txt", "list.txt"},
+      {"list.TXT", "list.txt"},
+      {"list.htm", "list.html"},
+      {"list.html", "list.html"},
+      {"list", "list.html"},
+      {"Mr. Brightside", "Mr. Brightside.html"},
+      {"v1.2 mix.txt", "v1.2 mix.txt"},
+      {"songs.m3u", "songs.m3u.html"},
+  };
+  for (const Case& c : cases) {
+    TempDir where;
+    std::ostringstream cout, cerr;
+    EXPECT_EQ(RunSongloomCli({"export", list, where.file(c.out), "--columns", "#"}, cout, cerr), 0);
+    EXPECT_EQ(cout.str(), where.file(c.written) + "\n") << c.out;
+    EXPECT_EQ(SortedFolderNames(where.path()), std::vector<std::string>{c.written}) << c.out;
+  }
+}
+
+// A folder is no file to write: nothing is written, least of all a hidden ".html" in it.
+TEST_F(ExportCommandTest, AFolderIsRefusedAsTheFileToWrite) {
+  const std::string out = dir.mkdir("out");
+  for (const std::string& target : {out + "/", out, out + "/.", dir.file("new/")}) {
+    SCOPED_TRACE(target);
+    std::ostringstream cout, cerr;
+    EXPECT_EQ(RunSongloomCli({"export", list, target}, cout, cerr), 1);
+    EXPECT_EQ(cout.str(), "");
+    EXPECT_EQ(cerr.str(), "songloom-cli: " + target + " is a folder: name the file to export to\n");
+  }
+  EXPECT_TRUE(SortedFolderNames(out).empty());
+  EXPECT_EQ(SortedFolderNames(dir.path()), (std::vector<std::string>{"music", "out"}));
+}
+
+// A playlist named by a relative path still gives full paths, as the window's export does.
+TEST_F(ExportCommandTest, ThePathColumnHoldsFullPaths) {
+  const std::string relative =
+      std::filesystem::relative(list, std::filesystem::current_path()).string();
+  ASSERT_FALSE(relative.starts_with("/"));
+  EXPECT_EQ(Run({"export", relative, dir.file("paths.txt"), "--columns", "Path"}), 0);
+  const std::string text = ReadFileBytes(dir.file("paths.txt"));
+  EXPECT_NE(text.find("\r\n" + Padded(dir.file("music/a.mp3"), 100) + "\r\n" +
+                      Padded(dir.file("music/b.mp3"), 100) + "\r\n"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(ExportCommandTest, ArgumentsThatDoNotFitShowTheUsage) {
   for (const Args& args :
        std::vector<Args>{{"export"},
@@ -134,7 +185,7 @@ TEST_F(ExportCommandTest, ArgumentsThatDoNotFitShowTheUsage) {
                          {"export", "--columns", "#", "--columns", "#", list, "a.txt"}}) {
     std::ostringstream cout, cerr;
     EXPECT_EQ(RunSongloomCli(args, cout, cerr, fs), 2) << args.size();
-    EXPECT_TRUE(cerr.str().starts_with("usage:"));
+    EXPECT_NE(cerr.str().find("usage: songloom-cli export "), std::string::npos) << cerr.str();
   }
 }
 

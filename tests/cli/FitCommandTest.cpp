@@ -72,13 +72,14 @@ TEST_F(FitCommandTest, MissingTracksAreLeftOutAndCounted) {
                        "files do not exist\n");
 }
 
+// Nothing is ever copied by fit: its message does not say so.
 TEST_F(FitCommandTest, WhatStopsThePlanIsAnError) {
   const std::string list = Playlist({64, 4864});
   EXPECT_EQ(Fit({"fit", list, "--target", "audio-cd"}), 1);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "The track \"b\"\n(" + dir.file("lists/b.mp3") +
                            ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
-                           "1:20:00.\nNothing was copied.\n");
+                           "1:20:00.\n");
 }
 
 TEST_F(FitCommandTest, AnUnknownTargetOrPlaylistIsAnError) {

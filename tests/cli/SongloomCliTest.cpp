@@ -11,43 +11,122 @@
 
 namespace {
 
-TEST(SongloomCliTest, WrongUseShowsTheUsageAndExits2) {
-  const std::vector<std::vector<std::string>> cases = {
-      {},
-      {"info"},
-      {"play", "a.mp3"},
-      {"INFO", "a.mp3"},
-      {"compile", "list.m3u"},
-      {"compile", "list.m3u", "dest", "--target"},
-      {"compile", "list.m3u", "dest", "--target", "usb", "--target", "car"},
-      {"compile", "list.m3u", "dest", "--bogus"},
-      {"compile", "list.m3u", "dest", "more"},
-      {"fit", "list.m3u"},
-      {"fit", "--target", "usb"},
-      {"fit", "list.m3u", "--target"},
-      {"fit", "list.m3u", "other.m3u", "--target", "usb"},
-      {"list"},
-      {"tag"},
-      {"tag", "a.mp3", "--title"},
-      {"library", "--root"},
-      {"library", "--search", "a", "--search", "b"}};
-  for (const auto& args : cases) {
+const std::string kProgramUsage =
+    "usage: songloom-cli info FILE...\n"
+    "       songloom-cli playlist FILE\n"
+    "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
+    "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
+    "       songloom-cli list FOLDER\n"
+    "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
+    "                        [--genre G] [--comment C]\n"
+    "       songloom-cli library [--root DIR]... [--search TEXT]\n"
+    "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
+    "       songloom-cli fit PLAYLIST --target NAME\n"
+    "       songloom-cli COMMAND --help\n"
+    "       songloom-cli --help | --version\n"
+    "  targets: folder, audio-cd, data-cd, dvd, usb, car\n";
+
+// Without a command, or with one it does not know, the whole usage; a command used wrongly shows
+// its own, after naming what does not fit where that is more than a path too many or too few.
+TEST(SongloomCliTest, WrongUseNamesWhatDoesNotFitAndExits2) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string err;  // its beginning, up to the command's usage
+  };
+  const std::vector<Case> cases = {
+      {{}, kProgramUsage},
+      {{"play", "a.mp3"}, "songloom-cli: unknown command play\n" + kProgramUsage},
+      {{"INFO", "a.mp3"}, "songloom-cli: unknown command INFO\n" + kProgramUsage},
+      {{"--frobnicate"}, "songloom-cli: unknown option --frobnicate\n" + kProgramUsage},
+      {{"info"}, "usage: songloom-cli info FILE...\n"},
+      {{"info", "--verbose", "a.mp3"},
+       "songloom-cli: unknown option --verbose\nusage: songloom-cli info FILE...\n"},
+      {{"playlist", "a.m3u", "b.m3u"}, "usage: songloom-cli playlist FILE\n"},
+      {{"compile", "list.m3u"}, "usage: songloom-cli compile "},
+      {{"compile", "list.m3u", "dest", "--target"},
+       "songloom-cli: option --target needs a value\nusage: songloom-cli compile "},
+      {{"compile", "list.m3u", "dest", "--target", "usb", "--target", "car"},
+       "songloom-cli: option --target is given twice\nusage: songloom-cli compile "},
+      {{"compile", "list.m3u", "dest", "--bogus"},
+       "songloom-cli: unknown option --bogus\nusage: songloom-cli compile "},
+      {{"compile", "list.m3u", "dest", "more"}, "usage: songloom-cli compile "},
+      {{"fit", "list.m3u"}, "songloom-cli: option --target is needed\nusage: songloom-cli fit "},
+      {{"fit", "--target", "usb"}, "usage: songloom-cli fit "},
+      {{"fit", "list.m3u", "other.m3u", "--target", "usb"}, "usage: songloom-cli fit "},
+      {{"list"}, "usage: songloom-cli list FOLDER\n"},
+      {{"tag"}, "usage: songloom-cli tag "},
+      {{"tag", "a.mp3", "--title"},
+       "songloom-cli: option --title needs a value\nusage: songloom-cli tag "},
+      {{"tag", "a.mp3", "--track", "5"},
+       "songloom-cli: unknown option --track\nusage: songloom-cli tag "},
+      {{"library", "--root"},
+       "songloom-cli: option --root needs a value\nusage: songloom-cli library "},
+      {{"library", "--search", "a", "--search", "b"},
+       "songloom-cli: option --search is given twice\nusage: songloom-cli library "},
+      {{"export", "list.m3u", "out.txt", "--colums", "#"},
+       "songloom-cli: unknown option --colums\nusage: songloom-cli export "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
     std::ostringstream out, err;
-    EXPECT_EQ(RunSongloomCli(args, out, err), 2) << args.size();
+    EXPECT_EQ(RunSongloomCli(c.args, out, err), 2);
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(err.str(),
-              "usage: songloom-cli info FILE...\n"
-              "       songloom-cli playlist FILE\n"
-              "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-              "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-              "       songloom-cli list FOLDER\n"
-              "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
-              "                        [--genre G] [--comment C]\n"
-              "       songloom-cli library [--root DIR]... [--search TEXT]\n"
-              "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
-              "       songloom-cli fit PLAYLIST --target NAME\n"
-              "  targets: folder, audio-cd, data-cd, dvd, usb, car\n");
+    EXPECT_TRUE(err.str().starts_with(c.err)) << err.str();
   }
+}
+
+// Help asked for is the output, not an error: on stdout, status 0, for the program and for each
+// command wherever --help stands among its options.
+TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string start;
+  };
+  const std::vector<Case> cases = {
+      {{"--version"}, "songloom-cli 2.0\n"},
+      {{"--help"}, "songloom-cli: Songloom without a window."},
+      {{"-h"}, "songloom-cli: Songloom without a window."},
+      {{"info", "--help"}, "usage: songloom-cli info FILE...\n\nPrints a header line"},
+      {{"compile", "list.m3u", "--help"},
+       "usage: songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
+       "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
+       "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
+      {{"export", "--help"},
+       "usage: songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
+       "  columns: #, Track Name, File Name, Artist, Title, Size, Duration, Year, Album, Genre, "
+       "Bitrate, Path\n\nExports"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSongloomCli(c.args, out, err), 0);
+    EXPECT_TRUE(out.str().starts_with(c.start)) << out.str();
+    EXPECT_EQ(err.str(), "");
+  }
+  std::ostringstream out, err;
+  RunSongloomCli({"--help"}, out, err);
+  EXPECT_TRUE(out.str().ends_with(kProgramUsage)) << out.str();
+  // Every command tells what it does.
+  for (const char* command :
+       {"info", "playlist", "compile", "list", "tag", "library", "export", "fit"}) {
+    std::ostringstream help, none;
+    EXPECT_EQ(RunSongloomCli({command, "--help"}, help, none), 0);
+    EXPECT_NE(help.str().find("\n\n"), std::string::npos) << command;
+  }
+}
+
+// After "--" the tag command takes "--help" for a file's name.
+TEST(SongloomCliTest, HelpAfterTheEndOfTheOptionsIsAFile) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"tag", "--", "--help"}, out, err), 1);
+  EXPECT_EQ(err.str(), "songloom-cli: no such file: --help\n");
+}
+
+TEST(SongloomCliTest, TheExecutablePrintsItsHelp) {
+  const CliRun run = RunCliExecutable({"fit", "--help"}, false);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME\n"))
+      << run.output;
 }
 
 TEST(SongloomCliTest, InfoRunsOverEveryFile) {

@@ -54,8 +54,8 @@ TEST(TagCommandTest, OptionsGoAnywhereAndNeedTheirValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
-    const std::optional<TagArguments> parsed = ParseTagArguments(c.args);
-    ASSERT_EQ(parsed.has_value(), c.files.has_value());
+    const auto parsed = ParseTagArguments(c.args);
+    ASSERT_EQ(static_cast<bool>(parsed), c.files.has_value());
     if (!parsed) continue;
     EXPECT_EQ(parsed->files, *c.files);
     EXPECT_EQ(parsed->title, c.title);
@@ -145,6 +145,18 @@ TEST(TagCommandTest, AFileThatCannotBeWrittenIsNamedWithTheReason) {
   TID3v2 tag;
   ASSERT_TRUE(tag.LoadTag(b));
   EXPECT_EQ(tag.title(), "New");
+}
+
+// A 0-byte file has nothing a tag could be put on: the message says so, and it stays empty.
+TEST(TagCommandTest, AnEmptyFileIsSaidToHoldNoTagAndNoAudio) {
+  TempDir dir;
+  const std::string empty = dir.write("empty.mp3", "");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTagCommand(*ParseTagArguments({empty, "--title", "New"}), out, err), 1);
+  EXPECT_EQ(err.str(), "songloom-cli: Cannot write the tag of file \"" + empty +
+                           "\". The file holds no tag and no audio. The file is unchanged.\n");
+  EXPECT_EQ(ReadFileBytes(empty), "");
+  EXPECT_EQ(out.str(), InfoHeaderLine() + "\n" + empty + "\t0.000\t0\t0\t\t\t\t\t\t\n");
 }
 
 // Real files made by other programs: each keeps its audio, its ID3v1 block and its other texts.

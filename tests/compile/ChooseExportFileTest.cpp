@@ -18,7 +18,8 @@ TEST(ChooseExportFileTest, FilterExtensions) {
   EXPECT_EQ(FilterExtension("M3U Playlist|*.m3u", 0), ".m3u");
 }
 
-// The chosen filter's extension replaces the typed one, and the format follows it.
+// The chosen filter's extension replaces a typed one of the export's (".txt", ".html", ".htm");
+// any other ending is part of the name, and the extension is added to it.
 TEST(ChooseExportFileTest, TheExtensionFollowsTheFilter) {
   TempDir dir;
   struct Case {
@@ -27,8 +28,16 @@ TEST(ChooseExportFileTest, TheExtensionFollowsTheFilter) {
     const char* path;
   };
   const std::vector<Case> cases = {
-      {"list.htm", 1, "list.html"}, {"list.htm", 0, "list.txt"}, {"list", 0, "list.txt"},
-      {"list.TXT", 1, "list.html"}, {"a.b.c", 1, "a.b.html"},
+      {"list.htm", 1, "list.html"},
+      {"list.htm", 0, "list.txt"},
+      {"list", 0, "list.txt"},
+      {"list.TXT", 1, "list.html"},
+      {"list.txt", 0, "list.txt"},
+      {"list.HTML", 1, "list.html"},
+      {"a.b.c", 1, "a.b.c.html"},
+      {"Mr. Brightside", 1, "Mr. Brightside.html"},
+      {"Mr. Brightside", 0, "Mr. Brightside.txt"},
+      {".txt", 1, ".txt.html"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);

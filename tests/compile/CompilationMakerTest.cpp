@@ -119,7 +119,10 @@ TEST_F(CompilationMakerTest, FolderNameIsNotTakenYet) {
       EXPECT_EQ(result.folder, target.path() + "/" + c.created);
       EXPECT_EQ(SortedFolderNames(result.folder).size(), 2u);
     } else {
-      EXPECT_EQ(local.texts(DialogKind::Inform), std::vector<std::string>{"Cannot create folder."});
+      const std::string taken = target.path() + "/" + c.files.back();
+      EXPECT_EQ(local.texts(DialogKind::Inform),
+                std::vector<std::string>{"Cannot create folder.\r\n" + taken +
+                                         "\r\nA file has that name."});
       EXPECT_EQ(SortedFolderNames(target.path()).size(), c.folders.size() + c.files.size());
       for (const std::string& file : c.files) EXPECT_EQ(ReadFileBytes(target.file(file)), "keep");
     }
@@ -130,8 +133,21 @@ TEST_F(CompilationMakerTest, AFailingCreationIsReported) {
   fs.failCreateDirectory = true;
   const CompilationResult result = Make(Playlist(1), dest);
   EXPECT_EQ(result.outcome, CompilationOutcome::CannotCreateFolder);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create folder."});
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create folder.\r\n" + dest +
+                                                 "/Untitled\r\nThe folder it goes in is not "
+                                                 "writable."});
   EXPECT_TRUE(SortedFolderNames(dest).empty());
+}
+
+// A destination typed on the command line may lack its parent: the message says which folder
+// could not be made, and why.
+TEST_F(CompilationMakerTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
+  const std::string nowhere = dir.file("nowhere/dest");
+  const CompilationResult result = Make(Playlist(1), nowhere);
+  EXPECT_EQ(result.outcome, CompilationOutcome::CannotCreateFolder);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Cannot create folder.\r\n" + nowhere +
+                                                 "/Untitled\r\nThe folder it goes in does not "
+                                                 "exist."});
 }
 
 TEST_F(CompilationMakerTest, FolderNameComesFromThePlaylistName) {
@@ -187,10 +203,11 @@ TEST_F(CompilationMakerTest, AFileThatCouldNotBeCopiedIsNamedInsteadOfSuccess) {
   fs.copyFailsAtCall = 1;
   const CompilationResult result = Make(playlist, dest);
   EXPECT_EQ(result.outcome, CompilationOutcome::FilesNotCopied);
-  EXPECT_EQ(result.notCopied, std::vector<std::string>{playlist.sources[1]});
+  EXPECT_EQ(result.notCopied, std::vector<std::string>{dest + "/Untitled/2 2.mp3"});
   EXPECT_TRUE(dialogs.texts(DialogKind::Inform).empty());
-  EXPECT_EQ(dialogs.texts(DialogKind::Error), std::vector<std::string>{FilesNotCopiedMessage(
-                                                  dest + "/Untitled", {playlist.sources[1]})});
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            std::vector<std::string>{
+                FilesNotCopiedMessage(dest + "/Untitled", {dest + "/Untitled/2 2.mp3"})});
   EXPECT_EQ(SortedFolderNames(result.folder), (std::vector<std::string>{"1 1.mp3", "3 3.mp3"}));
 }
 
@@ -205,9 +222,27 @@ TEST_F(CompilationMakerTest, AHalfCopyThatCouldNotBeRemovedIsNamedAsLeftBehind) 
   EXPECT_EQ(Messages(),
             std::vector<std::string>{
                 "MP3 Compilation was created in the following folder:\r\n" + folder +
-                "\r\nbut these files could not be copied:\r\n" + playlist.sources[1] +
+                "\r\nbut these copies could not be made:\r\n" + folder + "/2 2.mp3" +
                 "\r\nThese incomplete files could not be removed:\r\n" + folder + "/2 2.mp3"});
   EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
+}
+
+// A full disk fails every copy after it; a track the playlist holds three times is three copies,
+// each named.
+TEST_F(CompilationMakerTest, CopiesThatFailAreNamedNotTheirSource) {
+  CompilationPlaylist playlist = Playlist(1);
+  for (int i = 0; i < 2; ++i) {
+    playlist.sources.push_back(playlist.sources.front());
+    playlist.totalSize += kTrackSize;
+  }
+  fs.failCopy = true;
+  fs.failedCopyLeavesBytes = 50;
+  Make(playlist, dest);
+  const std::string folder = dest + "/Untitled";
+  EXPECT_EQ(Messages(), std::vector<std::string>{
+                            "MP3 Compilation was created in the following folder:\r\n" + folder +
+                            "\r\nbut these copies could not be made:\r\n" + folder +
+                            "/1 1.mp3\r\n" + folder + "/2 1.mp3\r\n" + folder + "/3 1.mp3"});
 }
 
 TEST_F(CompilationMakerTest, EmptyOrMissingStopsBeforeTheFolderDialog) {
@@ -437,11 +472,11 @@ TEST_F(CompilationTargetTest, AFailedCopyOnTheSecondDiscIsNamedWithBothFolders) 
   dialogs.willChooseFolder(dest);
   const CompilationResult result = MakeFor(playlist, For(CompilationTarget::AudioCd, true));
   EXPECT_EQ(result.outcome, CompilationOutcome::FilesNotCopied);
-  EXPECT_EQ(result.notCopied, std::vector<std::string>{playlist.sources[2]});
+  const std::string copy = dest + "/Road Trip (Disc 2)/1 c.mp3";
+  EXPECT_EQ(result.notCopied, std::vector<std::string>{copy});
   EXPECT_EQ(dialogs.texts(DialogKind::Error),
             std::vector<std::string>{FilesNotCopiedMessage(
-                {dest + "/Road Trip (Disc 1)", dest + "/Road Trip (Disc 2)"},
-                {playlist.sources[2]})});
+                {dest + "/Road Trip (Disc 1)", dest + "/Road Trip (Disc 2)"}, {copy})});
 }
 
 TEST_F(CompilationTargetTest, TheCarGetsSubfoldersOf255Files) {
@@ -471,7 +506,7 @@ TEST_F(CompilationTargetTest, NamesTheRulesChangeAreListedInTheLastMessage) {
   EXPECT_EQ(SortedFolderNames(folder),
             (std::vector<std::string>{"1 What_.mp3", "2 fine.mp3", "3 a_b.mp3"}));
   EXPECT_EQ(Messages(), std::vector<std::string>{
-                            CompilationSuccessMessage(folder) +
+                            CompilationSuccessMessage(folder, CompilationTarget::UsbStick) +
                             "\r\nThese names were changed for the USB stick (FAT32):\r\n"
                             "Best: Of → Best_ Of\r\n1 What?.mp3 → 1 What_.mp3\r\n"
                             "3 a:b.mp3 → 3 a_b.mp3"});
@@ -494,6 +529,56 @@ TEST_F(CompilationTargetTest, WithSeveralDiscsAChangedNameIsToldWithItsFolder) {
                             CompilationSuccessMessage(result.folders) +
                             "\r\nThese names were changed for the Data CD:\r\n"
                             "Road Trip (Disc 3)/1 " + longName + ".mp3 → " + cut});
+}
+
+// The stick and the car are not burnt: their message says the folder is ready for the stick.
+TEST_F(CompilationTargetTest, TheSticksSuccessMessageIsItsOwn) {
+  const std::pair<CompilationTarget, std::string> cases[] = {
+      {CompilationTarget::Folder, "\r\nNow you can burn it on CD/DVD"},
+      {CompilationTarget::DataCd, "\r\nNow you can burn it on CD/DVD"},
+      {CompilationTarget::UsbStick, "\r\nIt is ready to copy to your USB stick"},
+      {CompilationTarget::CarStereo, "\r\nIt is ready to copy to the USB stick of your car"},
+  };
+  for (const auto& [target, advice] : cases) {
+    TempDir where;
+    ScriptedDialogs local;
+    CompilationMaker fresh(local, fs);
+    local.willChooseFolder(where.path());
+    fresh.Make(Timed({"a.mp3"}, {kMinute}), For(target));
+    const std::vector<std::string> shown = local.texts(DialogKind::Inform);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(
+        shown[0].starts_with("MP3 Compilation was successfully created in the following "
+                             "folder:\r\n" +
+                             where.path() + "/Road Trip" + advice))
+        << shown[0];
+  }
+}
+
+// Whatever the target, the folder is neither hidden nor named over two lines.
+TEST_F(CompilationTargetTest, AFolderNameIsVisibleAndOnOneLine) {
+  struct Case {
+    std::string playlist, folder;
+  };
+  const Case cases[] = {{"/lists/Road\nTrip.m3u", "Road_Trip"},
+                        {"/lists/Tab\there\r.m3u", "Tab_here_"},
+                        {"/lists/..m3u", "_"},
+                        {"/lists/.hidden.m3u", "_hidden"}};
+  for (const CompilationTarget target :
+       {CompilationTarget::Folder, CompilationTarget::DataCd, CompilationTarget::UsbStick}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.playlist);
+      TempDir where;
+      ScriptedDialogs local;
+      CompilationMaker fresh(local, fs);
+      local.willChooseFolder(where.path());
+      CompilationPlaylist playlist = Timed({"a.mp3"}, {kMinute});
+      playlist.name = c.playlist;
+      EXPECT_EQ(fresh.Make(playlist, For(target)).folder, where.path() + "/" + c.folder)
+          << static_cast<int>(target);
+      EXPECT_EQ(SortedFolderNames(where.path()), std::vector<std::string>{c.folder});
+    }
+  }
 }
 
 TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyStillMakesItsFolder) {

@@ -8,9 +8,9 @@
 namespace {
 
 TEST(CompilationMessagesTest, TextsOfTheChecks) {
-  EXPECT_STREQ(kEmptyPlaylistMessage,
-               "MP3 Playlist is empty!\r\nAdd MP3s to playlist first,\r\nand then click on "
-               "Create MP3 Compilation...");
+  EXPECT_EQ(EmptyPlaylistMessage(),
+            "MP3 Playlist is empty!\r\nAdd MP3s to playlist first,\r\nand then click on "
+            "Create MP3 Compilation...");
   EXPECT_EQ(MissingFilesCompilationMessage(3),
             "There are 3 missing MP3 files in your playlist.\r\nPlease, remove the missing files "
             "from playlist,\r\nand then click on Create MP3 Compilation...");
@@ -18,6 +18,45 @@ TEST(CompilationMessagesTest, TextsOfTheChecks) {
             "There is not enough disk space to create a compilation.\r\nPlease, select another "
             "drive, or free up a space on drive /media/stick/Untitled\r\nThere must be at least "
             "2.38 MB of free space.");
+}
+
+// The command line has no button to click: its advice names the command.
+TEST(CompilationMessagesTest, TheCommandLineIsToldToRunTheCommandAgain) {
+  EXPECT_EQ(EmptyPlaylistMessage(CompilationFrontEnd::CommandLine),
+            "MP3 Playlist is empty!\r\nAdd MP3s to the playlist file first,\r\nand then run "
+            "songloom-cli compile again.");
+  EXPECT_EQ(MissingFilesCompilationMessage(3, CompilationFrontEnd::CommandLine),
+            "There are 3 missing MP3 files in your playlist.\r\nPlease, remove the missing files "
+            "from the playlist file,\r\nand then run songloom-cli compile again.");
+}
+
+TEST(CompilationMessagesTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
+  EXPECT_EQ(CannotCreateFolderMessage("/d/Mix", "A file has that name."),
+            "Cannot create folder.\r\n/d/Mix\r\nA file has that name.");
+}
+
+// The stick and the car get their own advice; a folder and the discs keep the written one.
+TEST(CompilationMessagesTest, TheSuccessAdviceSuitsTheTarget) {
+  const std::string burn =
+      "Now you can burn it on CD/DVD using your favorite burning software\r\n"
+      "(e.g. Nero), or copy it to your portable MP3 player or memory card.";
+  const std::pair<CompilationTarget, std::string> cases[] = {
+      {CompilationTarget::Folder, burn},
+      {CompilationTarget::AudioCd, burn},
+      {CompilationTarget::DataCd, burn},
+      {CompilationTarget::Dvd, burn},
+      {CompilationTarget::UsbStick,
+       "It is ready to copy to your USB stick: its names fit the stick,\r\n"
+       "and their numbers keep the playlist's order."},
+      {CompilationTarget::CarStereo,
+       "It is ready to copy to the USB stick of your car stereo: its names fit the car,\r\n"
+       "and their numbers keep the playlist's order."},
+  };
+  for (const auto& [target, advice] : cases)
+    EXPECT_EQ(CompilationSuccessMessage("/d/Mix", target),
+              "MP3 Compilation was successfully created in the following folder:\r\n/d/Mix\r\n" +
+                  advice + "\r\nEnjoy listening your compilation!")
+        << static_cast<int>(target);
 }
 
 TEST(CompilationMessagesTest, SuccessNamesTheFolder) {
@@ -37,27 +76,27 @@ TEST(CompilationMessagesTest, TheFoldersOfSeveralDiscsAreNamedOneALine) {
             "Now you can burn it on CD/DVD using your favorite burning software\r\n"
             "(e.g. Nero), or copy it to your portable MP3 player or memory card.\r\n"
             "Enjoy listening your compilation!");
-  EXPECT_EQ(FilesNotCopiedMessage(folders, {"/m/a.mp3"}),
+  EXPECT_EQ(FilesNotCopiedMessage(folders, {"/d/Mix (Disc 2)/1 a.mp3"}),
             "MP3 Compilation was created in the following folders:\r\n/d/Mix (Disc 1)\r\n"
-            "/d/Mix (Disc 2)\r\nbut these files could not be copied:\r\n/m/a.mp3");
+            "/d/Mix (Disc 2)\r\nbut these copies could not be made:\r\n/d/Mix (Disc 2)/1 a.mp3");
 }
 
-TEST(CompilationMessagesTest, FilesNotCopiedAreListed) {
-  EXPECT_EQ(FilesNotCopiedMessage("/d/Untitled", {"/m/a.mp3", "/m/b.mp3"}),
+TEST(CompilationMessagesTest, CopiesNotMadeAreListed) {
+  EXPECT_EQ(FilesNotCopiedMessage("/d/Untitled", {"/d/Untitled/1 a.mp3", "/d/Untitled/2 b.mp3"}),
             "MP3 Compilation was created in the following folder:\r\n/d/Untitled\r\n"
-            "but these files could not be copied:\r\n/m/a.mp3\r\n/m/b.mp3");
+            "but these copies could not be made:\r\n/d/Untitled/1 a.mp3\r\n/d/Untitled/2 b.mp3");
   EXPECT_EQ(CancelledMessage({}), "Cancelled by User.");
-  EXPECT_EQ(CancelledMessage({"/m/a.mp3"}),
-            "Cancelled by User.\r\nThese files could not be copied:\r\n/m/a.mp3");
+  EXPECT_EQ(CancelledMessage({"/d/U/1 a.mp3"}),
+            "Cancelled by User.\r\nThese copies could not be made:\r\n/d/U/1 a.mp3");
 }
 
 TEST(CompilationMessagesTest, IncompleteCopiesLeftBehindAreNamedLast) {
-  EXPECT_EQ(FilesNotCopiedMessage("/d/U", {"/m/a.mp3", "/m/b.mp3"}, {"/d/U/2 b.mp3"}),
+  EXPECT_EQ(FilesNotCopiedMessage("/d/U", {"/d/U/1 a.mp3", "/d/U/2 b.mp3"}, {"/d/U/2 b.mp3"}),
             "MP3 Compilation was created in the following folder:\r\n/d/U\r\n"
-            "but these files could not be copied:\r\n/m/a.mp3\r\n/m/b.mp3\r\n"
+            "but these copies could not be made:\r\n/d/U/1 a.mp3\r\n/d/U/2 b.mp3\r\n"
             "These incomplete files could not be removed:\r\n/d/U/2 b.mp3");
-  EXPECT_EQ(CancelledMessage({"/m/a.mp3"}, {"/d/U/1 a.mp3"}),
-            "Cancelled by User.\r\nThese files could not be copied:\r\n/m/a.mp3\r\n"
+  EXPECT_EQ(CancelledMessage({"/d/U/1 a.mp3"}, {"/d/U/1 a.mp3"}),
+            "Cancelled by User.\r\nThese copies could not be made:\r\n/d/U/1 a.mp3\r\n"
             "These incomplete files could not be removed:\r\n/d/U/1 a.mp3");
 }
 
@@ -70,18 +109,18 @@ TEST(CompilationMessagesTest, LongListsAreCut) {
   }
   EXPECT_EQ(FilesNotCopiedMessage("/d/U", files),
             "MP3 Compilation was created in the following folder:\r\n/d/U\r\n"
-            "but these files could not be copied:" +
+            "but these copies could not be made:" +
                 listed + "\r\nand 3 more");
   EXPECT_EQ(MissingFilesListMessage(files),
             "These files do not exist:" + listed + "\r\nand 3 more");
   EXPECT_EQ(FilesNotCopiedMessage("/d/U", {"/m/x.mp3"}, files),
             "MP3 Compilation was created in the following folder:\r\n/d/U\r\n"
-            "but these files could not be copied:\r\n/m/x.mp3\r\n"
+            "but these copies could not be made:\r\n/m/x.mp3\r\n"
             "These incomplete files could not be removed:" +
                 listed + "\r\nand 3 more");
   files.resize(20);
   EXPECT_EQ(CancelledMessage(files),
-            "Cancelled by User.\r\nThese files could not be copied:" + listed);
+            "Cancelled by User.\r\nThese copies could not be made:" + listed);
 }
 
 // Copies that do not match, files beside them and tags not written: each kind under its own

@@ -98,7 +98,7 @@ TEST_F(CopyFilesTest, AFailedCopyIsNotedAndTheLoopGoesOn) {
   fs.copyFailsAtCall = 1;
   const CopyOutcome outcome = Copy(sources);
   EXPECT_EQ(outcome.processed, 3);
-  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{sources[1]});
+  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{dest + "/2 2.mp3"});
   EXPECT_EQ(SortedFolderNames(dest), (std::vector<std::string>{"1 1.mp3", "3 3.mp3"}));
   EXPECT_EQ(dialogs.copyProgress()[0].position, 3);
 }
@@ -108,7 +108,7 @@ TEST_F(CopyFilesTest, AHalfCopyIsRemoved) {
   fs.failCopy = true;
   fs.failedCopyLeavesBytes = 4;
   const CopyOutcome outcome = Copy(sources);
-  EXPECT_EQ(outcome.notCopied, sources);
+  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{dest + "/1 1.mp3"});
   EXPECT_TRUE(outcome.leftBehind.empty());
   EXPECT_TRUE(SortedFolderNames(dest).empty());
 }
@@ -119,7 +119,7 @@ TEST_F(CopyFilesTest, AHalfCopyThatCannotBeRemovedIsNamed) {
   fs.failedCopyLeavesBytes = 4;
   fs.failRemove = true;
   const CopyOutcome outcome = Copy(sources);
-  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{sources[1]});
+  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{dest + "/2 2.mp3"});
   EXPECT_EQ(outcome.leftBehind, std::vector<std::string>{dest + "/2 2.mp3"});
   EXPECT_EQ(ReadFileBytes(dest + "/2 2.mp3"), "byte");
 
@@ -228,7 +228,7 @@ TEST_F(CopyFilesTest, AFileInTheWayIsNeitherWrittenOverNorRemoved) {
   const std::vector<std::string> sources = Sources(2);
   dir.write("dest/Untitled/2 2.mp3", "someone else's");
   const CopyOutcome outcome = Copy(sources);
-  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{sources[1]});
+  EXPECT_EQ(outcome.notCopied, std::vector<std::string>{dest + "/2 2.mp3"});
   EXPECT_TRUE(outcome.leftBehind.empty());
   EXPECT_EQ(ReadFileBytes(dest + "/2 2.mp3"), "someone else's");
   EXPECT_EQ(ReadFileBytes(dest + "/1 1.mp3"), "bytes of 1");

@@ -166,6 +166,21 @@ TEST(DeviceNamesTest, FolderNamesHaveNoExtensionAndKeepTheirSuffixWhole) {
     EXPECT_EQ(DeviceSafeFolderName(c.name, c.suffix, *c.profile), c.expected) << c.name;
 }
 
+// Every target's folder is seen and named on one line: control characters and a leading dot
+// become "_".
+TEST(DeviceNamesTest, FolderNamesAreVisibleAndOnOneLineForEveryTarget) {
+  struct FolderCase {
+    std::string name, expected;
+  };
+  const FolderCase cases[] = {
+      {"Road\nTrip", "Road_Trip"}, {"a\tb\r", "a_b_"}, {"\x7f\xc2\x85x", "__x"}, {".", "_"},
+      {".hidden", "_hidden"},      {"", "_"},
+  };
+  for (const TargetProfile& profile : TargetProfiles())
+    for (const FolderCase& c : cases)
+      EXPECT_EQ(DeviceSafeFolderName(c.name, "", profile), c.expected) << profile.caption;
+}
+
 TEST(DeviceNamesTest, NamesInAFolderAreMadeUnique) {
   struct FolderCase {
     const TargetProfile* profile;

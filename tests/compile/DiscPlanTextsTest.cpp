@@ -96,15 +96,12 @@ TEST(DiscPlanTextsTest, AProblemNamesTheTrackAndItsFile) {
   };
   const std::string named = "The track \"Track 2\"\r\n(/m/t2.mp3)\r\n";
   const Case cases[] = {
-      {T::AudioCd,
-       named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:20:00.\r\n"
-               "Nothing was copied."},
-      {T::DataCd,
-       named + "does not fit on one Data CD: it takes 4,294,967,296 bytes, a disc holds "
-               "737,280,000.\r\nNothing was copied."},
+      {T::AudioCd, named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:20:00."},
+      {T::DataCd, named + "does not fit on one Data CD: it takes 4,294,967,296 bytes, a disc holds "
+                          "737,280,000."},
       {T::UsbStick,
        named + "is too large for the USB stick (FAT32): it takes 4,294,967,296 bytes, a file "
-               "there at most 4,294,967,295.\r\nNothing was copied."},
+               "there at most 4,294,967,295."},
       {T::Folder, ""},
   };
   for (const Case& c : cases) {
@@ -115,7 +112,7 @@ TEST(DiscPlanTextsTest, AProblemNamesTheTrackAndItsFile) {
   const TargetProfile& car = ProfileOf(T::UsbStick);
   EXPECT_EQ(PlanProblemMessage(many, PlanDiscs(many, car), car),
             "The playlist holds too many tracks for one folder of the USB stick (FAT32) (at most "
-            "65,534).\r\nNothing was copied.");
+            "65,534).");
 }
 
 TEST(DiscPlanTextsTest, QuestionsAndListsNameTheDiscs) {
@@ -132,6 +129,9 @@ TEST(DiscPlanTextsTest, QuestionsAndListsNameTheDiscs) {
   renamed.resize(23, RenamedCopy{"x?", "x_"});
   const std::string many = RenamedNamesMessage(renamed, ProfileOf(T::UsbStick));
   EXPECT_TRUE(many.ends_with("\r\nx? → x_\r\nand 3 more")) << many;
+  // A line break in an old name would split its line.
+  EXPECT_EQ(RenamedNamesMessage({{"Road\nTrip", "Road_Trip"}}, ProfileOf(T::Folder)),
+            "These names were changed for the Folder:\r\nRoad Trip → Road_Trip");
 }
 
 }  // namespace

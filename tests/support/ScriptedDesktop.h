@@ -10,7 +10,11 @@ class ScriptedDesktop : public DesktopShell {
  public:
   std::vector<std::string> opened;  // every document handed to the desktop, in order
   int aboutShown = 0;
+  bool failOpen = false;  // no program starts for a document
 
-  void openDocument(const std::string& path) override { opened.push_back(path); }
+  bool openDocument(const std::string& path) override {
+    opened.push_back(path);
+    return !failOpen;
+  }
   void showAbout() override { ++aboutShown; }
 };

@@ -14,8 +14,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr char kMissingOne[] =
-    "1 MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
+constexpr char kNotAdded[] =
+    " MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
     "locations.";
 
 // The playlist side with the browser grid as the source of items.
@@ -232,7 +232,8 @@ TEST_F(AddItemsTest, NothingAddedToTheEmptyPlaylistLeavesItEmpty) {
   EXPECT_EQ(editor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
 }
 
-TEST_F(AddItemsTest, MissingPlaylistEntriesAreCountedInOneMessage) {
+// Counted and named in one message, the first 20 of them, then how many more.
+TEST_F(AddItemsTest, MissingPlaylistEntriesAreNamedInOneMessage) {
   Track("a", 1);
   Track("b", 1);
   Track("d", 1);
@@ -241,14 +242,25 @@ TEST_F(AddItemsTest, MissingPlaylistEntriesAreCountedInOneMessage) {
   Browse({list});
   adder.actAppendItemExecute();
   EXPECT_EQ(TrackNames(), (Names{"a", "b", "d"}));
-  EXPECT_EQ(dialogs.texts(DialogKind::Inform), Names{kMissingOne});
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform),
+            Names{"1" + std::string(kNotAdded) + "\r\n" + dir.file("gone.mp3")});
 
   Browse({list, other});
   adder.actAppendItemExecute();
-  EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(),
-            "2 MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
-            "locations.");
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(), "2" + std::string(kNotAdded) + "\r\n" +
+                                                          dir.file("gone.mp3") + "\r\n" +
+                                                          dir.file("also-gone.mp3"));
   EXPECT_EQ(playlist.dataRowCount(), 6);
+
+  std::string lines, named;
+  for (int i = 1; i <= 22; ++i) {
+    lines += "gone" + std::to_string(i) + ".mp3\r\n";
+    if (i <= 20) named += "\r\n" + dir.file("gone" + std::to_string(i) + ".mp3");
+  }
+  Browse({M3U("many", lines)});
+  adder.actAppendItemExecute();
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(),
+            "22" + std::string(kNotAdded) + named + "\r\nand 2 more");
 }
 
 TEST_F(AddItemsTest, AnUnreadablePlaylistFileIsReportedAndGivesItsRowBack) {

@@ -127,6 +127,7 @@ TEST_F(PlaylistDocumentTest, TracksWithTrickyNamesComeBackInOrder) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Once, naming each missing entry.
 TEST_F(PlaylistDocumentTest, OpenReportsMissingEntriesOnce) {
   const std::string a = Track("a", 60);
   const std::string list =
@@ -135,7 +136,8 @@ TEST_F(PlaylistDocumentTest, OpenReportsMissingEntriesOnce) {
   EXPECT_EQ(Column("Path"), Names{a});
   EXPECT_EQ(dialogs.texts(DialogKind::Inform),
             Names{"2 MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on "
-                  "specified locations."});
+                  "specified locations.\r\n" +
+                  dir.file("gone.mp3") + "\r\n" + dir.file("also gone.mp3")});
 }
 
 TEST_F(PlaylistDocumentTest, OpenDialogCancelledOrFileNotFound) {

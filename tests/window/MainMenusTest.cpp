@@ -516,6 +516,19 @@ TEST_F(MainMenusTest, HelpOpensTheHelpPageWhereItLies) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A help page that no program could be started for is named, so that it can be opened by hand.
+TEST_F(MainMenusTest, AHelpPageThatCannotBeOpenedIsNamed) {
+  const std::string page = dir.write("bin/help.html", "<html></html>");
+  core.setHelpFolders({dir.file("bin")});
+  desktop.failOpen = true;
+  core.Execute(MainCommand::Help);
+  EXPECT_EQ(desktop.opened, Strings{page});
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            Strings{"The help page could not be opened: no program to show it could be "
+                    "started.\r\nIt is here:\r\n" +
+                    page});
+}
+
 // A click naming an action the list lacks does nothing.
 TEST_F(MainMenusTest, AClickOnAnUnknownActionDoesNothing) {
   MenuClick missing{MenuCommand::Action, "actNoSuchAction"};

@@ -1,0 +1,123 @@
+#include "cli/CommandHelp.h"
+
+#include <algorithm>
+#include <array>
+
+#include "compile/CompilationTargets.h"
+#include "compile/ExportColumns.h"
+
+namespace {
+
+constexpr std::string_view kFirstPrefix = "usage: songloom-cli ";
+constexpr std::string_view kNextPrefix = "       songloom-cli ";
+// A continuation line starts under the first option of "compile" and "tag".
+constexpr std::string_view kContinuation = "                        ";
+
+constexpr std::array<CommandHelp, 8> kCommands{{
+    {"info", "FILE...",
+     "Prints a header line, then one tab-separated line per file: path, duration (seconds),\n"
+     "bit rate (kbit/s), size (bytes), title, artist, album, year, genre and comment.\n"
+     "A path that is not a file keeps its line of zeros, is named on stderr, and the\n"
+     "status is 1.\n"},
+    {"playlist", "FILE",
+     "Prints the entries of an M3U or PLS file whose files exist, as name|path, then\n"
+     "\"missing: N\" for the entries whose files do not.\n"},
+    {"compile",
+     "[--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
+     "[--split] [--verify] [--m3u] [--tracklist] [--retag]",
+     "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
+     "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
+     "folder (each disc's, one a line) is printed on stdout at the end.\n"
+     "  --target NAME       where it goes, one of the targets above; folder by default\n"
+     "  --split             one folder per disc when the playlist needs several\n"
+     "  --verify            reads every copy back and compares it with its source\n"
+     "  --m3u               writes the playlist (M3U8) into the folder\n"
+     "  --tracklist         writes the track list (tracklist.html) into the folder\n"
+     "  --retag             gives the copies their track number and the album name\n"
+     "  --allow-unplayable  copies files in which no MPEG audio is found all the same\n"
+     "Without --verify, --m3u and --tracklist the target decides. Any failure is told on\n"
+     "stderr, and the status is 1.\n",
+     UsageList::Targets},
+    {"list", "FOLDER",
+     "Prints the rows the browser shows for FOLDER, tab-separated under a header line,\n"
+     "then the totals line.\n"},
+    {"tag",
+     "FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
+     "[--genre G] [--comment C]",
+     "Without options, prints the lines info prints. With options, writes those texts\n"
+     "into the tag of each FILE first (the other texts and frames are kept; an empty\n"
+     "value removes that text), then prints what each file holds. Options may come\n"
+     "before, between or after the files; -- ends them. A file that cannot be written is\n"
+     "named on stderr with the reason, and the status is 1.\n"},
+    {"library", "[--root DIR]... [--search TEXT]",
+     "Builds the library as the window does, from the folders given (with their\n"
+     "subfolders), else from the local disks, and prints its rows as list does; with\n"
+     "--search, the rows the search finds. The window's library folders are not read.\n"},
+    {"export", "PLAYLIST OUT [--columns \"#,Track Name,Duration\"]",
+     "Exports the tracks of PLAYLIST (M3U or PLS) whose files exist, under its name:\n"
+     "OUT ending in .txt gives a text table, any other name an HTML page (.html is\n"
+     "added, or takes the place of .htm). An existing file is replaced. --columns names\n"
+     "the columns in their order, separated by commas (\"\" for none); without it every\n"
+     "column is written. Prints the file written.\n",
+     UsageList::Columns},
+    {"fit", "PLAYLIST --target NAME",
+     "Tells how PLAYLIST fits the target, without copying: the capacity line, then a\n"
+     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\"). A track too large is\n"
+     "named on stderr, and the status is 1.\n",
+     UsageList::Targets},
+}};
+
+// "songloom-cli NAME ARGUMENTS" after prefix, continuation lines indented.
+std::string UsageLines(std::string_view prefix, const CommandHelp& command) {
+  std::string lines = std::string(prefix) + std::string(command.name) + " ";
+  for (const char c : command.arguments) {
+    if (c == '\n')
+      lines += "\n" + std::string(kContinuation);
+    else
+      lines += c;
+  }
+  return lines + "\n";
+}
+
+std::string ListLine(UsageList list) {
+  switch (list) {
+    case UsageList::None:
+      return {};
+    case UsageList::Targets:
+      return "  targets: " + TargetCommandNames() + "\n";
+    case UsageList::Columns:
+      return "  columns: " + ExportColumnNamesText(PlaylistExportColumns()) + "\n";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::span<const CommandHelp> CommandHelps() { return kCommands; }
+
+const CommandHelp* FindCommandHelp(std::string_view name) {
+  const auto found = std::ranges::find(kCommands, name, &CommandHelp::name);
+  return found == kCommands.end() ? nullptr : &*found;
+}
+
+std::string ProgramUsage() {
+  std::string usage;
+  for (const CommandHelp& command : kCommands)
+    usage += UsageLines(usage.empty() ? kFirstPrefix : kNextPrefix, command);
+  return usage + std::string(kNextPrefix) + "COMMAND --help\n" + std::string(kNextPrefix) +
+         "--help | --version\n" + ListLine(UsageList::Targets);
+}
+
+std::string ProgramHelp() {
+  return "songloom-cli: Songloom without a window. It reads MP3 files and playlists, and\n"
+         "makes and plans compilations.\n\n" +
+         ProgramUsage();
+}
+
+std::string CommandUsage(const CommandHelp& command) {
+  return UsageLines(kFirstPrefix, command) + ListLine(command.list);
+}
+
+std::string CommandHelpText(const CommandHelp& command) {
+  return CommandUsage(command) + "\n" + std::string(command.description);
+}
