@@ -39,9 +39,12 @@ TagWriteResult ReadOneTag(platform::ReadFile& file, const id3v2::TagHeader& tag,
   std::int64_t offset = 0;
   while (walker.Next(frame, offset)) {
     const auto start = static_cast<std::size_t>(offset) + frame.headerSize;
-    if (static_cast<std::int64_t>(start) + frame.size > end) break;
+    // A frame cut off by the tag's end keeps what the tag holds of it, as the reader shows it.
+    const bool cut = static_cast<std::int64_t>(start) + frame.size > end;
+    if (cut) frame.size = end - static_cast<std::int64_t>(start);
     const auto payload = std::string_view(bytes).substr(start, static_cast<std::size_t>(frame.size));
     for (ID3v2Frame& converted : FramesAs23(frame, tag, payload)) frames.push_back(std::move(converted));
+    if (cut) break;
   }
   return TagWriteResult::Written;
 }

@@ -11,7 +11,8 @@
 // version 2.3 tag byte for byte (de-unsynchronised if the tag was), those of versions 2.2 and 2.4
 // converted. Frames of a later tag follow those of the first, leaving out each one the first
 // already has (the same text frame, or a comment, picture, user text ... of the same
-// description). A frame cut off by its tag's end is not a frame. Written when read; TagTooLarge
+// description). A frame cut off by its tag's end keeps what the tag holds of it. Written when
+// read; TagTooLarge
 // for a tag above maxTagBytes; FileUnreadable on a read error.
 TagWriteResult ReadTagFrames23(platform::ReadFile& file, const LeadingTags& leading,
                                std::size_t maxTagBytes, ID3v2FrameList& frames);
