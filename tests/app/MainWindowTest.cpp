@@ -74,6 +74,12 @@ class MainWindowTest : public ::testing::Test {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
   }
 
+  // Ctrl+E on the playlist: the track-name editor once it has the focus; null when it never got it.
+  static QLineEdit* EditCurrentName(TrackGridView* view) {
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+    return FocusedEditor();
+  }
+
   static QColor CaptionColour(CaptionPanel* caption) {
     return caption->palette().color(QPalette::WindowText);
   }
@@ -147,8 +153,7 @@ TEST_F(MainWindowTest, ShortcutsReachThePlaylistCommands) {
   EXPECT_EQ(grid.cell(2, 0), "2.");
 
   // Ctrl+E edits the current row's name: Del then deletes text, not rows.
-  QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-  QLineEdit* editor = FocusedEditor();
+  QLineEdit* editor = EditCurrentName(view);
   ASSERT_NE(editor, nullptr);
   editor->setCursorPosition(0);
   QTest::keyClick(editor, Qt::Key_Delete);
@@ -166,8 +171,7 @@ TEST_F(MainWindowTest, ShortcutsReachThePlaylistCommands) {
 TEST_F(MainWindowTest, ACommandDuringEditingKeepsTheTypedName) {
   auto window = openWithFirstRowSelected();
   TrackGridView* view = window->playlistPanel()->grdPlaylist;
-  QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-  QLineEdit* editor = FocusedEditor();
+  QLineEdit* editor = EditCurrentName(view);
   ASSERT_NE(editor, nullptr);
   editor->setText("Opening");
   QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
@@ -180,8 +184,7 @@ TEST_F(MainWindowTest, ACommandDuringEditingKeepsTheTypedName) {
 TEST_F(MainWindowTest, CreateCompKeepsATypedTrackName) {
   auto window = openWithFirstRowSelected();
   TrackGridView* view = window->playlistPanel()->grdPlaylist;
-  QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-  QLineEdit* editor = FocusedEditor();
+  QLineEdit* editor = EditCurrentName(view);
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
   QTest::keyClicks(editor, QStringLiteral("My Opener"));
