@@ -120,8 +120,8 @@ std::vector<std::tuple<int, bool, int>> HeaderShown(TrackGridView* view) {
   return shown;
 }
 
-// Columns hidden, moved and widened come back in every grid, the library's arrangement in the
-// search result too.
+// Columns hidden, moved and widened come back in every grid; the search result shows the
+// library's arrangement.
 TEST_F(SettingsWindowTest, ArrangedColumnsComeBackInEveryGrid) {
   const GridId grids[] = {GridId::Browser, GridId::Library, GridId::Search, GridId::Playlist};
   std::map<GridId, std::vector<std::tuple<int, bool, int>>> arranged;
@@ -152,6 +152,8 @@ TEST_F(SettingsWindowTest, ArrangedColumnsComeBackInEveryGrid) {
     }
     window->close();
   }
+  // The search result shows the library's columns as the person left them, widths included.
+  EXPECT_EQ(arranged[GridId::Search], arranged[GridId::Library]);
   auto window = openWindow();
   for (GridId id : grids)
     EXPECT_EQ(HeaderShown(window->gridView(id)), arranged[id]) << static_cast<int>(id);
