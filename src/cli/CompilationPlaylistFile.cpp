@@ -35,7 +35,7 @@ std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& pa
     return std::nullopt;
   }
   CompilationPlaylist playlist;
-  playlist.name = path;
+  playlist.name = PlaylistName::OfFile(path);
   playlist.missing = read.missing;
   playlist.missingFiles = std::move(read.missingFiles);  // a script's user wants to know which
   playlist.empty = items.empty() && read.missing == 0;

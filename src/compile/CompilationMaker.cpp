@@ -77,7 +77,8 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
     result.outcome = CompilationOutcome::NotEnoughSpace;
     return result;
   }
-  CopyInto(discs, CompilationBaseName(playlist.name), options, result);
+  // The lists and tags inside name the compilation as the caption does, whole.
+  CopyInto(discs, playlist.name.shown(), options, result);
   ReportCopy(result, profile);
   return result;
 }
@@ -140,7 +141,7 @@ std::string CompilationMaker::UniqueFolderPath(const std::string& destination,
 }
 
 bool CompilationMaker::MakeFolders(const std::string& destination,
-                                   const std::string& playlistName,
+                                   const PlaylistName& playlistName,
                                    const std::vector<DiscCopies>& discs,
                                    const TargetProfile& profile, CompilationResult& result) {
   const std::string base = CompilationBaseName(playlistName);

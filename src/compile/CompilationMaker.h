@@ -11,6 +11,7 @@
 #include "compile/DiscCopies.h"
 #include "compile/DiscPlan.h"
 #include "platform/FileSystem.h"
+#include "tracks/PlaylistName.h"
 #include "dialogs/UserDialogs.h"
 
 // The playlist as a compilation needs it, gathered by the caller (the window's playlist grid,
@@ -20,7 +21,7 @@ struct CompilationPlaylist {
   int missing = 0;                   // entries whose file does not exist
   std::vector<std::string> sources;  // full paths of the entries, in playlist order
   std::int64_t totalSize = 0;        // bytes of the files that exist
-  std::string name;                  // the playlist name; "" when untitled
+  PlaylistName name;                 // untitled by default
   // The paths of the missing entries where the caller knows them (the command line): the
   // message lists them.
   std::vector<std::string> missingFiles;
@@ -106,7 +107,7 @@ class CompilationMaker {
                   CompilationResult& result);
   // The discs' folders under destination, and their subfolders; false after saying that one
   // could not be made.
-  bool MakeFolders(const std::string& destination, const std::string& playlistName,
+  bool MakeFolders(const std::string& destination, const PlaylistName& playlistName,
                    const std::vector<DiscCopies>& discs, const TargetProfile& profile,
                    CompilationResult& result);
   bool EnoughSpace(const std::string& folder, std::int64_t totalSize);

@@ -1,10 +1,9 @@
 #include "compile/CompilationNames.h"
 
 #include "platform/PathParts.h"
-#include "tracks/PlaylistDocument.h"
 
-std::string CompilationBaseName(const std::string& playlistName) {
-  return PlaylistBaseName(playlistName);
+std::string CompilationBaseName(const PlaylistName& playlistName) {
+  return WithoutSeparators(playlistName.shown());
 }
 
 std::string CompilationFolderPath(const std::string& destination, const std::string& baseName) {

@@ -3,11 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "tracks/PlaylistName.h"
+
 // How the compilation folder and the copies in it are named.
 
-// The folder's base name: the playlist name's file-name part without folder and extension, as
-// the playlist caption shows it; "Untitled" for a playlist without a name.
-std::string CompilationBaseName(const std::string& playlistName);
+// The folder's base name: the name the playlist caption shows (a typed name whole, a playlist
+// file's name without folder and extension, "Untitled"), with every "/" replaced, since it names
+// one folder. A target's own rules replace what else its medium does not take.
+std::string CompilationBaseName(const PlaylistName& playlistName);
 
 // destination + "/" + baseName, with a single "/" when destination already ends in one (the
 // root "/").

@@ -106,7 +106,7 @@ TrackExporter::Source TrackExporter::CollectSelection() {
 
 TrackExporter::Source TrackExporter::CollectPlaylist() {
   Source source;
-  const std::string& name = document_.playlistName();
+  const std::string& name = document_.playlistName().text();
   source.title = name.empty() ? std::string(kUntitledExport) : name;
   const TrackGrid& grid = tables_.grdPlaylist();
   for (int row = 1; row < grid.rowCount(); ++row)

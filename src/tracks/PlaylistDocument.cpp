@@ -18,7 +18,6 @@ constexpr char kFileNotFound[] = "File not found.";
 constexpr char kEditNameCaption[] = "Edit Playlist Name";
 constexpr char kEditNameLabel[] = "Enter Playlist Name:";
 constexpr char kCaptionPrefix[] = "   MP3 Playlist - ";
-constexpr char kUntitled[] = "Untitled";
 
 constexpr char kUnreadableSuffix[] = ".unreadable";
 constexpr int kMaxUnreadableCopies = 1000;
@@ -75,7 +74,8 @@ void PlaylistDocument::actSaveExecute() {
 // --- saving ----------------------------------------------------------------------------------
 
 std::string PlaylistDocument::ChooseSavePath() {
-  const std::string chosen = dialogs_.chooseSaveFile(kPlaylistFilter, playlistName_);
+  const std::string chosen =
+      dialogs_.chooseSaveFile(kPlaylistFilter, playlistName_.proposedFileName());
   if (chosen.empty()) return std::string();
   const std::string path = ChangeExtension(chosen, kPlaylistExtension);
   if (tables_.fileSystem().fileExists(path) && !dialogs_.askYesNo(ReplaceQuestion(path)))
@@ -101,14 +101,16 @@ std::string PlaylistDocument::ComposePlaylistText(const std::string& path) {
   return ComposeM3U(path, entries);
 }
 
+bool PlaylistDocument::WritePlaylistFile(const std::string& target) {
+  if (ReplaceFileContents(target, ComposePlaylistText(target), tables_.fileSystem())) return true;
+  dialogs_.error(WriteErrorText(target));
+  return false;
+}
+
 bool PlaylistDocument::SavePlaylist(const std::string& path) {
   const std::string target = path.empty() ? ChooseSavePath() : path;
-  if (target.empty()) return false;
-  if (!ReplaceFileContents(target, ComposePlaylistText(target), tables_.fileSystem())) {
-    dialogs_.error(WriteErrorText(target));
-    return false;
-  }
-  playlistName_ = target;
+  if (target.empty() || !WritePlaylistFile(target)) return false;
+  playlistName_ = PlaylistName::OfFile(target);
   UpdatePlaylistCaption();
   return true;
 }
@@ -134,7 +136,7 @@ bool PlaylistDocument::AskSave() {
 bool PlaylistDocument::AskSaveAndClear() {
   if (NothingToSave()) return true;
   if (!AskSave()) return false;
-  playlistName_.clear();
+  playlistName_ = PlaylistName();
   tables_.ClearGrid(playlist());
   return true;
 }
@@ -178,7 +180,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   }
   tables_.ClearGrid(playlist());
   FillFromItems(items);
-  playlistName_ = source == autosavePath_ ? std::string() : source;
+  playlistName_ = source == autosavePath_ ? PlaylistName() : PlaylistName::OfFile(source);
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);
   if (read.missing > 0) dialogs_.inform(MissingFilesMessage(read.missingFiles));
@@ -194,26 +196,24 @@ void PlaylistDocument::NewPlaylist() {
 }
 
 void PlaylistDocument::EditPlaylistName() {
-  const std::optional<std::string> name = dialogs_.enterText(
-      kEditNameCaption, kEditNameLabel, RemoveExtension(FileNamePart(playlistName_)));
+  const std::optional<std::string> name =
+      dialogs_.enterText(kEditNameCaption, kEditNameLabel, playlistName_.editable());
   if (!name) return;
-  playlistName_ = *name;
+  playlistName_ = PlaylistName::Typed(*name);
   UpdatePlaylistCaption();
 }
 
-std::string PlaylistBaseName(const std::string& playlistName) {
-  return playlistName.empty() ? std::string(kUntitled)
-                              : RemoveExtension(FileNamePart(playlistName));
-}
-
-void PlaylistDocument::UpdatePlaylistCaption() {
-  caption_ = kCaptionPrefix + PlaylistBaseName(playlistName_);
-}
+void PlaylistDocument::UpdatePlaylistCaption() { caption_ = kCaptionPrefix + playlistName_.shown(); }
 
 // --- autosave --------------------------------------------------------------------------------
 
 bool PlaylistDocument::RestoreAutosave() {
-  return !autosavePath_.empty() && OpenPlaylist(autosavePath_);
+  if (autosavePath_.empty() || !OpenPlaylist(autosavePath_)) return false;
+  if (!autosaveName_.empty()) {
+    playlistName_ = PlaylistName::Typed(autosaveName_);
+    UpdatePlaylistCaption();
+  }
+  return true;
 }
 
 bool PlaylistDocument::WriteAutosave() {
@@ -226,7 +226,8 @@ bool PlaylistDocument::WriteAutosave() {
     }
   }
   autosaveUnreadable_ = false;
-  return SavePlaylist(autosavePath_);
+  // The playlist keeps its name: the autosave file is not a playlist the person saved.
+  return WritePlaylistFile(autosavePath_);
 }
 
 // One read error must not cost the kept playlist, which the autosave at close would write over.

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tracks/PlaylistEditor.h"
+#include "tracks/PlaylistName.h"
 #include "tracks/TrackTable.h"
 #include "dialogs/UserDialogs.h"
-
-// The name the caption shows for a playlist name: its file name without folder and
-// extension, or "Untitled" when there is none.
-std::string PlaylistBaseName(const std::string& playlistName);
 
 // The playlist as a document: its name and caption, New, Open, Save and Edit Playlist Name,
 // the question about saving changes, and the autosave playlist written at close and read at
@@ -25,7 +23,7 @@ class PlaylistDocument {
 
   // --- state the window shows ----------------------------------------------------------------
   // Empty when untitled; a file's full path after a save or open; or a typed name.
-  const std::string& playlistName() const { return playlistName_; }
+  const PlaylistName& playlistName() const { return playlistName_; }
   const std::string& pnlPlaylistCaption() const { return caption_; }
   const std::string& autosavePath() const { return autosavePath_; }
 
@@ -48,12 +46,17 @@ class PlaylistDocument {
   void EditPlaylistName();
   void UpdatePlaylistCaption();
 
-  // At start: the autosave playlist comes back, untitled. Nothing when there is no autosave.
+  // A name typed in the last session, kept with the settings: the autosave playlist comes back
+  // under it. Empty: it comes back untitled.
+  void setAutosaveName(std::string typed) { autosaveName_ = std::move(typed); }
+  // At start: the autosave playlist comes back, untitled or under the name set above. Nothing
+  // when there is no autosave.
   // An autosave file that cannot be read is never written over: it is renamed aside, to the
   // autosave path + ".unreadable" (or ".unreadable1", "2", … when that is taken), and the error
   // says where it went.
   bool RestoreAutosave();
-  // At close: the playlist goes to the autosave file, silently. A failure is shown and gives
+  // At close: the playlist goes to the autosave file, silently, and keeps its name (a typed name
+  // is kept with the settings, see setAutosaveName). A failure is shown and gives
   // false; the window closes all the same. An unreadable autosave file that could not be renamed
   // aside at start is renamed now; failing that, nothing is written.
   bool WriteAutosave();
@@ -67,6 +70,8 @@ class PlaylistDocument {
   // Step 1 of a save without a path: the file the user chooses, "" when none.
   std::string ChooseSavePath();
   std::string ComposePlaylistText(const std::string& path);
+  // Writes the playlist as an M3U file at target; false after showing why it failed.
+  bool WritePlaylistFile(const std::string& target);
   void FillFromItems(const std::vector<std::string>& items);
   // The autosave file could not be read: it goes aside now, or before the next autosave.
   void KeepUnreadableAutosave(const std::string& readError);
@@ -78,7 +83,8 @@ class PlaylistDocument {
   PlaylistEditor& editor_;
   UserDialogs& dialogs_;
   std::string autosavePath_;
-  std::string playlistName_;
+  PlaylistName playlistName_;
+  std::string autosaveName_;
   std::string caption_;
   // The autosave file could not be read and is still in its place: no autosave over it.
   bool autosaveUnreadable_ = false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tracks/RowRefresh.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
 
@@ -28,10 +29,10 @@ PlaylistEditor::PlaylistEditor(TrackTables& tables, UserDialogs& dialogs, Mrng& 
 // --- guards ----------------------------------------------------------------------------------
 
 bool PlaylistEditor::holdsItemsWithSelection() {
-  return !playlist().isEmpty() && playlist().selectedCount() > 0;
+  return holdsItems() && playlist().selectedCount() > 0;
 }
 
-bool PlaylistEditor::hasTotalSize() { return totals().Size != 0; }
+bool PlaylistEditor::holdsItems() { return !playlist().isEmpty(); }
 
 bool PlaylistEditor::moreThanOneSelected() { return playlist().selectedCount() > 1; }
 
@@ -44,11 +45,11 @@ void PlaylistEditor::actRemoveSelExecute() {
 }
 
 void PlaylistEditor::actRemoveAllExecute() {
-  if (hasTotalSize()) RemoveAll();
+  if (holdsItems()) RemoveAll();
 }
 
 void PlaylistEditor::actRemoveMissExecute() {
-  if (hasTotalSize()) CheckMissingFiles(true);
+  if (holdsItems()) CheckMissingFiles(true);
 }
 
 void PlaylistEditor::actCropExecute() {
@@ -90,24 +91,23 @@ void PlaylistEditor::EndTrackNameEditing() {
 
 // --- totals ----------------------------------------------------------------------------------
 
-bool PlaylistEditor::ReadMP3Row(int row, recMP3Info& info) {
-  if (tables_.RowKind(playlist(), row) != ItemKind::Mp3) return false;
-  ReadTrackInfo(tables_.analyser(), tables_.RowPath(playlist(), row), info);
-  return true;
+recMP3Size PlaylistEditor::CountedTotals(const std::vector<int>& rows) {
+  recMP3Size sum;
+  for (int row : rows) {
+    const RowTotals counted = playlist().rowTotals(row);
+    if (!counted.counted) continue;
+    sum.Size += counted.size;
+    sum.Duration += counted.duration;
+    ++sum.Count;
+  }
+  return sum;
 }
 
 void PlaylistEditor::UpdatePlaylistTotals(bool renumber) {
   TrackGrid& grid = playlist();
   if (renumber && !grid.isEmpty()) Renumber();
   if (grid.selectedCount() > 1) {
-    recMP3Size selected;
-    recMP3Info info;
-    for (int row : grid.selectedRows()) {
-      if (!ReadMP3Row(row, info)) continue;
-      selected.Size += info.size;
-      selected.Duration += info.duration;
-      ++selected.Count;
-    }
+    const recMP3Size selected = CountedTotals(grid.selectedRows());
     if (selected.Count > 1) {
       lblInfo2_ = TotalsLine("Selected", "tracks", selected.Count, selected.Duration, selected.Size);
       return;
@@ -122,17 +122,13 @@ void PlaylistEditor::UpdatePlaylistTotals(bool renumber) {
 }
 
 void PlaylistEditor::RecountTotals() {
+  std::vector<int> rows(static_cast<std::size_t>(playlist().dataRowCount()));
+  std::iota(rows.begin(), rows.end(), 1);
+  const recMP3Size counted = CountedTotals(rows);
   recMP3Size& running = totals();
-  running.Size = 0;
-  running.Duration = 0.0;
-  running.Count = 0;
-  recMP3Info info;
-  for (int row = 1; row < playlist().rowCount(); ++row) {
-    if (!ReadMP3Row(row, info)) continue;
-    running.Size += info.size;
-    running.Duration += info.duration;
-    ++running.Count;
-  }
+  running.Size = counted.Size;
+  running.Duration = counted.Duration;
+  running.Count = counted.Count;
 }
 
 // --- removing --------------------------------------------------------------------------------
@@ -141,14 +137,12 @@ void PlaylistEditor::RemoveSelected() {
   TrackGrid& grid = playlist();
   const std::vector<int> rows = grid.selectedRows();
   recMP3Size& running = totals();
-  recMP3Info info;
-  // Only MP3 rows were counted when they were filled in, so only they are taken off.
-  for (int row : rows) {
-    if (!ReadMP3Row(row, info)) continue;
-    running.Size -= info.size;
-    running.Duration -= info.duration;
-    --running.Count;
-  }
+  // What the rows added is taken off, not what their files hold now: a file changed meanwhile
+  // must not leave the totals off.
+  const recMP3Size removed = CountedTotals(rows);
+  running.Size -= removed.Size;
+  running.Duration -= removed.Duration;
+  running.Count -= removed.Count;
   grid.removeRows(rows);
   tables_.MarkEmptyIfNoRows(grid);
   // Playing times taken off one by one leave a rounding rest; an empty playlist has none, and
@@ -187,7 +181,7 @@ int PlaylistEditor::CheckMissingFiles(bool remove) {
     if (!path.empty() && tables_.fileSystem().fileExists(path)) {
       // A row found again loses the red of an earlier check.
       grid.setRowTextColour(row, kNoColour);
-      if (!tables_.FillRowFromItem(grid, row, FileItem(path))) dialogs_.error(tables_.FillError());
+      if (!RefillRow(tables_, grid, row)) dialogs_.error(tables_.FillError());
       continue;
     }
     ++missing;

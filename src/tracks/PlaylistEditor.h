@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "metadata/TrackInfo.h"
 #include "tracks/MRNG.h"
@@ -35,7 +36,9 @@ class PlaylistEditor {
 
   // --- guards, also for enabling menu entries ------------------------------------------------
   bool holdsItemsWithSelection();  // Remove Selected, Crop Selected, Edit Track Name
-  bool hasTotalSize();             // Remove All, Remove Missing Files
+  // Remove All, Remove Missing Files: by the empty mark, so files without audio, which add
+  // nothing to the totals, can still be removed.
+  bool holdsItems();
   bool moreThanOneSelected();      // Group Selected
   bool atLeastTwoRows();           // Reverse Order, Randomize Order
 
@@ -74,8 +77,8 @@ class PlaylistEditor {
   void RemoveSelected();
   void RemoveAll();
   void CropSelected();
-  // Refills the rows whose file exists, paints the others red and, when remove is set,
-  // removes them. Returns the number of missing rows.
+  // Refills the rows whose file exists (a given track name stays), paints the others red and,
+  // when remove is set, removes them. Returns the number of missing rows.
   int CheckMissingFiles(bool remove);
   void GroupSelected();
   // target: the drop row, for MoveMode::Drop only.
@@ -87,9 +90,9 @@ class PlaylistEditor {
  private:
   TrackGrid& playlist() { return tables_.grdPlaylist(); }
   recMP3Size& totals() { return tables_.MP3Size(static_cast<int>(GridId::Playlist)); }
-  // The file's record when the row's path names an MP3 file.
-  bool ReadMP3Row(int row, recMP3Info& info);
-  // Running totals computed afresh from the rows' files.
+  // What the rows added to the running totals when they were filled.
+  recMP3Size CountedTotals(const std::vector<int>& rows);
+  // Running totals computed afresh from what the rows counted.
   void RecountTotals();
   int ShiftOf(MoveMode mode, int target, int first, int last);
 

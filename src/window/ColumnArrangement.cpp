@@ -4,6 +4,8 @@
 #include <charconv>
 #include <set>
 
+#include "tracks/TrackColumns.h"
+
 namespace {
 
 constexpr int kMaxColumnWidth = 10000;
@@ -37,10 +39,16 @@ bool Fits(const TrackGrid& grid, const ColumnArrangement& arrangement,
     if (column.width < 1 || column.width > kMaxColumnWidth) return false;
     if (!column.hidden && std::ranges::count(systemHidden, column.name) > 0) return false;
   }
-  return arrangement.front().name == grid.header(grid.logicalIndex(0));
+  // The first column is the one that always stays shown: hidden, nothing could show it again.
+  const ArrangedColumn& first = arrangement.front();
+  return first.name == grid.header(grid.logicalIndex(0)) && !first.hidden;
 }
 
 }  // namespace
+
+std::vector<std::string> SystemColumnNames() {
+  return {std::string(kColumnID), std::string(kColumnSize2), std::string(kColumnBitrate2)};
+}
 
 ColumnArrangement ArrangementOf(const TrackGrid& grid) {
   ColumnArrangement arrangement;

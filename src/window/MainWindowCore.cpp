@@ -163,13 +163,10 @@ void MainWindowCore::ShowPlaylistItems() {
 }
 
 void MainWindowCore::ShowTagEditor(bool fromPlayer) {
-  const TrackGrid* playing = player_.playingGrid();
-  const int index = playing ? tables_.GridIndex(*playing) : kOtherGridIndex;
-  TrackGrid* grid = index < kGridCount ? &tables_.grid(static_cast<GridId>(index)) : nullptr;
-  const TrackGrid* refreshed = tagEditor_.ShowTagEditor(fromPlayer, {player_.currentFile(), grid});
-  if (!refreshed) return;
-  if (tables_.isPlaylist(*refreshed)) editor_.UpdatePlaylistTotals(false);
-  else if (refreshed == &tables_.shownBrowserGrid()) browser_.ShowBrowserTotals();
+  if (tagEditor_.ShowTagEditor(fromPlayer, player_.currentFile()) == 0) return;
+  // The file may be in rows of either side: both totals lines follow its new size.
+  editor_.UpdatePlaylistTotals(false);
+  browser_.ShowBrowserTotals();
 }
 
 void MainWindowCore::actUpdateTagExecute() {

@@ -23,6 +23,7 @@
 #include "dialogs/UserDialogs.h"
 #include "window/CompilationChoice.h"
 #include "window/DesktopShell.h"
+#include "window/LinkedColumns.h"
 #include "window/MainActionList.h"
 #include "window/MainMenus.h"
 
@@ -122,7 +123,7 @@ class MainWindowCore {
 
   // --- tag editor --------------------------------------------------------------------------------
   // The editor for the player's file (fromPlayer) or the active grid's current row; afterwards
-  // the totals line of the refreshed row's grid shows its new size.
+  // every row of the file and both totals lines show its new size.
   void ShowTagEditor(bool fromPlayer);
   // "View Info & Edit ID3 Tag...": the editor for the current row, or the playlist items viewer
   // for a playlist file's row; nothing for a folder row, an empty grid or no selection.
@@ -166,6 +167,7 @@ class MainWindowCore {
   CompilationChoice compilationChoice_{tables_};
   TrackExporter exporter_;
   TagEditor tagEditor_;
+  LinkedColumns libraryColumns_{tables_.grdLibrary(), tables_.grdSearch()};
   DesktopShell* desktop_;
   std::vector<std::string> helpFolders_;
   MainMenus menus_{*this};

@@ -5,7 +5,6 @@
 
 #include "compile/CompilationTargets.h"
 #include "player/Volume.h"
-#include "tracks/TrackColumns.h"
 #include "window/MainWindowCore.h"
 
 namespace {
@@ -88,10 +87,6 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/continueNumbering", Bool(options.continueNumbering));
 }
 
-std::vector<std::string> SystemColumns() {
-  return {std::string(kColumnID), std::string(kColumnSize2), std::string(kColumnBitrate2)};
-}
-
 }  // namespace
 
 RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
@@ -103,9 +98,14 @@ RememberedSettings ReadRememberedSettings(const SettingsStore& store) {
     if (const auto text = store.read(kColumnKeys[grid]))
       settings.columns[static_cast<std::size_t>(grid)] = ArrangementFromText(*text);
   }
+  // The library and its search result share one arrangement: two are a damaged value.
+  ColumnArrangement& library = settings.columns[static_cast<std::size_t>(GridId::Library)];
+  ColumnArrangement& search = settings.columns[static_cast<std::size_t>(GridId::Search)];
+  if (library != search) library = search = ColumnArrangement();
   settings.showMp3Files = ReadBool(store, "browser/showMp3Files", true);
   settings.showPlaylists = ReadBool(store, "browser/showPlaylists", true);
   settings.treeFolder = ReadFolder(store, "browser/folder");
+  settings.typedPlaylistName = store.read("playlist/typedName").value_or(std::string());
   for (const auto& [dialog, key] : kDialogKeys) {
     std::string folder = ReadFolder(store, key);
     if (!folder.empty()) settings.dialogFolders[dialog] = std::move(folder);
@@ -136,6 +136,7 @@ void WriteRememberedSettings(SettingsStore& store, const RememberedSettings& set
   store.write("browser/showMp3Files", Bool(settings.showMp3Files));
   store.write("browser/showPlaylists", Bool(settings.showPlaylists));
   if (!settings.treeFolder.empty()) store.write("browser/folder", settings.treeFolder);
+  store.write("playlist/typedName", settings.typedPlaylistName);
   for (const auto& [dialog, key] : kDialogKeys) {
     const auto folder = settings.dialogFolders.find(dialog);
     if (folder != settings.dialogFolders.end()) store.write(key, folder->second);
@@ -150,10 +151,11 @@ void RestoreRememberedSettings(MainWindowCore& core, const RememberedSettings& s
   for (int grid = 0; grid < kGridCount; ++grid) {
     const ColumnArrangement& columns = settings.columns[static_cast<std::size_t>(grid)];
     if (!columns.empty())
-      ApplyArrangement(core.tables().grid(static_cast<GridId>(grid)), columns, SystemColumns());
+      ApplyArrangement(core.tables().grid(static_cast<GridId>(grid)), columns, SystemColumnNames());
   }
   core.browser().mniFilter1 = settings.showMp3Files;
   core.browser().mniFilter2 = settings.showPlaylists;
+  core.document().setAutosaveName(settings.typedPlaylistName);
   PlaybackController& player = core.player();
   if (player.barVolumePosition() != settings.volume) player.barVolumeChange(settings.volume);
   if (player.repeat() != settings.repeat) player.actRepeatExecute();
@@ -168,6 +170,8 @@ void TakeRememberedSettings(MainWindowCore& core, RememberedSettings& settings) 
   settings.showMp3Files = core.browser().mniFilter1;
   settings.showPlaylists = core.browser().mniFilter2;
   settings.treeFolder = core.browser().selectedFolder();
+  const PlaylistName& name = core.document().playlistName();
+  settings.typedPlaylistName = name.typed() ? name.text() : std::string();
   const PlaybackController& player = core.player();
   settings.volume = player.barVolumePosition();
   settings.repeat = player.repeat();

@@ -37,6 +37,9 @@ struct RememberedSettings {
   bool showMp3Files = true;
   bool showPlaylists = true;
   std::string treeFolder;  // the folder selected in the tree
+  // The name the person typed for the playlist kept at close, which comes back with it; empty
+  // when it had none (a playlist file's name does not come back: the kept playlist is not it).
+  std::string typedPlaylistName;
   std::map<DialogFolder, std::string> dialogFolders;
   int volume = 10000;
   bool repeat = false;

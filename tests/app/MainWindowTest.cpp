@@ -20,6 +20,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlayback.h"
 #include "support/TempDir.h"
+#include "tracks/TrackColumns.h"
 
 namespace {
 
@@ -71,6 +72,12 @@ class MainWindowTest : public ::testing::Test {
     if (!WaitUntil([] { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }))
       return nullptr;
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  }
+
+  // Ctrl+E on the playlist: the track-name editor once it has the focus; null when it never got it.
+  static QLineEdit* EditCurrentName(TrackGridView* view) {
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+    return FocusedEditor();
   }
 
   static QColor CaptionColour(CaptionPanel* caption) {
@@ -146,8 +153,7 @@ TEST_F(MainWindowTest, ShortcutsReachThePlaylistCommands) {
   EXPECT_EQ(grid.cell(2, 0), "2.");
 
   // Ctrl+E edits the current row's name: Del then deletes text, not rows.
-  QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-  QLineEdit* editor = FocusedEditor();
+  QLineEdit* editor = EditCurrentName(view);
   ASSERT_NE(editor, nullptr);
   editor->setCursorPosition(0);
   QTest::keyClick(editor, Qt::Key_Delete);
@@ -165,13 +171,70 @@ TEST_F(MainWindowTest, ShortcutsReachThePlaylistCommands) {
 TEST_F(MainWindowTest, ACommandDuringEditingKeepsTheTypedName) {
   auto window = openWithFirstRowSelected();
   TrackGridView* view = window->playlistPanel()->grdPlaylist;
-  QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
-  QLineEdit* editor = FocusedEditor();
+  QLineEdit* editor = EditCurrentName(view);
   ASSERT_NE(editor, nullptr);
   editor->setText("Opening");
   QTest::keyClick(editor, Qt::Key_Down, Qt::AltModifier);
   EXPECT_FALSE(window->core().editor().editingTrackName());
   EXPECT_EQ(Names(*window), (std::vector<std::string>{"Track b", "Opening", "Track c"}));
+}
+
+// A name typed with Ctrl+E, like a name the playlist file gave, stays through Create Comp's check
+// of the files, whatever follows it.
+TEST_F(MainWindowTest, CreateCompKeepsATypedTrackName) {
+  auto window = openWithFirstRowSelected();
+  TrackGridView* view = window->playlistPanel()->grdPlaylist;
+  QLineEdit* editor = EditCurrentName(view);
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("My Opener"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(WaitUntil([&] { return !window->core().editor().editingTrackName(); }));
+  const auto shownNames = [view] {
+    QStringList names;
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+      names << view->model()->index(row, kPlaylistTrackNameColumn).data().toString();
+    return names;
+  };
+  ASSERT_EQ(shownNames(), (QStringList{"My Opener", "Track b", "Track c"}));
+  view->setFocus();
+  dialogs_.willChooseFolder("");  // the destination dialog cancelled
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(dialogs_.unusedAnswers(), 0u);
+  EXPECT_EQ(shownNames(), (QStringList{"My Opener", "Track b", "Track c"}));
+}
+
+// A playlist of files without audio adds nothing to the totals, and Remove All still empties it.
+TEST_F(MainWindowTest, RemoveAllEmptiesAPlaylistOfFilesWithoutAudio) {
+  const std::string m3u = dir_.write(
+      "silent.m3u", dir_.write("a.mp3", "") + "\r\n" + dir_.write("b.mp3", "") + "\r\n");
+  auto window = openWindow();
+  ASSERT_TRUE(window->core().document().OpenPlaylist(m3u));
+  window->refreshLabels();
+  PlaylistPanel* playlist = window->playlistPanel();
+  ASSERT_EQ(playlist->grdPlaylist->model()->rowCount(), 2);
+  ASSERT_FALSE(playlist->pnlHelp->isVisible());
+  playlist->grdPlaylist->setFocus();
+  dialogs_.willAnswer(DialogAnswer::Yes);
+  QTest::keyClick(playlist->grdPlaylist, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(dialogs_.texts(DialogKind::YesNo),
+            std::vector<std::string>{"Are you sure you want to Remove All?"});
+  EXPECT_TRUE(WaitUntil([&] { return playlist->pnlHelp->isVisible(); }));
+  EXPECT_EQ(playlist->lblInfo2->text(), "Total: 0 tracks | 00:00 | 0");
+}
+
+// A typed playlist name is shown whole and names the compilation folder whole, with "/" replaced.
+TEST_F(MainWindowTest, ATypedPlaylistNameIsShownWholeAndNamesTheCompilation) {
+  auto window = openWithFirstRowSelected();
+  TrackGridView* view = window->playlistPanel()->grdPlaylist;
+  dialogs_.willEnterText("Road Trip: Summer/2024 | Vol. 1");
+  QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(),
+            "   MP3 Playlist - Road Trip: Summer/2024 | Vol. 1");
+  const std::string dest = dir_.mkdir("dest");
+  dialogs_.willChooseFolder(dest);
+  QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(SortedFolderNames(dest), std::vector<std::string>{"Road Trip: Summer_2024 | Vol. 1"});
 }
 
 TEST_F(MainWindowTest, CreateCompOnAnEmptyPlaylistSaysSo) {

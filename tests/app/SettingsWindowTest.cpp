@@ -10,8 +10,12 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
+#include <map>
+#include <tuple>
+#include <vector>
 
 #include "app/BrowserPanel.h"
+#include "app/CaptionPanel.h"
 #include "app/CompilationBar.h"
 #include "app/PlayerBar.h"
 #include "app/PlaylistPanel.h"
@@ -24,6 +28,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedPlayback.h"
 #include "support/TempDir.h"
+#include "tracks/TrackColumns.h"
 #include "widgets/TrackGridView.h"
 
 namespace {
@@ -37,7 +42,8 @@ class SettingsWindowTest : public ::testing::Test {
                                                                     .playlistItems = &dialogs_,
                                                                     .playback = &playback_,
                                                                     .libraryFolders = &dialogs_,
-                                                                    .mounts = &mounts_},
+                                                                    .mounts = &mounts_,
+                                                                    .columns = &dialogs_},
                                                      std::string(), settings_);
     window->showAtStart();
     QApplication::setActiveWindow(window.get());
@@ -100,6 +106,80 @@ TEST_F(SettingsWindowTest, WhatWasSetComesBackInTheNextWindow) {
   EXPECT_TRUE(WaitUntil([&] { return window->core().browser().selectedFolder() == music; }));
   EXPECT_EQ(window->browser()->lstFolders->currentIndex().data().toString(), "music");
   EXPECT_TRUE(dialogs_.shown().empty());
+}
+
+// What a grid's header shows: for each column its visual place, whether it is hidden, and the
+// width of a shown one.
+std::vector<std::tuple<int, bool, int>> HeaderShown(TrackGridView* view) {
+  const QHeaderView* header = view->horizontalHeader();
+  std::vector<std::tuple<int, bool, int>> shown;
+  for (int col = 0; col < header->count(); ++col) {
+    const bool hidden = header->isSectionHidden(col);
+    shown.emplace_back(header->visualIndex(col), hidden, hidden ? 0 : header->sectionSize(col));
+  }
+  return shown;
+}
+
+// Columns hidden, moved and widened come back in every grid; the search result shows the
+// library's arrangement.
+TEST_F(SettingsWindowTest, ArrangedColumnsComeBackInEveryGrid) {
+  const GridId grids[] = {GridId::Browser, GridId::Library, GridId::Search, GridId::Playlist};
+  std::map<GridId, std::vector<std::tuple<int, bool, int>>> arranged;
+  {
+    auto window = openWindow();
+    std::map<GridId, std::vector<std::tuple<int, bool, int>>> defaults;
+    for (GridId id : grids) defaults[id] = HeaderShown(window->gridView(id));
+    for (GridId id : {GridId::Browser, GridId::Library, GridId::Playlist}) {
+      // Browser side: hide "Type" (entry 1), move "Year" (entry 8) up. Playlist: hide "Size"
+      // (entry 1), show "Year" (entry 6) and move it up.
+      const bool playlist = id == GridId::Playlist;
+      dialogs_.willChooseColumns([playlist](ColumnChooser& chooser) {
+        chooser.lstColumnsClickCheck(1, false);
+        const int year = playlist ? 6 : 8;
+        if (playlist) chooser.lstColumnsClickCheck(year, true);
+        chooser.lstColumnsClick(year);
+        chooser.btnUpClick();
+        chooser.btnUpClick();
+      });
+      window->core().tables().setActiveGrid(id);
+      window->core().mniCColumns1Click();
+      const int widened = playlist ? kPlaylistTrackNameColumn : 0;  // "Track Name", "File Name"
+      window->gridView(id)->horizontalHeader()->resizeSection(widened, 321);
+    }
+    for (GridId id : grids) {
+      arranged[id] = HeaderShown(window->gridView(id));
+      EXPECT_NE(arranged[id], defaults[id]) << static_cast<int>(id);
+    }
+    window->close();
+  }
+  // The search result shows the library's columns as the person left them, widths included.
+  EXPECT_EQ(arranged[GridId::Search], arranged[GridId::Library]);
+  auto window = openWindow();
+  for (GridId id : grids)
+    EXPECT_EQ(HeaderShown(window->gridView(id)), arranged[id]) << static_cast<int>(id);
+  EXPECT_TRUE(dialogs_.texts(DialogKind::Error).empty());
+}
+
+// A typed playlist name comes back with the kept playlist, whole; a playlist named after a file
+// comes back untitled.
+TEST_F(SettingsWindowTest, ATypedPlaylistNameComesBackWithTheKeptPlaylist) {
+  const QString caption = QStringLiteral("   MP3 Playlist - Road Trip: Summer/2024 | Vol. 1");
+  {
+    auto window = openWindow();
+    dialogs_.willEnterText("Road Trip: Summer/2024 | Vol. 1");
+    QTest::keyClick(window.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(), caption);
+    window->close();
+  }
+  {
+    auto window = openWindow();
+    EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(), caption);
+    window->openStartPath(dir_.write("party.m3u", "#EXTM3U\r\n"));  // named after its file
+    EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(), "   MP3 Playlist - party");
+    window->close();
+  }
+  auto window = openWindow();
+  EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(), "   MP3 Playlist - Untitled");
 }
 
 // The first start, and a start with a damaged settings file, look the same: the defaults,

@@ -6,11 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/BrowserPanel.h"
 #include "app/PlayerBar.h"
 #include "app/PlaylistPanel.h"
 #include "app/WaitUntil.h"
@@ -21,6 +23,7 @@
 #include "support/TempDir.h"
 #include "tageditor/fID3Tag.h"
 #include "tracks/TrackColumns.h"
+#include "tracks/TrackTexts.h"
 #include "widgets/TrackGridView.h"
 
 namespace {
@@ -87,6 +90,40 @@ TEST_F(TagEditorWindowTest, ADoubleClickOnTheTrackNameEditsThePlayersFile) {
   EXPECT_EQ(EditedFiles(), std::vector<std::string>{a_});
   EXPECT_EQ(Cell(1, kColumnTitle), "A2");
   EXPECT_EQ(name->text(), QStringLiteral("X - A"));  // the player's label keeps its text
+}
+
+// A tag edited from the browser's row of a file reaches the playlist's row of the same file: its
+// texts, its size and the totals, so that emptying the playlist leaves totals of zero.
+TEST_F(TagEditorWindowTest, AnEditFromTheBrowserReachesThePlaylist) {
+  Open(false);
+  FolderBrowser& browser = core().browser();
+  browser.lstFoldersChange(dir_.path());
+  ASSERT_TRUE(WaitUntil([&] { return !browser.timerEnabled() && browser.listingIdle(); }));
+  TrackGrid& listed = core().tables().grdBrowser();
+  const int row = listed.findRow(core().tables().ColumnByName(listed, kColumnPath), a_);
+  ASSERT_GT(row, 0);
+  listed.clearSelection();
+  listed.selectRow(row);
+  listed.setCurrentRow(row);
+  TrackGridView* view = window_->browser()->grdBrowser;
+  QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                    view->visualRect(view->model()->index(row - 1, 0)).center());
+  dialogs_.willUpdateTag([](TagTexts& t) { t.title = "A much longer title than before"; });
+  QTest::keyClick(view, Qt::Key_3, Qt::AltModifier);
+  ASSERT_EQ(EditedFiles(), std::vector<std::string>{a_});
+  TrackGridView* grdPlaylist = window_->playlistPanel()->grdPlaylist;
+  EXPECT_EQ(grdPlaylist->model()->index(0, kPlaylistTrackNameColumn).data().toString(),
+            "X - A much longer title than before");
+  EXPECT_EQ(Cell(1, kColumnSize), SizeText(static_cast<std::int64_t>(std::filesystem::file_size(a_))));
+
+  QTest::mouseClick(grdPlaylist->viewport(), Qt::LeftButton, {},
+                    grdPlaylist->visualRect(grdPlaylist->model()->index(0, 0)).center());
+  QTest::keyClick(grdPlaylist, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(grdPlaylist, Qt::Key_Delete);
+  EXPECT_TRUE(WaitUntil([&] { return window_->playlistPanel()->pnlHelp->isVisible(); }));
+  EXPECT_EQ(window_->playlistPanel()->lblInfo2->text(), "Total: 0 tracks | 00:00 | 0");
+  QTest::keyClick(grdPlaylist, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(dialogs_.texts(DialogKind::YesNo).empty());  // nothing left to remove
 }
 
 // The real dialog: what is typed reaches the file and the row, and the totals line follows.

@@ -82,14 +82,51 @@ TEST_F(CompilationBuilderTest, FreeSpaceIsComparedWithTheRecountedTotal) {
   EXPECT_EQ(SortedFolderNames(dest + "/Untitled1").size(), 2u);
 }
 
-TEST_F(CompilationBuilderTest, TheCheckRefillsRowsEvenWhenTheDialogIsCancelled) {
+// The check before a compilation brings sizes up to date and keeps the names the person typed,
+// whatever is answered after it.
+TEST_F(CompilationBuilderTest, TheCheckKeepsTypedTrackNames) {
   FillTracks({1});
-  playlist.setCell(1, 1, "Typed name");
-  dialogs.willChooseFolder("");
+  Fill({dir.write("empty.mp3", "")});
+  editor.grdPlaylistCellValidate(1, kPlaylistTrackNameColumn, "Typed name");
+  editor.grdPlaylistCellValidate(2, kPlaylistTrackNameColumn, "Silence");
+  dialogs.willAnswer(DialogAnswer::No);  // copy the file without audio all the same?
+  EXPECT_EQ(builder.CreateMP3Compilation().outcome, CompilationOutcome::UnplayableFiles);
+  EXPECT_EQ(TrackNames(), (std::vector<std::string>{"Typed name", "Silence"}));
+  dialogs.willAnswer(DialogAnswer::Yes).willChooseFolder("");
   EXPECT_EQ(builder.CreateMP3Compilation().outcome, CompilationOutcome::NoDestination);
-  EXPECT_EQ(TrackNames(), std::vector<std::string>{"1"});
+  EXPECT_EQ(TrackNames(), (std::vector<std::string>{"Typed name", "Silence"}));
   EXPECT_TRUE(SortedFolderNames(dest).empty());
   EXPECT_TRUE(dialogs.texts(DialogKind::Inform).empty());
+}
+
+// A typed playlist name names the folder whole; only what a folder name cannot hold is replaced:
+// "/" for every target, and a target's own characters by its rules.
+TEST_F(CompilationBuilderTest, ATypedPlaylistNameNamesTheFolderWhole) {
+  FillTracks({1});
+  struct Case {
+    std::string typed;
+    CompilationTarget target;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"Summer Road Trip Vol. 2", CompilationTarget::Folder, "Summer Road Trip Vol. 2"},
+      {"Road Trip: Summer/2024 | Vol. 1", CompilationTarget::Folder,
+       "Road Trip: Summer_2024 | Vol. 1"},
+      {"Road Trip: Summer/2024 | Vol. 1", CompilationTarget::UsbStick,
+       "Road Trip_ Summer_2024 _ Vol. 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.willEnterText(c.typed);
+    document.actEditExecute();
+    dialogs.willChooseFolder(dest);
+    CompilationOptions options;
+    options.target = c.target;
+    const CompilationResult result = builder.CreateMP3Compilation(options);
+    EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+    EXPECT_EQ(result.folder, dest + "/" + c.folder);
+    EXPECT_EQ(SortedFolderNames(result.folder).size(), 1u);
+  }
 }
 
 // A short file whose Xing frame says it plays `minutes` (1152 samples a frame at 44.1 kHz).

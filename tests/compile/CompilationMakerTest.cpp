@@ -24,7 +24,7 @@ const std::int64_t kTrackSize = static_cast<std::int64_t>(kTrack.size());
 class CompilationMakerTest : public ::testing::Test {
  protected:
   // count source files "src/1.mp3" … of kTrack each.
-  CompilationPlaylist Playlist(int count, const std::string& name = "") {
+  CompilationPlaylist Playlist(int count, const PlaylistName& name = {}) {
     CompilationPlaylist playlist;
     playlist.empty = false;
     playlist.name = name;
@@ -151,10 +151,13 @@ TEST_F(CompilationMakerTest, AFolderThatCannotBeMadeIsNamedWithTheReason) {
 }
 
 TEST_F(CompilationMakerTest, FolderNameComesFromThePlaylistName) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"/x/Road Trip.m3u", "Road Trip"}, {"My Mix", "My Mix"}, {"", "Untitled"}};
+  const std::pair<PlaylistName, std::string> cases[] = {
+      {PlaylistName::OfFile("/x/Road Trip.m3u"), "Road Trip"},
+      {PlaylistName::Typed("My Mix"), "My Mix"},
+      {PlaylistName::Typed("Vol. 2/3"), "Vol. 2_3"},
+      {PlaylistName(), "Untitled"}};
   for (const auto& [name, folder] : cases)
-    EXPECT_EQ(Make(Playlist(1, name), dest).folder, dest + "/" + folder) << name;
+    EXPECT_EQ(Make(Playlist(1, name), dest).folder, dest + "/" + folder) << name.text();
 }
 
 TEST_F(CompilationMakerTest, ADestinationEndingInASlashGetsNoSecondOne) {
@@ -323,7 +326,7 @@ class CompilationTargetTest : public CompilationMakerTest {
                             const std::vector<std::int64_t>& ms) {
     CompilationPlaylist playlist;
     playlist.empty = false;
-    playlist.name = "/lists/Road Trip.m3u";
+    playlist.name = PlaylistName::OfFile("/lists/Road Trip.m3u");
     for (std::size_t i = 0; i < names.size(); ++i) {
       const std::string source = dir.write("src/" + names[i], kTrack);
       playlist.sources.push_back(source);
@@ -411,7 +414,7 @@ TEST_F(CompilationTargetTest, DiscFoldersAreEachUnique) {
 TEST_F(CompilationTargetTest, AUniqueFolderNameStaysWithinTheTargetsLength) {
   CompilationPlaylist playlist = Timed({"a.mp3"}, {kMinute});
   const std::string name(64, 'n');
-  playlist.name = "/lists/" + name + ".m3u";
+  playlist.name = PlaylistName::OfFile("/lists/" + name + ".m3u");
   dir.mkdir("dest/" + name);
   dialogs.willChooseFolder(dest);
   const CompilationResult result = MakeFor(playlist, For(CompilationTarget::CarStereo));
@@ -498,7 +501,7 @@ TEST_F(CompilationTargetTest, TheCarGetsSubfoldersOf255Files) {
 TEST_F(CompilationTargetTest, NamesTheRulesChangeAreListedInTheLastMessage) {
   CompilationPlaylist playlist = Timed({"What?.mp3", "fine.mp3", "a:b.mp3"},
                                        {kMinute, kMinute, kMinute});
-  playlist.name = "/lists/Best: Of.m3u";
+  playlist.name = PlaylistName::OfFile("/lists/Best: Of.m3u");
   dialogs.willChooseFolder(dest);
   const CompilationResult result = MakeFor(playlist, For(CompilationTarget::UsbStick));
   const std::string folder = dest + "/Best_ Of";
@@ -597,7 +600,7 @@ TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyStillMakesItsFolder) {
 TEST_F(CompilationTargetTest, WithoutTrackDetailsTheFilesSizesArePlanned) {
   // Sources only (as a caller that knows no more gives them): a data CD still fits them.
   dialogs.willChooseFolder(dest);
-  const CompilationResult result = MakeFor(Playlist(3, "Mix"), For(CompilationTarget::DataCd));
+  const CompilationResult result = MakeFor(Playlist(3, PlaylistName::OfFile("Mix")), For(CompilationTarget::DataCd));
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
   EXPECT_EQ(SortedFolderNames(dest + "/Mix"),
             (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
@@ -628,7 +631,7 @@ TEST_F(CompilationMakerTest, VerifyNamesACopyThatDoesNotMatchInsteadOfSuccess) {
 
 // The playlist, the track list and the tags go to the new folder; the sources stay byte for byte.
 TEST_F(CompilationMakerTest, ExtrasBesideTheCopiesLeaveTheSourcesAsTheyWere) {
-  CompilationPlaylist playlist = Playlist(3, "/lists/Road Trip.m3u");
+  CompilationPlaylist playlist = Playlist(3, PlaylistName::OfFile("/lists/Road Trip.m3u"));
   playlist.tracks = {{playlist.sources[0], "First & Best", kTrackSize, 61000},
                      {playlist.sources[1], "", kTrackSize, 0}};  // the third: none given
   const CompilationResult result = Make(playlist, dest, Extras());

@@ -34,12 +34,20 @@ TEST(CompilationNamesTest, PrefixWidthIsTheNumberOfDigits) {
   for (const auto& [count, width] : cases) EXPECT_EQ(PrefixWidth(count), width) << count;
 }
 
+// The caption's name, with the separator replaced: a playlist file's name without folder and
+// extension, a typed name whole.
 TEST(CompilationNamesTest, BaseNameFollowsThePlaylistCaption) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"", "Untitled"},     {"/x/Road Trip.m3u", "Road Trip"}, {"/x/lists.d/party", "party"},
-      {"My Mix", "My Mix"}, {"Mix.2024.m3u", "Mix.2024"},
+  const std::pair<PlaylistName, std::string> cases[] = {
+      {PlaylistName(), "Untitled"},
+      {PlaylistName::OfFile("/x/Road Trip.m3u"), "Road Trip"},
+      {PlaylistName::OfFile("/x/lists.d/party"), "party"},
+      {PlaylistName::OfFile("Mix.2024.m3u"), "Mix.2024"},
+      {PlaylistName::Typed("My Mix"), "My Mix"},
+      {PlaylistName::Typed("Summer Road Trip Vol. 2"), "Summer Road Trip Vol. 2"},
+      {PlaylistName::Typed("Road Trip: Summer/2024 | Vol. 1"), "Road Trip: Summer_2024 | Vol. 1"},
+      {PlaylistName::Typed(""), "Untitled"},
   };
-  for (const auto& [name, base] : cases) EXPECT_EQ(CompilationBaseName(name), base) << name;
+  for (const auto& [name, base] : cases) EXPECT_EQ(CompilationBaseName(name), base) << name.text();
 }
 
 TEST(CompilationNamesTest, FolderPathHasOneSeparator) {

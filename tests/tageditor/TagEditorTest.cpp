@@ -12,6 +12,7 @@
 #include "support/TagBuilder.h"
 #include "support/TempDir.h"
 #include "tageditor/TagEditor.h"
+#include "tracks/PlaylistEditor.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
 
@@ -81,8 +82,8 @@ class TagEditorTest : public ::testing::Test {
   TagEditor editor{tables, dialogs, dialogs};
 };
 
-// The editor on a playlist row whose track name was edited by hand: what it shows, what the file
-// holds afterwards, and the name the row then has.
+// The editor on a playlist row: what it shows, what the file holds afterwards, and the track
+// name the row then has (made from the new tags).
 TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
   struct Case {
     const char* name;
@@ -107,7 +108,7 @@ TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
        nullptr,
        {.title = "Old", .artist = "A"},
        {.title = "Old", .artist = "A"},
-       "by hand",
+       "A - Old",
        [](const std::string& before, const std::string& after) { EXPECT_EQ(after, before); }},
       {"an ID3v1 tag only",
        kAudio + v1,
@@ -205,7 +206,6 @@ TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
     const std::string path = files.write("a.mp3", c.file);
     OneRowWindow window(fs, path);
     TrackGrid& grid = window.grid();
-    grid.setCell(1, kPlaylistTrackNameColumn, "by hand");
     const std::vector<std::string> before = Row(grid, 1);
     ScriptedDialogs& script = window.dialogs;
     if (c.edit) {
@@ -214,13 +214,13 @@ TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
       script.willCancelTag();
     }
 
-    const TrackGrid* refreshed = window.editor.ShowTagEditor(false, {});
+    const int refreshed = window.editor.ShowTagEditor(false, {});
 
     ASSERT_EQ(script.tagEditors().size(), 1u);
     EXPECT_EQ(script.tagEditors()[0].view.texts, c.shown);
     EXPECT_EQ(TextsInFile(path), c.after);
     EXPECT_EQ(grid.cell(1, kPlaylistTrackNameColumn), c.trackName);
-    EXPECT_EQ(refreshed, c.edit ? &grid : nullptr);
+    EXPECT_EQ(refreshed, c.edit ? 1 : 0);
     if (!c.edit) {
       EXPECT_EQ(Row(grid, 1), before);
     }
@@ -275,7 +275,7 @@ TEST_F(TagEditorTest, AFailedWriteSaysWhyAndShowsTheTypedTextsAgain) {
     });
     script.willCancelTag();
 
-    EXPECT_EQ(window.editor.ShowTagEditor(false, {}), nullptr);
+    EXPECT_EQ(window.editor.ShowTagEditor(false, {}), 0);
 
     EXPECT_EQ(script.texts(DialogKind::Error),
               std::vector<std::string>{"Cannot write the tag of file \"" + path + "\". " +
@@ -299,7 +299,7 @@ TEST_F(TagEditorTest, UpdateAfterAFailureWritesWhatWasTyped) {
     fs.failRename = true;
   });
   dialogs.willUpdateTag([&](TagTexts&) { fs.failRename = false; });  // tries again as it stands
-  EXPECT_EQ(editor.ShowTagEditor(false, {}), &playlist());
+  EXPECT_EQ(editor.ShowTagEditor(false, {}), 1);
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_EQ(TextsInFile(path).title, "Typed");
   EXPECT_EQ(Cell(playlist(), 1, kColumnTitle), "Typed");
@@ -346,6 +346,55 @@ TEST_F(TagEditorTest, TheRowsSizeAndTheTotalsFollowTheNewSize) {
   EXPECT_DOUBLE_EQ(after.Duration, before.Duration);
 }
 
+// The same file in rows of several grids: a tag written from one of them reaches every row that
+// holds the file, with its new size, and the totals of every grid follow; a typed track name
+// stays. Emptying the playlist then leaves totals of exactly zero.
+TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
+  const std::string path = dir.write("a.mp3", Id3v23TextTag({.title = "T", .artist = "X"}, 0, 4000) + kAudio);
+  const std::string other = dir.write("b.mp3", kAudio);
+  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& library = tables.grdLibrary();
+  Add(browser, other);
+  const int edited = Add(browser, path);
+  Add(library, path);
+  Add(playlist(), path);
+  Add(playlist(), other);
+  Add(playlist(), path);
+  playlist().setCell(3, kPlaylistTrackNameColumn, "Typed");
+  browser.setCurrentRow(edited);
+  tables.setActiveGrid(GridId::Browser);
+  dialogs.willUpdateTag([](TagTexts& t) { t.title = "New"; });  // the padding goes
+
+  editor.ShowTagEditor(false, {});
+
+  const std::int64_t size = std::filesystem::file_size(path);
+  const std::int64_t otherSize = std::filesystem::file_size(other);
+  ASSERT_LT(size, static_cast<std::int64_t>(kAudio.size()) + 4000);
+  const struct {
+    TrackGrid* grid;
+    int row;
+  } rows[] = {{&browser, edited}, {&library, 1}, {&playlist(), 1}, {&playlist(), 3}};
+  for (const auto& [grid, row] : rows) {
+    SCOPED_TRACE(tables.GridIndex(*grid) * 10 + row);
+    EXPECT_EQ(Cell(*grid, row, kColumnTitle), "New");
+    EXPECT_EQ(Cell(*grid, row, kColumnSize), SizeText(size));
+    EXPECT_EQ(Cell(*grid, row, kColumnSize2), std::to_string(size));
+    EXPECT_EQ(grid->rowTotals(row).size, size);
+  }
+  EXPECT_EQ(tables.MP3Size(browser).Size, size + otherSize);
+  EXPECT_EQ(tables.MP3Size(library).Size, size);
+  EXPECT_EQ(tables.MP3Size(playlist()).Size, 2 * size + otherSize);
+  EXPECT_EQ(playlist().cell(1, kPlaylistTrackNameColumn), "X - New");
+  EXPECT_EQ(playlist().cell(3, kPlaylistTrackNameColumn), "Typed");
+
+  Mrng random;
+  PlaylistEditor playlistEditor(tables, dialogs, random);
+  playlist().selectAll();
+  playlistEditor.actRemoveSelExecute();
+  EXPECT_EQ(playlistEditor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
+  EXPECT_EQ(tables.MP3Size(playlist()).Size, 0);
+}
+
 TEST_F(TagEditorTest, NothingOpensWhileAFolderRowIsCurrentInTheActiveBrowserGrid) {
   TrackGrid& browser = tables.grdBrowser();
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FolderItem(dir.path(), "sub")));
@@ -353,34 +402,35 @@ TEST_F(TagEditorTest, NothingOpensWhileAFolderRowIsCurrentInTheActiveBrowserGrid
   Add(browser, path);
   browser.setCurrentRow(1);
   tables.setActiveGrid(GridId::Browser);
-  EXPECT_EQ(editor.ShowTagEditor(false, {}), nullptr);
-  EXPECT_EQ(editor.ShowTagEditor(true, {path, &browser}), nullptr);
+  EXPECT_EQ(editor.ShowTagEditor(false, {}), 0);
+  EXPECT_EQ(editor.ShowTagEditor(true, path), 0);
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
   browser.setCurrentRow(2);  // an MP3 row: both open
   dialogs.willCancelTag().willCancelTag();
   editor.ShowTagEditor(false, {});
-  editor.ShowTagEditor(true, {path, &browser});
+  editor.ShowTagEditor(true, path);
   EXPECT_EQ(dialogs.tagEditors().size(), 2u);
 }
 
-// From the player, the row refreshed is the one its grid last started when the dialog opened,
-// and only while it still holds the edited file.
-TEST_F(TagEditorTest, AnUpdateFromThePlayerRefreshesTheRowItLastStarted) {
+// The rows refreshed are those that hold the edited file when the update is written, whatever
+// happened to them while the dialog was open, whether the editor was opened from a row or from
+// the player (which need not have started any row).
+TEST_F(TagEditorTest, AnUpdateRefreshesTheRowsThatHoldTheFileWhenItIsWritten) {
   struct Case {
     const char* name;
+    bool fromPlayer;
     std::function<void(TrackTables&, TrackGrid&)> meanwhile;  // while the dialog is open
-    bool refreshed;
+    int refreshed;
   };
   const std::vector<Case> cases = {
-      {"the row is still there", [](TrackTables&, TrackGrid&) {}, true},
-      {"another track started meanwhile",
-       [](TrackTables& t, TrackGrid& g) { t.MP3Size(g).LastPlayed = t.RowID(g, 2); }, true},
-      {"the row moved", [](TrackTables&, TrackGrid& g) { g.moveRow(1, 2); }, true},
-      {"the row was removed", [](TrackTables&, TrackGrid& g) { g.removeRow(1); }, false},
-      {"the row now holds another file",
+      {"the row is still there", false, [](TrackTables&, TrackGrid&) {}, 1},
+      {"from the player", true, [](TrackTables&, TrackGrid&) {}, 1},
+      {"the row moved", false, [](TrackTables&, TrackGrid& g) { g.moveRow(1, 2); }, 1},
+      {"the row was removed", true, [](TrackTables&, TrackGrid& g) { g.removeRow(1); }, 0},
+      {"the row now holds another file", false,
        [](TrackTables& t, TrackGrid& g) { t.SetCellByName(g, 1, "/x/other.mp3", kColumnPath); },
-       false},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -389,15 +439,14 @@ TEST_F(TagEditorTest, AnUpdateFromThePlayerRefreshesTheRowItLastStarted) {
     const std::string b = dir.write("b.mp3", Id3v23TextTag({.title = "B"}) + kAudio);
     Add(playlist(), a);
     Add(playlist(), b);
+    playlist().setCurrentRow(1);
     const std::string id = tables.RowID(playlist(), 1);
-    tables.MP3Size(playlist()).LastPlayed = id;
-    tables.setActiveGrid(GridId::Browser);  // the player's row is edited whatever is active
+    tables.setActiveGrid(c.fromPlayer ? GridId::Browser : GridId::Playlist);
     dialogs.willUpdateTag([&](TagTexts& t) {
       t.title = "A2";
       c.meanwhile(tables, playlist());
     });
-    const TrackGrid* refreshed = editor.ShowTagEditor(true, {a, &playlist()});
-    EXPECT_EQ(refreshed, c.refreshed ? &playlist() : nullptr);
+    EXPECT_EQ(editor.ShowTagEditor(c.fromPlayer, a), c.refreshed);
     const int row = tables.RowByID(playlist(), id);
     if (row > 0) {
       EXPECT_EQ(Cell(playlist(), row, kColumnTitle), c.refreshed ? "A2" : "A");
@@ -406,15 +455,6 @@ TEST_F(TagEditorTest, AnUpdateFromThePlayerRefreshesTheRowItLastStarted) {
     EXPECT_EQ(Cell(playlist(), other, kColumnTitle), "B");
     EXPECT_EQ(TextsInFile(a).title, "A2");
   }
-}
-
-TEST_F(TagEditorTest, FromThePlayerWithoutALastStartedRowNoRowChanges) {
-  const std::string path = dir.write("a.mp3", Id3v23TextTag({.title = "A"}) + kAudio);
-  Add(playlist(), path);
-  dialogs.willUpdateTag([](TagTexts& t) { t.title = "A2"; });
-  EXPECT_EQ(editor.ShowTagEditor(true, {path, &playlist()}), nullptr);  // LastPlayed is "-1"
-  EXPECT_EQ(Cell(playlist(), 1, kColumnTitle), "A");
-  EXPECT_EQ(TextsInFile(path).title, "A2");
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr char kSaveQuestion[] = "Do you want to save current MP3 playlist?";
 class PlaylistDocumentTest : public PlaylistFixture {};
 
 TEST_F(PlaylistDocumentTest, StartsUntitled) {
-  EXPECT_EQ(document.playlistName(), "");
+  EXPECT_EQ(document.playlistName(), PlaylistName());
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - Untitled");
   EXPECT_EQ(editor.lblInfo2(), "Total: 0 tracks | 0:00 | 0");
   EXPECT_TRUE(tables.pnlHelpVisible());
@@ -36,7 +36,7 @@ TEST_F(PlaylistDocumentTest, SaveWritesExactBytesAndNamesThePlaylist) {
   EXPECT_EQ(dialog.initial, "");
   EXPECT_EQ(ReadFileBytes(dir.file("list.m3u")),
             "#EXTM3U\r\n#EXTINF: 215,Intro\r\nintro.mp3\r\n#EXTINF: 60,song\r\nRock/song.mp3\r\n");
-  EXPECT_EQ(document.playlistName(), dir.file("list.m3u"));
+  EXPECT_EQ(document.playlistName(), PlaylistName::OfFile(dir.file("list.m3u")));
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - list");
 }
 
@@ -46,7 +46,7 @@ TEST_F(PlaylistDocumentTest, SaveDialogNamesGetTheM3uExtension) {
     dialogs.willChooseFile(dir.file(typed));
     if (std::string(typed) != "list") dialogs.willAnswer(DialogAnswer::Yes);  // now it exists
     EXPECT_TRUE(document.SavePlaylist("")) << typed;
-    EXPECT_EQ(document.playlistName(), dir.file("list.m3u")) << typed;
+    EXPECT_EQ(document.playlistName(), PlaylistName::OfFile(dir.file("list.m3u"))) << typed;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.file("list")));
   EXPECT_FALSE(std::filesystem::exists(dir.file("list.txt")));
@@ -66,7 +66,7 @@ TEST_F(PlaylistDocumentTest, RefusedOrCancelledSaveWritesNothing) {
   dialogs.willChooseFile("");
   EXPECT_FALSE(document.SavePlaylist(""));
   EXPECT_EQ(ReadFileBytes(existing), "old");
-  EXPECT_EQ(document.playlistName(), "");
+  EXPECT_EQ(document.playlistName(), PlaylistName());
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - Untitled");
 }
 
@@ -82,7 +82,7 @@ TEST_F(PlaylistDocumentTest, SaveFailureIsShownAndKeepsTheOldFile) {
   EXPECT_FALSE(document.SavePlaylist(existing));
   EXPECT_EQ(dialogs.texts(DialogKind::Error), Names{"Cannot write file \"" + existing + "\"."});
   EXPECT_EQ(ReadFileBytes(existing), "old");
-  EXPECT_EQ(document.playlistName(), "");
+  EXPECT_EQ(document.playlistName(), PlaylistName());
 }
 
 TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
@@ -99,7 +99,7 @@ TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
   EXPECT_EQ(Column("Path"), paths);
   EXPECT_EQ(TrackNames(), (Names{"First", "b", "c"}));
   EXPECT_EQ(Column("#"), (Names{"1.", "2.", "3."}));
-  EXPECT_EQ(document.playlistName(), list);
+  EXPECT_EQ(document.playlistName(), PlaylistName::OfFile(list));
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - list");
   EXPECT_EQ(editor.lblInfo2(), "Total: 3 tracks | 03:30 | 3.20 MB");
   EXPECT_FALSE(tables.pnlHelpVisible());
@@ -183,7 +183,7 @@ TEST_F(PlaylistDocumentTest, OpeningAsksAboutTheCurrentPlaylist) {
   EXPECT_TRUE(document.OpenPlaylist(list));
   EXPECT_EQ(ReadFileBytes(dir.file("old.m3u")), "#EXTM3U\r\n#EXTINF: 60,a\r\na.mp3\r\n");
   EXPECT_EQ(TrackNames(), Names{"b"});
-  EXPECT_EQ(document.playlistName(), list);
+  EXPECT_EQ(document.playlistName(), PlaylistName::OfFile(list));
 }
 
 TEST_F(PlaylistDocumentTest, AskSaveAndClear) {
@@ -203,7 +203,7 @@ TEST_F(PlaylistDocumentTest, AskSaveAndClear) {
   dialogs.willAnswer(DialogAnswer::No);
   EXPECT_TRUE(document.AskSaveAndClear());
   EXPECT_TRUE(playlist.isEmpty());
-  EXPECT_EQ(document.playlistName(), "");
+  EXPECT_EQ(document.playlistName(), PlaylistName());
 }
 
 TEST_F(PlaylistDocumentTest, NewPlaylist) {
@@ -236,16 +236,44 @@ TEST_F(PlaylistDocumentTest, EditPlaylistName) {
   EXPECT_EQ(entry.caption, "Edit Playlist Name");
   EXPECT_EQ(entry.text, "Enter Playlist Name:");
   EXPECT_EQ(entry.initial, "Party");
-  EXPECT_EQ(document.playlistName(), "My Mix");
+  EXPECT_EQ(document.playlistName(), PlaylistName::Typed("My Mix"));
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - My Mix");
 
   dialogs.willEnterText(std::nullopt);
   document.pnlPlaylistCaptionDblClick();
-  EXPECT_EQ(document.playlistName(), "My Mix");
+  EXPECT_EQ(document.playlistName(), PlaylistName::Typed("My Mix"));
 
   dialogs.willChooseFile("");
   document.actSaveExecute();
-  EXPECT_EQ(dialogs.shown().back().initial, "My Mix");
+  EXPECT_EQ(dialogs.shown().back().initial, "My Mix.m3u");
+}
+
+// A typed name is the person's text: the caption shows it whole, the edit box offers it whole
+// again, and the save dialog proposes it whole as a file name: ".m3u" added, "/" replaced.
+TEST_F(PlaylistDocumentTest, ATypedNameIsShownWhole) {
+  Fill({Track("a", 60)});
+  struct Case {
+    std::string typed;
+    std::string proposed;
+  };
+  const Case cases[] = {
+      {"Summer Road Trip Vol. 2", "Summer Road Trip Vol. 2.m3u"},
+      {"Road Trip: Summer/2024 | Vol. 1", "Road Trip: Summer_2024 | Vol. 1.m3u"},
+      {"../up", ".._up.m3u"},
+      {"Mix.m3u", "Mix.m3u"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    dialogs.willEnterText(c.typed);
+    document.actEditExecute();
+    EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - " + c.typed);
+    dialogs.willEnterText(std::nullopt);
+    document.actEditExecute();
+    EXPECT_EQ(dialogs.shown().back().initial, c.typed);
+    dialogs.willChooseFile("");
+    document.actSaveExecute();
+    EXPECT_EQ(dialogs.shown().back().initial, c.proposed);
+  }
 }
 
 TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
@@ -255,9 +283,30 @@ TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
   tables.ClearGrid(playlist);
   EXPECT_TRUE(document.RestoreAutosave());
   EXPECT_EQ(TrackNames(), (Names{"Opener", "b"}));
-  EXPECT_EQ(document.playlistName(), "");
+  EXPECT_EQ(document.playlistName(), PlaylistName());
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - Untitled");
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A name typed in the last session comes back with the kept playlist, whole; not when the kept
+// playlist could not be read.
+TEST_F(PlaylistDocumentTest, AutosaveComesBackUnderTheTypedNameKeptForIt) {
+  Fill({Track("a", 60)});
+  ASSERT_TRUE(document.WriteAutosave());
+  tables.ClearGrid(playlist);
+  document.setAutosaveName("Road Trip: Summer/2024 | Vol. 1");
+  EXPECT_TRUE(document.RestoreAutosave());
+  EXPECT_EQ(document.playlistName(), PlaylistName::Typed("Road Trip: Summer/2024 | Vol. 1"));
+  EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - Road Trip: Summer/2024 | Vol. 1");
+  EXPECT_EQ(TrackNames(), Names{"a"});
+
+  tables.ClearGrid(playlist);
+  PlaylistDocument next{tables, editor, dialogs, document.autosavePath()};
+  next.setAutosaveName("Road Trip");
+  fs.failOpenRead = true;
+  EXPECT_FALSE(next.RestoreAutosave());
+  EXPECT_EQ(next.pnlPlaylistCaption(), "   MP3 Playlist - Untitled");
+  EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
 }
 
 TEST_F(PlaylistDocumentTest, AutosaveOfAnEmptyPlaylistAndAMissingAutosave) {

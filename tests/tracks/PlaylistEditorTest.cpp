@@ -230,7 +230,7 @@ TEST_F(PlaylistEditorTest, CheckMissingFilesReportsAndPaintsMissingRows) {
   std::filesystem::remove(paths[1]);
   const Names idsBefore = Column("ID");
   EXPECT_EQ(editor.CheckMissingFiles(false), 1);
-  EXPECT_EQ(TrackNames(), (Names{"1", "2", "3"}));  // the edited name is derived anew
+  EXPECT_EQ(TrackNames(), (Names{"Edited", "2", "3"}));  // the typed name stays
   EXPECT_EQ(playlist.effectiveTextColour(2), kRed);
   EXPECT_EQ(playlist.effectiveBackground(2, 1), playlist.background());
   EXPECT_NE(playlist.effectiveTextColour(1), kRed);
@@ -241,6 +241,47 @@ TEST_F(PlaylistEditorTest, CheckMissingFilesReportsAndPaintsMissingRows) {
   EXPECT_EQ(editor.CheckMissingFiles(false), 0);
   EXPECT_NE(playlist.effectiveTextColour(2), kRed);
   EXPECT_EQ(editor.lblInfo2(), "Total: 3 tracks | 03:30 | 3.20 MB");
+}
+
+// The check that Create Comp and Remove Missing run brings each row up to date with its file
+// (tags, size, playing time) and keeps a name the person typed; a name made from the tags is made
+// anew from the new ones.
+TEST_F(PlaylistEditorTest, TheMissingFilesCheckKeepsTypedTrackNames) {
+  const std::string audio = Mp3Frames(MpegFrame{}, 2) + std::string(60 * kBytesPerSecond, '\0');
+  const std::string one = dir.write("one.mp3", Id3v23TextTag({.title = "Pluto", .artist = "B"}) + audio);
+  const std::string two = dir.write("two.mp3", Id3v23TextTag({.title = "Moon", .artist = "B"}) + audio);
+  Fill({one, two, "From the list|" + one});
+  editor.grdPlaylistCellValidate(1, kPlaylistTrackNameColumn, "Opener");
+  ASSERT_EQ(TrackNames(), (Names{"Opener", "B - Moon", "From the list"}));
+  dir.write("one.mp3", Id3v23TextTag({.title = "Pluto (Live)", .artist = "B"}) + audio + audio);
+  dir.write("two.mp3", Id3v23TextTag({.title = "Moon (Live)", .artist = "B"}) + audio);
+
+  for (const char* command : {"check", "remove missing"}) {
+    if (command == std::string("check")) {
+      EXPECT_EQ(editor.CheckMissingFiles(false), 0);
+    } else {
+      editor.actRemoveMissExecute();
+    }
+    EXPECT_EQ(TrackNames(), (Names{"Opener", "B - Moon (Live)", "From the list"})) << command;
+    EXPECT_EQ(Column("Title"), (Names{"Pluto (Live)", "Moon (Live)", "Pluto (Live)"})) << command;
+    EXPECT_EQ(editor.lblInfo2(), "Total: 3 tracks | 05:00 | 4.58 MB") << command;
+  }
+}
+
+// Files of no audio add nothing to the totals, yet the playlist holds them and can be emptied.
+TEST_F(PlaylistEditorTest, RemoveAllAndRemoveMissingActOnAPlaylistOfEmptyFiles) {
+  const std::string gone = dir.write("gone.mp3", "");
+  Fill({dir.write("empty.mp3", ""), gone, dir.write("broken.mp3", "not audio")});
+  ASSERT_EQ(tables.MP3Size(playlist).Size, 0);
+  ASSERT_EQ(playlist.dataRowCount(), 3);
+  std::filesystem::remove(gone);
+  editor.actRemoveMissExecute();
+  EXPECT_EQ(Column("File Name"), (Names{"empty.mp3", "broken.mp3"}));
+  dialogs.willAnswer(DialogAnswer::Yes);
+  editor.actRemoveAllExecute();
+  EXPECT_TRUE(playlist.isEmpty());
+  EXPECT_EQ(editor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
+  EXPECT_TRUE(tables.pnlHelpVisible());
 }
 
 TEST_F(PlaylistEditorTest, RemoveMissingFilesRemovesTheirRows) {

@@ -49,7 +49,8 @@ std::string PlaylistFixture::Snapshot() {
       << totals.Size << "/" << totals.Duration << "/" << totals.Count << "/" << totals.LastID
       << "\n"
       << "info '" << editor.lblInfo2() << "', caption '" << document.pnlPlaylistCaption()
-      << "', name '" << document.playlistName() << "', editing " << editor.editingTrackName()
+      << "', name '" << document.playlistName().text() << "' typed "
+      << document.playlistName().typed() << ", editing " << editor.editingTrackName()
       << playlist.editingAllowed() << playlist.rowSelect() << playlist.selectionShown()
       << playlist.editorOpen() << "\n";
   for (int row = 0; row < playlist.rowCount(); ++row) {

@@ -55,6 +55,7 @@ TEST_F(ColumnArrangementTest, AnArrangementThatDoesNotFitChangesNothing) {
            if (c.name == "Size2") c.hidden = false;
        }},
       {"the first column moved", [](ColumnArrangement& a) { std::swap(a[0], a[1]); }},
+      {"the first column hidden", [](ColumnArrangement& a) { a[0].hidden = true; }},
       {"no width", [](ColumnArrangement& a) { a[1].width = 0; }},
       {"nothing", [](ColumnArrangement& a) { a.clear(); }},
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -31,6 +32,7 @@ RememberedSettings Everything() {
   settings.showMp3Files = false;
   settings.showPlaylists = true;
   settings.treeFolder = "/music/Björk";
+  settings.typedPlaylistName = "Road Trip: Summer/2024 | Vol. 1";
   settings.dialogFolders = {{DialogFolder::Open, "/music/lists"},
                             {DialogFolder::Compile, "/media/stick"}};
   settings.volume = 4200;
@@ -99,6 +101,36 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
   }
 }
 
+// Arrangements a person cannot make are damaged values: the grid keeps its columns as set up.
+// The library and the search result share one arrangement, so two different ones are both
+// passed over.
+TEST(RememberedSettingsTest, ArrangementsNoPersonCouldMakeArePassedOver) {
+  TempDir dir;
+  ScriptedDialogs dialogs;
+  ScriptedPlayback playback;
+  MainWindowCore core({dialogs, dialogs, playback, dialogs}, dir.file("a.m3u"));
+  core.FormCreate();
+  TrackTables& tables = core.tables();
+  RememberedSettings settings;
+  std::array<std::string, kGridCount> setUp;
+  for (int grid = 0; grid < kGridCount; ++grid) {
+    const std::size_t index = static_cast<std::size_t>(grid);
+    settings.columns[index] = ArrangementOf(tables.grid(static_cast<GridId>(grid)));
+    setUp[index] = ArrangementText(settings.columns[index]);
+  }
+  settings.columns[0][0].hidden = true;  // "File Name" hidden: it could never be shown again
+  settings.columns[3][0].hidden = true;  // "#" hidden
+  settings.columns[1][1].hidden = true;  // the library differs from the search result
+  MemoryStore store;
+  WriteRememberedSettings(store, settings);
+  RestoreRememberedSettings(core, ReadRememberedSettings(store));
+  for (int grid = 0; grid < kGridCount; ++grid) {
+    SCOPED_TRACE(grid);
+    EXPECT_EQ(ArrangementText(ArrangementOf(tables.grid(static_cast<GridId>(grid)))),
+              setUp[static_cast<std::size_t>(grid)]);
+  }
+}
+
 TEST(RememberedSettingsTest, DialogsStartInTheirOwnFolder) {
   EXPECT_EQ(DialogFolderOf(false, false, "M3U and PLS Playlists|*.m3u;*.pls"), DialogFolder::Open);
   EXPECT_EQ(DialogFolderOf(true, false, "M3U Playlist|*.m3u"), DialogFolder::Save);
@@ -120,7 +152,10 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
     core.player().actShuffleExecute();
     core.tables().grdPlaylist().setColumnWidth(1, 321);
     core.tables().grdLibrary().setColumnHidden(2, true);
+    core.tables().grdSearch().setColumnWidth(0, 222);  // the library's too: they share columns
     core.browser().lstFoldersChange(dir.path());
+    dialogs.willEnterText("Summer Road Trip Vol. 2");
+    core.document().actEditExecute();
     core.compilationChoice().setTarget(CompilationTarget::UsbStick);
     core.compilationChoice().setM3u(true);
     core.compilationChoice().setRetag(true);
@@ -132,14 +167,20 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
   MainWindowCore core({dialogs, dialogs, playback, dialogs}, dir.file("b.m3u"));
   core.FormCreate();
   RestoreRememberedSettings(core, ReadRememberedSettings(store));
+  core.FormShow();
+  EXPECT_EQ(core.document().playlistName(), PlaylistName::Typed("Summer Road Trip Vol. 2"));
+  EXPECT_EQ(core.document().pnlPlaylistCaption(), "   MP3 Playlist - Summer Road Trip Vol. 2");
   EXPECT_FALSE(core.browser().mniFilter2);
   EXPECT_TRUE(core.browser().mniFilter1);
   EXPECT_EQ(core.player().barVolumePosition(), 3000);
   EXPECT_TRUE(core.player().shuffle());
   EXPECT_FALSE(core.player().repeat());
   EXPECT_EQ(core.tables().grdPlaylist().columnWidth(1), 321);
-  EXPECT_TRUE(core.tables().grdLibrary().isColumnHidden(2));
-  EXPECT_FALSE(core.tables().grdSearch().isColumnHidden(2));
+  for (GridId id : {GridId::Library, GridId::Search}) {
+    EXPECT_TRUE(core.tables().grid(id).isColumnHidden(2));
+    EXPECT_EQ(core.tables().grid(id).columnWidth(0), 222);
+  }
+  EXPECT_FALSE(core.tables().grdBrowser().isColumnHidden(2));
   CompilationOptions compilation;
   compilation.target = CompilationTarget::UsbStick;
   compilation.m3u = true;

@@ -1,0 +1,25 @@
+#include "window/LinkedColumns.h"
+
+#include "window/ColumnArrangement.h"
+
+LinkedColumns::LinkedColumns(TrackGrid& first, TrackGrid& second)
+    : first_(first),
+      second_(second),
+      followFirst_(*this, first, second),
+      followSecond_(*this, second, first) {
+  first_.addObserver(&followFirst_);
+  second_.addObserver(&followSecond_);
+}
+
+LinkedColumns::~LinkedColumns() {
+  first_.removeObserver(&followFirst_);
+  second_.removeObserver(&followSecond_);
+}
+
+void LinkedColumns::Follow(const TrackGrid& changed, TrackGrid& follower) {
+  if (following_) return;
+  following_ = true;
+  // A grid half set up does not fit the other and is not followed.
+  ApplyArrangement(follower, ArrangementOf(changed), SystemColumnNames());
+  following_ = false;
+}
