@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "compile/CompilationMessages.h"
-#include "platform/PathParts.h"
+#include "compile/CompilationNames.h"
 #include "tracks/TrackTexts.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::string TimeText(std::int64_t ms) { return DurationText(static_cast<double>(
 
 // The name a person knows the track by: the playlist's, else the file's.
 std::string TrackLabel(const CompilationTrack& track) {
-  return "\"" + (track.name.empty() ? FileNamePart(track.source) : track.name) + "\"";
+  return "\"" + (track.name.empty() ? SourceFileName(track.source) : track.name) + "\"";
 }
 
 bool CountsTime(const TargetProfile& profile) { return profile.discMs > 0; }
