@@ -63,5 +63,6 @@ void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {
     dialogs_.processEvents();
   }
   worker.GiveBackUnusedRows();
-  if (worker.MissingCount() > 0) dialogs_.inform(MissingFilesMessage(worker.MissingCount()));
+  if (worker.MissingCount() > 0 || worker.WebAddressCount() > 0)
+    dialogs_.inform(SkippedEntriesMessage(worker.MissingCount(), worker.WebAddressCount()));
 }

@@ -114,6 +114,7 @@ void AddItemsWorker::AddPlaylistFile(const std::string& path) {
     stopped_ = true;
   }
   missingCount_ += read.missing;
+  webAddressCount_ += read.webAddresses;
   std::vector<GridItem> items;
   items.reserve(entries.size());
   for (const std::string& entry : entries) items.push_back(EntryItem(entry));

@@ -45,6 +45,8 @@ class AddItemsWorker {
 
   // --- state ---------------------------------------------------------------------------------
   std::int32_t MissingCount() const { return missingCount_; }  // playlist entries skipped
+  // Playlist entries that were web addresses, skipped too.
+  std::int32_t WebAddressCount() const { return webAddressCount_; }
   std::int32_t AddedCount() const { return addedCount_; }
   bool Ready() const { return ready_; }                      // false while a folder search runs
   const std::string& lblMode() const { return lblMode_; }
@@ -86,6 +88,7 @@ class AddItemsWorker {
   std::unique_ptr<AddItemsView> view_;
   std::vector<GridItem> found_;  // the files of the running folder search
   std::int32_t missingCount_ = 0;
+  std::int32_t webAddressCount_ = 0;
   std::int32_t addedCount_ = 0;
   bool ready_ = true;
   std::int32_t folderCount_ = 0;  // folders the running search entered

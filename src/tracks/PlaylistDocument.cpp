@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "metadata/LegacyText.h"
 #include "metadata/TrackInfo.h"
 #include "platform/PathParts.h"
 #include "tracks/PlaylistFile.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr char kPlaylistFilter[] = "M3U Playlist|*.m3u";
+// Open reads the playlists of other players too.
+constexpr char kOpenFilter[] =
+    "M3U Playlist|*.m3u|All playlists|*.m3u;*.m3u8;*.pls|PLS Playlist|*.pls|All files|*";
 constexpr char kPlaylistExtension[] = ".m3u";
 constexpr char kSaveQuestion[] = "Do you want to save current MP3 playlist?";
 constexpr char kFileNotFound[] = "File not found.";
@@ -158,7 +162,7 @@ void PlaylistDocument::FillFromItems(const std::vector<std::string>& items) {
 bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   std::string source = path;
   if (source.empty()) {
-    source = dialogs_.chooseOpenFile(kPlaylistFilter);
+    source = dialogs_.chooseOpenFile(kOpenFilter);
     if (source.empty()) return false;
     if (!tables_.fileSystem().fileExists(source)) {
       dialogs_.inform(kFileNotFound);
@@ -181,7 +185,8 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   playlistName_ = source == autosavePath_ ? std::string() : source;
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);
-  if (read.missing > 0) dialogs_.inform(MissingFilesMessage(read.missing));
+  if (read.missing > 0 || read.webAddresses > 0)
+    dialogs_.inform(SkippedEntriesMessage(read.missing, read.webAddresses));
   return true;
 }
 
@@ -203,7 +208,7 @@ void PlaylistDocument::EditPlaylistName() {
 
 std::string PlaylistBaseName(const std::string& playlistName) {
   return playlistName.empty() ? std::string(kUntitled)
-                              : RemoveExtension(FileNamePart(playlistName));
+                              : TextAsUtf8(RemoveExtension(FileNamePart(playlistName)));
 }
 
 void PlaylistDocument::UpdatePlaylistCaption() {
