@@ -36,9 +36,9 @@ class PlaylistEntryReader {
 
  private:
   struct Entry {
-    std::string bytes;                   // the line as the file holds it
-    std::string text;                    // the line as UTF-8, when it differs from bytes
-    std::string name;                    // from the "#EXTINF:" line before it
+    std::string bytes;                       // the line as the file holds it
+    std::string text;                        // the line as UTF-8, when it differs from bytes
+    std::string name;                        // from the "#EXTINF:" line before it
     std::optional<std::uint64_t> plsNumber;  // N of a "FileN=" line
   };
 

@@ -41,8 +41,8 @@ class PlaylistTextLines {
   bool utf8Only_;
   Sink sink_;
   Encoding encoding_ = Encoding::Unknown;
-  std::string head_;      // the first bytes, until the byte order mark can be told
-  int oddByte_ = -1;      // the first byte of a UTF-16 unit cut by the end of a piece
+  std::string head_;       // the first bytes, until the byte order mark can be told
+  int oddByte_ = -1;       // the first byte of a UTF-16 unit cut by the end of a piece
   char16_t highHalf_ = 0;  // a high surrogate waiting for its low half
   std::string line_;
   std::string decodedLine_;

@@ -52,15 +52,13 @@ bool IsDriveAfterSlash(std::string_view path) {
 }
 
 bool KeptUnescaped(char c) {
-  return IsAsciiLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~' ||
-         c == '/';
+  return IsAsciiLetter(c) || IsDigit(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
 }
 
 }  // namespace
 
 bool StartsLikeFileUri(std::string_view line) {
-  return StartsWithKey(line, kFileScheme) &&
-         line.substr(kFileScheme.size()).starts_with('/');
+  return StartsWithKey(line, kFileScheme) && line.substr(kFileScheme.size()).starts_with('/');
 }
 
 std::optional<std::string> FileUriPath(std::string_view line) {

@@ -305,7 +305,8 @@ TEST_F(CompileCommandTest, NamesThatAreNotUtf8AreWrittenAsUtf8) {
   const std::string list =
       dir.write("lists/Road Trip \xE9.m3u", "#EXTINF:3,Caf\xE9\r\nBj\xF6rk.mp3\r\nsub/b.mp3\r\n");
   std::ostringstream out, err;
-  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--m3u", "--tracklist"}, out, err), 0) << err.str();
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--m3u", "--tracklist"}, out, err), 0)
+      << err.str();
   const std::string made = dest + "/Road Trip \xC3\xA9";
   EXPECT_EQ(out.str(), made + "\n");
   EXPECT_EQ(SortedFolderNames(made),

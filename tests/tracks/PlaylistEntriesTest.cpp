@@ -43,18 +43,20 @@ TEST_F(PlaylistEntriesTest, BytesFirstThenText) {
 // PLS entries take the places PLS entries took, in the order of their numbers; lines of an M3U
 // among them stay where they were.
 TEST_F(PlaylistEntriesTest, PlsEntriesByNumberAmongOtherLines) {
-  const PlaylistEntries entries = Read({Line("File3=c.mp3"), Line("#EXTINF:1,M3U"),
-                                        Line("b.mp3"), Line("Title3=Three"), Line("File1=a.mp3"),
-                                        Line("File2=gone.mp3"), Line("Title1=One|1")});
-  EXPECT_EQ(entries.items, (Strings{"One\xC2\xA6" "1|/pl/a.mp3", "M3U|/pl/b.mp3", "Three|/pl/c.mp3"}));
+  const PlaylistEntries entries =
+      Read({Line("File3=c.mp3"), Line("#EXTINF:1,M3U"), Line("b.mp3"), Line("Title3=Three"),
+            Line("File1=a.mp3"), Line("File2=gone.mp3"), Line("Title1=One|1")});
+  const std::string bar = "\xC2\xA6";  // "|" in a name, as items carry it
+  EXPECT_EQ(entries.items,
+            (Strings{"One" + bar + "1|/pl/a.mp3", "M3U|/pl/b.mp3", "Three|/pl/c.mp3"}));
   EXPECT_EQ(entries.missingFiles, Strings{"/pl/gone.mp3"});
 }
 
 // A file address is read as one only: a name with "=" is not cut at it, and web addresses are
 // counted apart from missing files.
 TEST_F(PlaylistEntriesTest, AddressesAreNotReadTheLenientWay) {
-  const PlaylistEntries entries =
-      Read({Line("file:///elsewhere/x=a.mp3"), Line("http://radio/x"), Line("File1=ftp://f/a.mp3")});
+  const PlaylistEntries entries = Read(
+      {Line("file:///elsewhere/x=a.mp3"), Line("http://radio/x"), Line("File1=ftp://f/a.mp3")});
   EXPECT_EQ(entries.items, Strings{});
   EXPECT_EQ(entries.missingFiles, Strings{"/elsewhere/x=a.mp3"});
   EXPECT_EQ(entries.webAddresses, 2);

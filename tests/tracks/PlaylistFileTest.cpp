@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 TEST(PlaylistFileTest, SplitItem) {
   struct Case {
     std::string item;
@@ -256,12 +258,14 @@ TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
        0},
       {"a missing Windows-1252 line", "Gon\xE9.mp3\r\n", {}, 1},
       {"UTF-16 little-endian",
-       "\xFF\xFE" + Utf16("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
-                          false),
+       "\xFF\xFE" +
+           Utf16("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
+                 false),
        {"Bj\xC3\xB6rk \xF0\x9F\x8E\xB5|$Bj\xC3\xB6rk.mp3"},
        1},
       {"UTF-16 big-endian",
-       "\xFE\xFF" + Utf16("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
+       "\xFE\xFF" +
+           Utf16("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
        {"\xC3\xA6|$\xC3\xA6\xC3\xB8\xC3\xA5.mp3"},
        0},
   };
@@ -280,7 +284,8 @@ TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
 // An M3U8 file is UTF-8 whatever its lines hold: a byte that is not is no Windows-1252 letter.
 TEST_F(PlaylistReadTest, AnM3u8FileIsAlwaysUtf8) {
   dir_.write("pl/Bj\xC3\xB6rk.mp3", "b");
-  const std::string list = dir_.write("pl/list.m3u8", "#EXTINF:1,Caf\xE9\r\na.mp3\r\nBj\xF6rk.mp3\r\n");
+  const std::string list =
+      dir_.write("pl/list.m3u8", "#EXTINF:1,Caf\xE9\r\na.mp3\r\nBj\xF6rk.mp3\r\n");
   const PlaylistReadResult result = ReadPlaylistFile(list, items_);
   EXPECT_EQ(items_, std::vector<std::string>{"Caf\xEF\xBF\xBD|" + a_});
   EXPECT_EQ(result.missing, 1);
@@ -290,7 +295,7 @@ TEST_F(PlaylistReadTest, AnM3u8FileIsAlwaysUtf8) {
 TEST_F(PlaylistReadTest, TextInAnUnknownEncodingIsReported) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"UTF-16 without a byte order mark", Utf16("a.mp3\r\n", false)},
-      {"UTF-32", std::string("\xFF\xFE\0\0a\0\0\0.\0\0\0m\0\0\0p\0\0\0" "3\0\0\0", 24)},
+      {"UTF-32", "\xFF\xFE\0\0a\0\0\0.\0\0\0m\0\0\0p\0\0\0\x33\0\0\0"s},
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
@@ -310,14 +315,18 @@ TEST_F(PlaylistReadTest, FileAddressesNameFilesAndWebAddressesAreSkipped) {
   const std::string spaced = dir_.write("pl/a b%.mp3", "s");
   const std::string raw = dir_.write("pl/Bj\xF6rk.mp3", "r");
   const std::string root = dir_.file("pl/");
-  const PlaylistReadResult result = read(
-      "#EXTINF:1,Spaced\r\nfile://" + root + "a%20b%25.mp3\r\n"
-      "file://localhost" + root + "sub/b.mp3\r\n"
-      "FILE:" + root + "a.mp3\r\n"
-      "file://" + root + "Bj%F6rk.mp3\r\n"
-      "#EXTINF:-1,Radio\r\nhttp://radio.example:8000/live\r\n"
-      "https://example.com/song.mp3\r\n"
-      "file://" + root + "gone.mp3\r\n");
+  const std::vector<std::string> lines = {"#EXTINF:1,Spaced",
+                                          "file://" + root + "a%20b%25.mp3",
+                                          "file://localhost" + root + "sub/b.mp3",
+                                          "FILE:" + root + "a.mp3",
+                                          "file://" + root + "Bj%F6rk.mp3",
+                                          "#EXTINF:-1,Radio",
+                                          "http://radio.example:8000/live",
+                                          "https://example.com/song.mp3",
+                                          "file://" + root + "gone.mp3"};
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  const PlaylistReadResult result = read(bytes);
   EXPECT_EQ(items_, (std::vector<std::string>{"Spaced|" + spaced, "|" + b_, "|" + a_, "|" + raw}));
   EXPECT_EQ(result.missing, 1);
   EXPECT_EQ(result.missingFiles, std::vector<std::string>{root + "gone.mp3"});

@@ -40,19 +40,25 @@ TEST(PlaylistTextLinesTest, EncodingsInPiecesOfAnySize) {
     Lines lines;
   };
   const std::string music = "\xF0\x9F\x8E\xB5";  // outside the first plane: two UTF-16 units
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string bad = "\xEF\xBF\xBD";                  // U+FFFD
+  const std::string high = "\x3D\xD8", low = "\x00\xDE"s;  // UTF-16LE halves of a pair
   const std::vector<Case> cases = {
-      {"UTF-8", "a\r\nB\xC3\xB6\rc\n\nd", {{"a", "a"}, {"B\xC3\xB6", "B\xC3\xB6"}, {"c", "c"}, {"", ""}, {"d", "d"}}},
-      {"UTF-8 mark dropped", "\xEF\xBB\xBF" "a\n", {{"a", "a"}}},
-      {"a mark later is text", "a\n\xEF\xBB\xBF" "b\n", {{"a", "a"}, {"\xEF\xBB\xBF" "b", "\xEF\xBB\xBF" "b"}}},
+      {"UTF-8",
+       "a\r\nB\xC3\xB6\rc\n\nd",
+       {{"a", "a"}, {"B\xC3\xB6", "B\xC3\xB6"}, {"c", "c"}, {"", ""}, {"d", "d"}}},
+      {"UTF-8 mark dropped", bom + "a\n", {{"a", "a"}}},
+      {"a mark later is text", "a\n" + bom + "b\n", {{"a", "a"}, {bom + "b", bom + "b"}}},
       {"Windows-1252 line by line",
        "Bj\xF6rk\nBj\xC3\xB6rk\n",
        {{"Bj\xF6rk", "Bj\xC3\xB6rk"}, {"Bj\xC3\xB6rk", "Bj\xC3\xB6rk"}}},
-      {"UTF-16LE", "\xFF\xFE" + Utf8ToUtf16Le("x" + music + "\r\n\xC3\xA9"),
+      {"UTF-16LE",
+       "\xFF\xFE" + Utf8ToUtf16Le("x" + music + "\r\n\xC3\xA9"),
        {{"x" + music, "x" + music}, {"\xC3\xA9", "\xC3\xA9"}}},
       {"UTF-16BE", "\xFE\xFF" + Utf16Be("a\nb"), {{"a", "a"}, {"b", "b"}}},
       {"UTF-16 lone halves and an odd last byte",
-       "\xFF\xFE" "\x3D\xD8" "a\0" "\x00\xDE" "b\0" "\x3D\xD8" "c"s,
-       {{"\xEF\xBF\xBD" "a\xEF\xBF\xBD" "b\xEF\xBF\xBD", "\xEF\xBF\xBD" "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"}}},
+       "\xFF\xFE" + high + "a\0"s + low + "b\0"s + high + "c",
+       {{bad + "a" + bad + "b" + bad, bad + "a" + bad + "b" + bad}}},
       {"short files", "a", {{"a", "a"}}},
       {"nothing", "", {}},
   };

@@ -34,11 +34,11 @@ TEST(PlaylistUriTest, FileAddressesGiveTheirPath) {
 }
 
 TEST(PlaylistUriTest, WebAddressesAreAddressesOfOtherSchemes) {
-  for (const char* web : {"http://radio.example:8000/live", "https://example.com/a.mp3",
-                          "mms://x", "rtsp+tcp://x", "HTTP://X"})
+  for (const char* web : {"http://radio.example:8000/live", "https://example.com/a.mp3", "mms://x",
+                          "rtsp+tcp://x", "HTTP://X"})
     EXPECT_TRUE(IsWebAddress(web)) << web;
-  for (const char* other : {"file:///a.mp3", "C://a.mp3", "a.mp3", "http:/x", "://x",
-                            "1http://x", "./http://x", "File1=http://x"})
+  for (const char* other : {"file:///a.mp3", "C://a.mp3", "a.mp3", "http:/x", "://x", "1http://x",
+                            "./http://x", "File1=http://x"})
     EXPECT_FALSE(IsWebAddress(other)) << other;
 }
 

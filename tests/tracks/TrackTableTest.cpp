@@ -205,7 +205,8 @@ TEST_F(TrackTableTest, NamesThatAreNotUtf8AreShownDecoded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     tables.ClearGrid(playlist);
-    const std::string path = c.file.ends_with(".mp3") ? Mp3(c.file, 128, 4) : dir.write(c.file, "#");
+    const std::string path =
+        c.file.ends_with(".mp3") ? Mp3(c.file, 128, 4) : dir.write(c.file, "#");
     const int row = Append(playlist, FileItem(path));
     EXPECT_EQ((Strings{Cell(playlist, row, "File Name"), Cell(playlist, row, "Track Name")}),
               c.cells);
