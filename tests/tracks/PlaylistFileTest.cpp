@@ -8,6 +8,7 @@
 
 #include "metadata/TextCodec.h"
 #include "support/FaultyFileSystem.h"
+#include "support/Utf16Text.h"
 #include "support/TempDir.h"
 #include "tracks/TrickyTrackPaths.h"
 
@@ -128,20 +129,34 @@ class PlaylistReadTest : public ::testing::Test {
     return ReadPlaylistFile(playlist_, items_);
   }
 
+  // Bytes of the playlist and the items and missing entries they read as.
+  struct ReadCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> items;  // with "$" for the playlist folder
+    int missing;
+  };
+  void ExpectReads(const std::vector<ReadCase>& cases) {
+    for (const ReadCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      const PlaylistReadResult result = read(c.bytes);
+      std::vector<std::string> expected;
+      for (std::string item : c.items)
+        expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
+      EXPECT_FALSE(result.error);
+      EXPECT_EQ(items_, expected);
+      EXPECT_EQ(result.missing, c.missing);
+    }
+  }
+
   TempDir dir_;
   std::string a_, b_, c_, playlist_;
   std::vector<std::string> items_;
 };
 
 TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::vector<std::string> items;  // with "pl/" as "$" for the playlist folder
-    int missing;
-  };
   dir_.write("pl/File=1.mp3", "k");
-  const std::vector<Case> cases = {
+  const std::vector<ReadCase> cases = {
       {"extended M3U",
        "#EXTM3U\r\n#EXTINF: 215,Artist - Title\r\na.mp3\r\n",
        {"Artist - Title|$a.mp3"},
@@ -212,37 +227,15 @@ TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
       {"zero byte in a path", std::string("a.mp3\0x.mp3\n", 12), {}, 1},
       {"empty file", "", {}, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PlaylistReadResult result = read(c.bytes);
-    std::vector<std::string> expected;
-    for (std::string item : c.items)
-      expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
-    EXPECT_FALSE(result.error);
-    EXPECT_EQ(items_, expected);
-    EXPECT_EQ(result.missing, c.missing);
-  }
-}
-
-std::string Utf16(std::string_view utf8, bool bigEndian) {
-  std::string bytes = Utf8ToUtf16Le(utf8);
-  if (bigEndian)
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
-  return bytes;
+  ExpectReads(cases);
 }
 
 // Playlists written by older players: lines in Windows-1252, whole files in UTF-16.
 TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::vector<std::string> items;  // "$" for the playlist folder
-    int missing;
-  };
   dir_.write("pl/Bj\xC3\xB6rk.mp3", "b");
   dir_.write("pl/\xC3\xA6\xC3\xB8\xC3\xA5.mp3", "u");  // named in UTF-8
   dir_.write("pl/\xE6\xF8\xE5.mp3", "r");              // the same name in raw bytes
-  const std::vector<Case> cases = {
+  const std::vector<ReadCase> cases = {
       {"a Windows-1252 line names the file", "Bj\xF6rk.mp3\r\n", {"|$Bj\xC3\xB6rk.mp3"}, 0},
       {"the raw bytes first, when a file is named so",
        "\xE6\xF8\xE5.mp3\r\n",
@@ -259,26 +252,17 @@ TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
       {"a missing Windows-1252 line", "Gon\xE9.mp3\r\n", {}, 1},
       {"UTF-16 little-endian",
        "\xFF\xFE" +
-           Utf16("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
-                 false),
+           Utf16Text("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
+                     false),
        {"Bj\xC3\xB6rk \xF0\x9F\x8E\xB5|$Bj\xC3\xB6rk.mp3"},
        1},
       {"UTF-16 big-endian",
        "\xFE\xFF" +
-           Utf16("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
+           Utf16Text("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
        {"\xC3\xA6|$\xC3\xA6\xC3\xB8\xC3\xA5.mp3"},
        0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PlaylistReadResult result = read(c.bytes);
-    std::vector<std::string> expected;
-    for (std::string item : c.items)
-      expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
-    EXPECT_FALSE(result.error);
-    EXPECT_EQ(items_, expected);
-    EXPECT_EQ(result.missing, c.missing);
-  }
+  ExpectReads(cases);
 }
 
 // An M3U8 file is UTF-8 whatever its lines hold: a byte that is not is no Windows-1252 letter.
@@ -294,7 +278,7 @@ TEST_F(PlaylistReadTest, AnM3u8FileIsAlwaysUtf8) {
 // Text in an encoding the reader does not know is told, never taken for an empty playlist.
 TEST_F(PlaylistReadTest, TextInAnUnknownEncodingIsReported) {
   const std::vector<std::pair<const char*, std::string>> cases = {
-      {"UTF-16 without a byte order mark", Utf16("a.mp3\r\n", false)},
+      {"UTF-16 without a byte order mark", Utf16Text("a.mp3\r\n", false)},
       {"UTF-32", "\xFF\xFE\0\0a\0\0\0.\0\0\0m\0\0\0p\0\0\0\x33\0\0\0"s},
   };
   for (const auto& [what, bytes] : cases) {

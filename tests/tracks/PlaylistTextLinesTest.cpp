@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "metadata/TextCodec.h"
+#include "support/Utf16Text.h"
 #include "tracks/PlaylistFile.h"
 
 namespace {
@@ -25,12 +25,6 @@ Lines LinesOf(const std::string& bytes, std::size_t piece, bool utf8Only = false
   reader.finish();
   if (heldZero) *heldZero = reader.heldZero();
   return lines;
-}
-
-std::string Utf16Be(std::string_view utf8) {
-  std::string bytes = Utf8ToUtf16Le(utf8);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
-  return bytes;
 }
 
 TEST(PlaylistTextLinesTest, EncodingsInPiecesOfAnySize) {
@@ -53,9 +47,9 @@ TEST(PlaylistTextLinesTest, EncodingsInPiecesOfAnySize) {
        "Bj\xF6rk\nBj\xC3\xB6rk\n",
        {{"Bj\xF6rk", "Bj\xC3\xB6rk"}, {"Bj\xC3\xB6rk", "Bj\xC3\xB6rk"}}},
       {"UTF-16LE",
-       "\xFF\xFE" + Utf8ToUtf16Le("x" + music + "\r\n\xC3\xA9"),
+       "\xFF\xFE" + Utf16Text("x" + music + "\r\n\xC3\xA9", false),
        {{"x" + music, "x" + music}, {"\xC3\xA9", "\xC3\xA9"}}},
-      {"UTF-16BE", "\xFE\xFF" + Utf16Be("a\nb"), {{"a", "a"}, {"b", "b"}}},
+      {"UTF-16BE", "\xFE\xFF" + Utf16Text("a\nb", true), {{"a", "a"}, {"b", "b"}}},
       {"UTF-16 lone halves and an odd last byte",
        "\xFF\xFE" + high + "a\0"s + low + "b\0"s + high + "c",
        {{bad + "a" + bad + "b" + bad, bad + "a" + bad + "b" + bad}}},
@@ -80,7 +74,7 @@ TEST(PlaylistTextLinesTest, ZeroCharactersAreNoted) {
   EXPECT_FALSE(heldZero);
   LinesOf("a\0b\n"s, 4, false, &heldZero);
   EXPECT_TRUE(heldZero);
-  LinesOf("\xFF\xFE" + Utf8ToUtf16Le("a"s + '\0'), 4, false, &heldZero);
+  LinesOf("\xFF\xFE" + Utf16Text("a"s + '\0', false), 4, false, &heldZero);
   EXPECT_TRUE(heldZero);
 }
 
