@@ -38,6 +38,16 @@ std::vector<std::string> Read(TrackWorld& fs, const std::string& path, int& miss
   return items;
 }
 
+// Input that reads as text in no encoding the reader knows is refused as such, the same way
+// whatever the file's name; such input has nothing to save.
+bool RefusedAsText(TrackWorld& fs) {
+  std::vector<std::string> items;
+  const bool m3u = ReadPlaylistFile("/music/list.m3u", items, fs).error.has_value();
+  const bool pls = ReadPlaylistFile("/music/list.pls", items, fs).error.has_value();
+  if (m3u != pls) FailProperty("the same bytes are refused as one kind of playlist only");
+  return m3u;
+}
+
 std::vector<M3UEntry> EntriesOf(const std::vector<std::string>& items) {
   // Odd playing times too: they only shape the #EXTINF lines, which the reader skips.
   static constexpr double kDurations[] = {
@@ -83,6 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fs.addFolder("/music/sub");
   fs.addFolder("/other");
 
+  if (RefusedAsText(fs)) return 0;
   int missing = 0;
   const std::vector<std::string> items = Read(fs, "/music/list.m3u", missing);
   int missingPls = 0;

@@ -5,6 +5,7 @@
 #include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
+#include "metadata/LegacyText.h"
 
 namespace {
 
@@ -78,6 +79,6 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   if (result.outcome == CompilationOutcome::SplitDeclined)
     err << "songloom-cli: nothing copied; give --split to make one folder per disc\n";
   if (result.outcome != CompilationOutcome::Created) return kFailureStatus;
-  for (const std::string& folder : result.folders) out << folder << "\n";
+  for (const std::string& folder : result.folders) out << PathAsUtf8(folder) << "\n";
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "compile/ExportFile.h"
 #include "compile/ExportFormat.h"
 #include "compile/ExportSheet.h"
+#include "metadata/LegacyText.h"
 #include "metadata/MPEGaudio.h"
 #include "platform/AbsolutePath.h"
 #include "platform/PathParts.h"
@@ -125,6 +126,6 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
   if (read.missing > 0)
     err << "songloom-cli: " << read.missing
         << " missing track(s) of the playlist were left out: their files do not exist\n";
-  out << path << "\n";
+  out << PathAsUtf8(path) << "\n";
   return 0;
 }

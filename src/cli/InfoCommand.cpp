@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/FileArgument.h"
+#include "metadata/LegacyText.h"
 #include "metadata/MPEGaudio.h"
 
 std::string InfoHeaderLine() {
@@ -10,7 +11,7 @@ std::string InfoHeaderLine() {
 }
 
 std::string InfoFieldText(std::string_view text) {
-  std::string out(text);
+  std::string out = PathAsUtf8(text);
   for (char& c : out) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = ' ';

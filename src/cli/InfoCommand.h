@@ -14,8 +14,9 @@
 // The ten column names, tab-separated, without a line break.
 std::string InfoHeaderLine();
 
-// A text made safe for one field: every control character (tab, line
-// breaks, zero bytes, ...) becomes a space, so fields and lines stay apart.
+// A text made safe for one field: UTF-8 (a path's names that are not are read
+// as Windows-1252), and every control character (tab, line breaks, zero bytes,
+// ...) becomes a space, so fields and lines stay apart.
 std::string InfoFieldText(std::string_view text);
 
 // path, duration (seconds, 3 decimals), bit rate (kbit/s), size (bytes) and

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/FileArgument.h"
+#include "metadata/LegacyText.h"
 #include "tracks/PlaylistFile.h"
 
 int RunPlaylistCommand(const std::string& file, std::ostream& out, std::ostream& err,
@@ -14,7 +15,11 @@ int RunPlaylistCommand(const std::string& file, std::ostream& out, std::ostream&
     err << "songloom-cli: " << *result.error << "\n";
     return 1;
   }
-  for (const std::string& item : items) out << item << "\n";
+  for (const std::string& item : items) {
+    const plTrack track = SplitItem(item);
+    out << track.TrackName << "|" << PathAsUtf8(track.FilePath) << "\n";
+  }
   out << "missing: " << result.missing << "\n";
+  if (result.webAddresses > 0) out << "web addresses: " << result.webAddresses << "\n";
   return 0;
 }

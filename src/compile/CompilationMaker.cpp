@@ -112,7 +112,7 @@ std::vector<CompilationTrack> CompilationMaker::TracksOf(const CompilationPlayli
     const bool gathered = i < playlist.tracks.size();
     CompilationTrack track = gathered ? playlist.tracks[i] : CompilationTrack{};
     track.source = playlist.sources[i];
-    if (track.name.empty()) track.name = RemoveExtension(FileNamePart(track.source));
+    if (track.name.empty()) track.name = RemoveExtension(SourceFileName(track.source));
     if (!gathered) track.size = std::max<std::int64_t>(fs_.fileSize(track.source), 0);
     tracks.push_back(std::move(track));
   }

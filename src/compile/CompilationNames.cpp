@@ -1,5 +1,6 @@
 #include "compile/CompilationNames.h"
 
+#include "metadata/LegacyText.h"
 #include "platform/PathParts.h"
 
 std::string CompilationBaseName(const PlaylistName& playlistName) {
@@ -20,6 +21,8 @@ std::string PositionPrefix(int position, int count) {
   return prefix + " ";
 }
 
+std::string SourceFileName(std::string_view source) { return TextAsUtf8(FileNamePart(source)); }
+
 std::string TargetName(int row, int count, std::string_view source) {
-  return PositionPrefix(row, count) + FileNamePart(source);
+  return PositionPrefix(row, count) + SourceFileName(source);
 }

@@ -23,6 +23,10 @@ int PrefixWidth(int count);
 // blank ("07 " of 12).
 std::string PositionPrefix(int position, int count);
 
+// The file name of a source as copies and messages name it: UTF-8, read as Windows-1252 when its
+// bytes are not.
+std::string SourceFileName(std::string_view source);
+
 // The name of the copy of source at position row (1 … count): the row zero-padded to the
-// width of count, one blank, and the source's file name with its extension, unchanged.
+// width of count, one blank, and the source's file name (SourceFileName) with its extension.
 std::string TargetName(int row, int count, std::string_view source);

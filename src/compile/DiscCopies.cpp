@@ -4,7 +4,6 @@
 
 #include "compile/CompilationNames.h"
 #include "compile/DeviceNames.h"
-#include "platform/PathParts.h"
 
 namespace {
 
@@ -17,7 +16,7 @@ void AddFolder(std::span<const CompilationTrack> tracks, std::size_t first, std:
   entries.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     entries.push_back({PositionPrefix(position + static_cast<int>(i), numbered),
-                       FileNamePart(tracks[first + i].source)});
+                       SourceFileName(tracks[first + i].source)});
   }
   const std::vector<std::string> names = DeviceFolderNames(entries, profile);
   for (std::size_t i = 0; i < count; ++i) {

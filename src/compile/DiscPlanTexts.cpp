@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compile/CompilationMessages.h"
+#include "compile/CompilationNames.h"
 #include "compile/ExportColumns.h"
 #include "platform/PathParts.h"
 #include "tracks/TrackTexts.h"
@@ -21,7 +22,7 @@ std::string TimeText(std::int64_t ms) { return DurationText(static_cast<double>(
 
 // The name a person knows the track by: the playlist's, else the file's.
 std::string TrackLabel(const CompilationTrack& track) {
-  return "\"" + (track.name.empty() ? FileNamePart(track.source) : track.name) + "\"";
+  return "\"" + (track.name.empty() ? SourceFileName(track.source) : track.name) + "\"";
 }
 
 bool CountsTime(const TargetProfile& profile) { return profile.discMs > 0; }

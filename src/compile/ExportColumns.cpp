@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "metadata/LegacyText.h"
 #include "platform/PathParts.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
@@ -30,7 +31,7 @@ std::string RawValue(std::string_view name, const std::string& path, const recMP
                      int number) {
   if (name == kColumnNumber) return number > 0 ? std::to_string(number) + "." : std::string();
   if (name == kColumnTrackName) return ComposeTrackName(info, path);
-  if (name == kColumnFileName) return FileNamePart(path);
+  if (name == kColumnFileName) return TextAsUtf8(FileNamePart(path));
   if (name == kColumnArtist) return info.artist;
   if (name == kColumnTitle) return info.title;
   if (name == kColumnAlbum) return info.album;
@@ -39,7 +40,7 @@ std::string RawValue(std::string_view name, const std::string& path, const recMP
   if (name == kColumnBitrate) return std::to_string(info.bitrate) + " kbps";
   if (name == kColumnYear) return info.year;
   if (name == kColumnGenre) return info.genre;
-  if (name == kColumnPath) return path;
+  if (name == kColumnPath) return PathAsUtf8(path);
   return std::string();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "metadata/LegacyText.h"
 #include "metadata/TrackInfo.h"
 
 ExportSheet::ExportSheet(TMPEGaudio& analyser, platform::WriteFile& file, ExportFormat format,
@@ -15,7 +16,7 @@ bool ExportSheet::writeLine(const std::string& line) {
 }
 
 bool ExportSheet::writeHeader(const std::string& rawTitle) {
-  const std::string title = OneLineText(rawTitle);
+  const std::string title = OneLineText(PathAsUtf8(rawTitle));
   if (format_ == ExportFormat::Html) return writeLine(HtmlHeader(title, columns_));
   if (!title.empty() && !writeLine(title)) return false;
   return writeLine(TextHeader(columns_));

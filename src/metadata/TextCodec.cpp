@@ -91,12 +91,15 @@ std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
   return out;
 }
 
-std::string SanitizeUtf8(std::string_view bytes) {
+std::string SanitizeUtf8(std::string_view bytes, CutOffEnd cutOff) {
   std::string out;
   out.reserve(bytes.size());
   for (std::size_t pos = 0; pos < bytes.size();) {
     const Utf8Step step = DecodeUtf8At(bytes, pos);
-    if (step.cutOff) break;
+    if (step.cutOff) {
+      if (cutOff == CutOffEnd::Replace) AppendUtf8(out, kReplacement);
+      break;
+    }
     if (step.valid) {
       out.append(bytes.substr(pos, step.length));
     } else {

@@ -18,9 +18,13 @@ std::string Latin1ToUtf8(std::string_view bytes);
 // decides. An odd last byte is dropped; a lone surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian);
 
+// What becomes of a character that the end of the text cuts off.
+enum class CutOffEnd { Drop, Replace };
+
 // Valid sequences pass unchanged, other bytes become U+FFFD; a sequence cut
-// off at the end (a payload truncated mid-character) is dropped.
-std::string SanitizeUtf8(std::string_view bytes);
+// off at the end is dropped (a payload truncated mid-character), or replaced
+// too.
+std::string SanitizeUtf8(std::string_view bytes, CutOffEnd cutOff = CutOffEnd::Drop);
 
 // Text bytes of an ID3v2 frame decoded by its encoding byte. An unknown byte
 // decodes as Latin-1; UTF-16 without a byte-order mark is read little-endian.

@@ -1,5 +1,6 @@
 #include "metadata/TrackInfo.h"
 
+#include "metadata/LegacyText.h"
 #include "metadata/MPEGaudio.h"
 
 namespace {
@@ -38,5 +39,5 @@ std::string ComposeTrackName(const recMP3Info& info, const std::string& fileName
   std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.erase(dot);
-  return name;
+  return TextAsUtf8(name);
 }

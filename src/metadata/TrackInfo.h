@@ -22,5 +22,6 @@ struct recMP3Info {
 // info. Never fails: what cannot be read is zero or empty.
 void ReadTrackInfo(TMPEGaudio& analyser, const std::string& fileName, recMP3Info& info);
 
-// "artist - title", or the file name without folder and extension when both are empty.
+// "artist - title", or the file name without folder and extension when both are empty (as
+// UTF-8: a name whose bytes are not is read as Windows-1252).
 std::string ComposeTrackName(const recMP3Info& info, const std::string& fileName);

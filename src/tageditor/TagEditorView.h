@@ -5,8 +5,8 @@
 #include "metadata/TrackInfo.h"
 #include "tageditor/TagTexts.h"
 
-// What TfrmID3Tag shows of one file: its path, the three stream labels as they read, and the
-// six texts of its fields.
+// What TfrmID3Tag shows of one file: its path (as UTF-8), the three stream labels as they read, and
+// the six texts of its fields.
 struct TagEditorView {
   std::string edtFile;
   std::string lblSize;

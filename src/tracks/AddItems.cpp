@@ -63,5 +63,6 @@ void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {
     dialogs_.processEvents();
   }
   worker.GiveBackUnusedRows();
-  if (!worker.MissingFiles().empty()) dialogs_.inform(MissingFilesMessage(worker.MissingFiles()));
+  if (!worker.MissingFiles().empty() || worker.WebAddressCount() > 0)
+    dialogs_.inform(SkippedEntriesMessage(worker.MissingFiles(), worker.WebAddressCount()));
 }

@@ -114,6 +114,7 @@ void AddItemsWorker::AddPlaylistFile(const std::string& path) {
     stopped_ = true;
   }
   missingFiles_.insert(missingFiles_.end(), read.missingFiles.begin(), read.missingFiles.end());
+  webAddressCount_ += read.webAddresses;
   std::vector<GridItem> items;
   items.reserve(entries.size());
   for (const std::string& entry : entries) items.push_back(EntryItem(entry));

@@ -46,6 +46,8 @@ class AddItemsWorker {
   // --- state ---------------------------------------------------------------------------------
   // The playlist entries skipped because their file does not exist, in order.
   const std::vector<std::string>& MissingFiles() const { return missingFiles_; }
+  // Playlist entries that were web addresses, skipped too.
+  std::int32_t WebAddressCount() const { return webAddressCount_; }
   std::int32_t AddedCount() const { return addedCount_; }
   bool Ready() const { return ready_; }                      // false while a folder search runs
   const std::string& lblMode() const { return lblMode_; }
@@ -87,6 +89,7 @@ class AddItemsWorker {
   std::unique_ptr<AddItemsView> view_;
   std::vector<GridItem> found_;  // the files of the running folder search
   std::vector<std::string> missingFiles_;
+  std::int32_t webAddressCount_ = 0;
   std::int32_t addedCount_ = 0;
   bool ready_ = true;
   std::int32_t folderCount_ = 0;  // folders the running search entered

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "metadata/LegacyText.h"
 #include "metadata/TrackInfo.h"
 #include "platform/PathParts.h"
 #include "tracks/PlaylistFile.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr char kPlaylistFilter[] = "M3U Playlist|*.m3u";
+// Open reads the playlists of other players too.
+constexpr char kOpenFilter[] =
+    "M3U Playlist|*.m3u|All playlists|*.m3u;*.m3u8;*.pls|PLS Playlist|*.pls|All files|*";
 constexpr char kPlaylistExtension[] = ".m3u";
 constexpr char kSaveQuestion[] = "Do you want to save current MP3 playlist?";
 constexpr char kFileNotFound[] = "File not found.";
@@ -160,7 +164,7 @@ void PlaylistDocument::FillFromItems(const std::vector<std::string>& items) {
 bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   std::string source = path;
   if (source.empty()) {
-    source = dialogs_.chooseOpenFile(kPlaylistFilter);
+    source = dialogs_.chooseOpenFile(kOpenFilter);
     if (source.empty()) return false;
     if (!tables_.fileSystem().fileExists(source)) {
       dialogs_.inform(kFileNotFound);
@@ -183,7 +187,8 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   playlistName_ = source == autosavePath_ ? PlaylistName() : PlaylistName::OfFile(source);
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);
-  if (read.missing > 0) dialogs_.inform(MissingFilesMessage(read.missingFiles));
+  if (read.missing > 0 || read.webAddresses > 0)
+    dialogs_.inform(SkippedEntriesMessage(read.missingFiles, read.webAddresses));
   return true;
 }
 

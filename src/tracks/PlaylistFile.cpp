@@ -7,34 +7,21 @@
 #include <utility>
 
 #include "dialogs/ListedLines.h"
+#include "metadata/LegacyText.h"
 #include "platform/PathParts.h"
+#include "tracks/PlaylistEntries.h"
+#include "tracks/PlaylistKeys.h"
+#include "tracks/PlaylistTextLines.h"
+#include "tracks/PlaylistUri.h"
 
 namespace {
 
-constexpr std::string_view kExtInf = "#EXTINF:";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-// A "|" inside a track name would end the name early when the item text is split;
-// the broken bar looks the same to the reader of the name.
-constexpr std::string_view kNameBar = "\xC2\xA6";
 constexpr std::size_t kReadChunk = 64 * 1024;
 constexpr std::string_view kTempSuffix = ".songloom-tmp";
+// Players agree that this kind is UTF-8, whatever its lines hold.
+constexpr std::string_view kUtf8Extension = "M3U8";
 
-bool ContainsUpperMp3(std::string_view line) {
-  for (std::size_t i = 0; i + 4 <= line.size(); ++i) {
-    if (line[i] == '.' && (line[i + 1] | 0x20) == 'm' && (line[i + 2] | 0x20) == 'p' &&
-        line[i + 3] == '3')
-      return true;
-  }
-  return false;
-}
-
-bool StartsWithFileKey(std::string_view line) {
-  constexpr std::string_view kFile = "file";
-  if (line.size() < kFile.size()) return false;
-  for (std::size_t i = 0; i < kFile.size(); ++i)
-    if ((line[i] | 0x20) != kFile[i]) return false;
-  return true;
-}
+bool StartsWithFileKey(std::string_view line) { return StartsWithKey(line, "file"); }
 
 bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -43,13 +30,13 @@ bool StartsWithDriveLetter(std::string_view path) {
 }
 
 // What a reader could take for another kind of line than this relative path: a comment or name
-// line, a PLS key, a drive ("C:" or "C:\"), a drive's root ("\"), this machine's root, or the
-// "./" the writer puts in front of all these.
+// line, a PLS key or title, a file address, a drive ("C:" or "C:\"), a drive's root ("\"), this
+// machine's root, or the "./" the writer puts in front of all these.
 bool LooksLikeAnotherForm(std::string_view relative) {
   return relative.starts_with('#') || relative.starts_with('\\') || relative.starts_with('/') ||
-         relative.starts_with("./") ||
-         StartsWithDriveLetter(relative) ||
-         (StartsWithFileKey(relative) && relative.find('=') != std::string_view::npos);
+         relative.starts_with("./") || StartsWithDriveLetter(relative) ||
+         (StartsWithFileKey(relative) && relative.find('=') != std::string_view::npos) ||
+         ParsePlsLine(relative).has_value() || StartsLikeFileUri(relative);
 }
 
 // A path relative to the playlist's folder made full. One "./" in front names that folder; what
@@ -64,107 +51,29 @@ std::string TooLargeErrorText(const std::string& path) {
          std::to_string(kMaxPlaylistFileSize / (1024 * 1024)) + " MB and is not a playlist.";
 }
 
-std::string ReplaceAll(std::string_view text, char from, std::string_view to) {
-  std::string result;
-  result.reserve(text.size());
-  for (char c : text) {
-    if (c == from)
-      result += to;
-    else
-      result += c;
-  }
-  return result;
+std::string UnknownEncodingErrorText(const std::string& path) {
+  return ReadErrorText(path) +
+         " Its text is in none of the encodings a playlist is read in (UTF-8, UTF-16 with a byte "
+         "order mark, Windows-1252).";
 }
 
-// Interprets the lines of one playlist file in order.
-class LineInterpreter {
- public:
-  LineInterpreter(const std::string& playlistPath, platform::FileSystem& fs)
-      : playlistPath_(playlistPath), fs_(fs) {}
-
-  void line(std::string_view text) {
-    // Only at the start of a line: a track's path may hold these characters too.
-    if (text.starts_with(kExtInf)) {
-      std::string_view rest = text.substr(kExtInf.size());
-      const std::size_t comma = rest.find(',');
-      if (comma != std::string_view::npos) rest.remove_prefix(comma + 1);
-      pendingName_ = ReplaceAll(rest, '|', kNameBar);
-      return;
-    }
-    if (!ContainsUpperMp3(text)) return;
-    const std::string path = ExistingTrack(text);
-    if (!path.empty())
-      items_.push_back(pendingName_ + "|" + path);
-    else
-      missingFiles_.push_back(ResolveTrackLine(text, playlistPath_));
-    pendingName_.clear();
+// Feeds the file's bytes, up to its size at opening, to the lines; false when a read fails.
+bool FeedFile(platform::ReadFile& file, PlaylistTextLines& lines) {
+  std::string chunk(kReadChunk, '\0');
+  // Read no further than the size at opening, so a file that keeps growing ends.
+  const std::int64_t size = file.size();
+  for (std::int64_t offset = 0; offset < size;) {
+    const auto want = static_cast<std::size_t>(
+        std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(chunk.size())));
+    const std::int64_t got = file.readAt(offset, chunk.data(), want);
+    if (got < 0) return false;
+    if (got == 0) break;  // the file shrank since it was opened
+    lines.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    offset += got;
   }
-
-  std::vector<std::string>& items() { return items_; }
-  std::vector<std::string>& missingFiles() { return missingFiles_; }
-
- private:
-  // The existing file a track line names: as it stands first, so that a name holding "\", ":"
-  // or "=" is found; then read the lenient way. Empty when neither names a file.
-  std::string ExistingTrack(std::string_view text) {
-    // No file can have a zero byte in its name; the C interface would cut the path there.
-    if (text.find('\0') != std::string_view::npos) return std::string();
-    const std::string literal = LiteralTrackPath(text, playlistPath_);
-    if (fs_.fileExists(literal)) return literal;
-    const std::string lenient = ResolveTrackLine(text, playlistPath_);
-    if (lenient != literal && fs_.fileExists(lenient)) return lenient;
-    return std::string();
-  }
-
-  const std::string& playlistPath_;
-  platform::FileSystem& fs_;
-  std::string pendingName_;
-  std::vector<std::string> items_;
-  std::vector<std::string> missingFiles_;
-};
-
-// Cuts a byte stream into lines. A line ends at LF, CR LF or a CR alone (files of
-// old Macs end lines so); a UTF-8 byte order mark at the start is dropped; lines
-// longer than kMaxPlaylistLine are skipped whole.
-class LineSplitter {
- public:
-  explicit LineSplitter(LineInterpreter& sink) : sink_(sink) {}
-
-  void feed(std::string_view bytes) {
-    for (char c : bytes) {
-      const bool lfAfterCr = c == '\n' && afterCr_;
-      afterCr_ = c == '\r';
-      if (lfAfterCr) continue;
-      if (c == '\r' || c == '\n') {
-        endLine();
-      } else if (line_.size() < kMaxPlaylistLine) {
-        line_ += c;
-      } else {
-        tooLong_ = true;
-      }
-    }
-  }
-
-  void finish() {
-    if (!line_.empty() || tooLong_) endLine();
-  }
-
- private:
-  void endLine() {
-    std::string_view text = line_;
-    if (firstLine_ && text.starts_with(kUtf8Bom)) text.remove_prefix(kUtf8Bom.size());
-    firstLine_ = false;
-    if (!tooLong_) sink_.line(text);
-    line_.clear();
-    tooLong_ = false;
-  }
-
-  LineInterpreter& sink_;
-  std::string line_;
-  bool firstLine_ = true;
-  bool afterCr_ = false;
-  bool tooLong_ = false;
-};
+  lines.finish();
+  return true;
+}
 
 }  // namespace
 
@@ -184,7 +93,8 @@ std::string ResolveTrackLine(std::string_view line, const std::string& playlistP
     const std::size_t equals = line.find('=');
     if (equals != std::string_view::npos) line.remove_prefix(equals + 1);
   }
-  std::string path = ReplaceAll(line, '\\', "/");
+  std::string path(line);
+  std::replace(path.begin(), path.end(), '\\', '/');
   if (StartsWithDriveLetter(path) && path.size() > 2 && path[2] == '/') path.erase(0, 2);
   return LiteralTrackPath(path, playlistPath);
 }
@@ -202,33 +112,32 @@ PlaylistReadResult ReadPlaylistFile(const std::string& path, std::vector<std::st
     result.error = TooLargeErrorText(path);
     return result;
   }
-  LineInterpreter interpreter(path, fs);
-  LineSplitter splitter(interpreter);
-  std::string chunk(kReadChunk, '\0');
-  // Read no further than the size at opening, so a file that keeps growing ends.
-  const std::int64_t size = file->size();
-  for (std::int64_t offset = 0; offset < size;) {
-    const auto want = static_cast<std::size_t>(
-        std::min<std::int64_t>(size - offset, static_cast<std::int64_t>(chunk.size())));
-    const std::int64_t got = file->readAt(offset, chunk.data(), want);
-    if (got < 0) {
-      result.error = ReadErrorText(path);
-      return result;
-    }
-    if (got == 0) break;  // the file shrank since it was opened
-    splitter.feed(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
-    offset += got;
+  PlaylistEntryReader reader(path, fs);
+  PlaylistTextLines lines(UpperExtension(path) == kUtf8Extension,
+                          [&reader](const PlaylistLine& line) { reader.line(line); });
+  if (!FeedFile(*file, lines)) {
+    result.error = ReadErrorText(path);
+    return result;
   }
-  splitter.finish();
-  std::vector<std::string>& items = interpreter.items();
-  list.insert(list.end(), std::make_move_iterator(items.begin()),
-              std::make_move_iterator(items.end()));
-  result.missingFiles = std::move(interpreter.missingFiles());
+  PlaylistEntries entries = reader.finish();
+  const bool nothingFound =
+      entries.items.empty() && entries.missingFiles.empty() && entries.webAddresses == 0;
+  if (nothingFound && lines.heldZero()) {
+    result.error = UnknownEncodingErrorText(path);
+    return result;
+  }
+  list.insert(list.end(), std::make_move_iterator(entries.items.begin()),
+              std::make_move_iterator(entries.items.end()));
+  result.missingFiles = std::move(entries.missingFiles);
   result.missing = static_cast<int>(result.missingFiles.size());
+  result.webAddresses = entries.webAddresses;
   return result;
 }
 
 std::string M3UTrackPath(const std::string& playlistPath, const std::string& trackPath) {
+  // The file is UTF-8: a path whose bytes are not is written as a file address, which names
+  // the same bytes.
+  if (!IsUtf8(trackPath)) return FileUri(trackPath);
   const std::string playlistFolder = FolderPart(playlistPath);
   const std::string trackFolder = FolderPart(trackPath);
   if (trackFolder.compare(0, playlistFolder.size(), playlistFolder) != 0) return trackPath;
@@ -278,9 +187,22 @@ std::string ReplaceQuestion(const std::string& path) {
   return "File " + FileNamePart(path) + " already exists. Replace?";
 }
 
+std::string WebAddressesMessage(int webAddresses) {
+  return webAddresses == 1
+             ? std::string("1 entry is a web address and was skipped")
+             : std::to_string(webAddresses) + " entries are web addresses and were skipped";
+}
+
 std::string MissingFilesMessage(const std::vector<std::string>& missingFiles) {
   return std::to_string(missingFiles.size()) +
          " MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
          "locations." +
          ListedLines(missingFiles);
+}
+
+std::string SkippedEntriesMessage(const std::vector<std::string>& missingFiles, int webAddresses) {
+  std::string message = missingFiles.empty() ? std::string() : MissingFilesMessage(missingFiles);
+  if (webAddresses > 0)
+    message += (message.empty() ? "" : "\r\n") + WebAddressesMessage(webAddresses);
+  return message;
 }

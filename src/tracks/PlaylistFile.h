@@ -23,14 +23,18 @@ plTrack SplitItem(std::string_view itemText);
 struct PlaylistReadResult {
   int missing = 0;                   // track lines whose file does not exist
   std::optional<std::string> error;  // set when the file exists but cannot be read
-  // The paths of the track lines whose file does not exist, in order.
+  // The paths of the track lines whose file does not exist, in order, as UTF-8.
   std::vector<std::string> missingFiles;
+  int webAddresses = 0;  // entries that are web addresses (streams), not files
 };
 
 // Appends "name|path" for every track line of the playlist file whose file
-// exists and counts the others. A path that does not exist yields nothing. A
-// file that cannot be read, or is larger than kMaxPlaylistFileSize, yields the
-// error text and leaves list unchanged.
+// exists and counts the others (PlaylistEntryReader tells which lines those are).
+// Names are UTF-8, whatever the file's encoding (PlaylistTextLines); a path keeps the
+// bytes that found its file. A path that does not exist yields nothing. A file
+// that cannot be read, is larger than kMaxPlaylistFileSize, or holds zero characters
+// and no entry (text in an encoding that is not read), yields the error text and
+// leaves list unchanged.
 PlaylistReadResult ReadPlaylistFile(const std::string& path, std::vector<std::string>& list,
                                     platform::FileSystem& fs = platform::localFileSystem());
 
@@ -64,8 +68,9 @@ struct M3UEntry {
 
 // How a track's path is written: relative when the track lies in the playlist's
 // folder or below it, else in full. A relative path that a reader could take for
-// another kind of line (a "#" line, a PLS key, a drive or a root) gets "./" in
-// front, so that it is read as this path and no other.
+// another kind of line (a "#" line, a PLS key or title, a file address, a drive or
+// a root) gets "./" in front, so that it is read as this path and no other. A path
+// that is not UTF-8 is written as its file address ("file:///music/Bj%F6rk.mp3").
 std::string M3UTrackPath(const std::string& playlistPath, const std::string& trackPath);
 
 // A path relative to the playlist's folder as its track line: "./" in front when a reader could
@@ -95,3 +100,8 @@ std::string ReplaceQuestion(const std::string& path);
 // does not exist: how many, and their paths (kMaxListedFiles of them, then how many more);
 // "\r\n" is the box's line break.
 std::string MissingFilesMessage(const std::vector<std::string>& missingFiles);
+// The line telling that entries were web addresses (streams), not files, and were skipped.
+std::string WebAddressesMessage(int webAddresses);
+// The information after entries were skipped: the missing files, then the web addresses, each
+// when there are any.
+std::string SkippedEntriesMessage(const std::vector<std::string>& missingFiles, int webAddresses);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "metadata/LegacyText.h"
 #include "platform/PathParts.h"
 
 namespace {
@@ -20,7 +21,8 @@ PlaylistName PlaylistName::Typed(std::string text) { return PlaylistName(std::mo
 
 std::string PlaylistName::shown() const {
   if (empty()) return kUntitled;
-  return typed_ ? text_ : RemoveExtension(FileNamePart(text_));
+  // A file's name may come from a file system that does not use UTF-8: it is shown decoded.
+  return typed_ ? text_ : TextAsUtf8(RemoveExtension(FileNamePart(text_)));
 }
 
 std::string PlaylistName::editable() const { return empty() ? std::string() : shown(); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "metadata/LegacyText.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
 
@@ -160,7 +161,8 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
       return false;
     }
   }
-  const std::string fileName = item.fileName();
+  // Shown as UTF-8; the path keeps the bytes that open the file.
+  const std::string fileName = TextAsUtf8(item.fileName());
   SetCellByName(grid, row, fileName, kColumnFileName);
   SetCellByName(grid, row, item.type, kColumnType);
   SetCellByName(grid, row, item.path, kColumnPath);

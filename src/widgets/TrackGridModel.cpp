@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 
+#include "metadata/LegacyText.h"
 #include "tracks/CellPaint.h"
 #include "widgets/Colours.h"
 
@@ -28,6 +29,8 @@ QVariant TrackGridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole: {
       const std::string_view text = grid_.cellView(row, col);
+      // A path keeps the bytes that open its file; it is shown as its names read.
+      if (!IsUtf8(text)) return QString::fromStdString(PathAsUtf8(text));
       return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     }
     case Qt::ForegroundRole:

@@ -7,7 +7,8 @@ StartPathKind StartPathKindOf(const std::string& path, platform::FileSystem& fs)
   if (fs.directoryExists(path)) return StartPathKind::Folder;
   if (!fs.fileExists(path)) return StartPathKind::Other;
   const std::string extension = UpperExtension(path);
-  if (extension == "M3U" || extension == "PLS") return StartPathKind::Playlist;
+  if (extension == "M3U" || extension == "M3U8" || extension == "PLS")
+    return StartPathKind::Playlist;
   if (extension == "MP3") return StartPathKind::Mp3File;
   return StartPathKind::Other;
 }

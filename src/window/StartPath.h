@@ -8,7 +8,7 @@
 // What a path given on the command line (as a desktop entry passes it) names.
 enum class StartPathKind {
   Folder,    // selected in the folder tree
-  Playlist,  // an .m3u or .pls file: opened as the playlist
+  Playlist,  // an .m3u, .m3u8 or .pls file: opened as the playlist
   Mp3File,   // an .mp3 file: its folder is selected
   Other,     // missing, or another kind of file: nothing happens
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "app/PlayerBar.h"
 #include "widgets/Colours.h"
 #include "app/PlaylistPanel.h"
+#include "app/QtUserDialogs.h"
 #include "widgets/TrackGridView.h"
 #include "app/VetoSplitter.h"
 #include "app/WaitUntil.h"
@@ -117,6 +119,45 @@ TEST_F(MainWindowTest, PlaylistSurvivesARestartUntitled) {
   EXPECT_EQ(window->playlistPanel()->pnlPlaylistCaption->text(), "   MP3 Playlist - Untitled");
   EXPECT_FALSE(window->playlistPanel()->pnlHelp->isVisible());
   EXPECT_TRUE(window->playlistPanel()->lblInfo2->text().startsWith("Total: 3 tracks"));
+}
+
+// File dialogs answered in place: each notes the filters it offers and chooses `answer`.
+class FilterNotingDialogs : public QtUserDialogs {
+ public:
+  QString answer;
+  QStringList nameFilters;
+
+ protected:
+  int execFileDialog(QFileDialog& dialog) override {
+    nameFilters = dialog.nameFilters();
+    if (answer.isEmpty()) return QDialog::Rejected;
+    dialog.selectFile(answer);
+    return QDialog::Accepted;
+  }
+};
+
+// Ctrl+O offers PLS and M3U8 files beside M3U; a PLS file chosen there opens.
+TEST_F(MainWindowTest, OpenOffersThePlaylistsOfOtherPrograms) {
+  dir_.write("a.mp3", Mp3Frames(MpegFrame{}, 40));
+  FilterNotingDialogs files;
+  files.answer =
+      QString::fromStdString(dir_.write("radio.pls", "[playlist]\nFile1=a.mp3\nTitle1=From PLS\n"));
+  TfrmSongloomMain window(autosave_, WindowStandIns{.dialogs = &files,
+                                                    .playlistItems = &dialogs_,
+                                                    .playback = &playback_,
+                                                    .tagEditor = &dialogs_,
+                                                    .libraryFolders = &dialogs_});
+  window.show();
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(WaitUntil([&] { return window.isVisible(); }));
+  QTest::keyClick(window.playlistPanel()->grdPlaylist, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(files.nameFilters,
+            (QStringList{"M3U Playlist (*.m3u)", "All playlists (*.m3u *.m3u8 *.pls)",
+                         "PLS Playlist (*.pls)", "All files (*)"}));
+  EXPECT_TRUE(WaitUntil([&] { return Names(window) == std::vector<std::string>{"From PLS"}; }));
+  EXPECT_TRUE(WaitUntil([&] {
+    return window.playlistPanel()->pnlPlaylistCaption->text() == "   MP3 Playlist - radio";
+  }));
 }
 
 TEST_F(MainWindowTest, ClosingAnEmptyPlaylistWritesOnlyTheHeader) {

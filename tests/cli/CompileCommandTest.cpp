@@ -316,6 +316,27 @@ TEST_F(CompileCommandTest, VerifyPlaylistTrackListAndRetagEndToEnd) {
   EXPECT_TRUE(ReadFileBytes(folder + "/2 b.mp3").ends_with(kTrackB));
 }
 
+// Names are UTF-8 in what a compilation writes, whatever the playlist and the file names hold.
+TEST_F(CompileCommandTest, NamesThatAreNotUtf8AreWrittenAsUtf8) {
+  dir.write("lists/Bj\xF6rk.mp3", kTrackA);
+  dir.write("lists/sub/b.mp3", kTrackB);
+  const std::string list =
+      dir.write("lists/Road Trip \xE9.m3u", "#EXTINF:3,Caf\xE9\r\nBj\xF6rk.mp3\r\nsub/b.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--m3u", "--tracklist"}, out, err), 0)
+      << err.str();
+  const std::string made = dest + "/Road Trip \xC3\xA9";
+  EXPECT_EQ(out.str(), made + "\n");
+  EXPECT_EQ(SortedFolderNames(made),
+            (std::vector<std::string>{"1 Bj\xC3\xB6rk.mp3", "2 b.mp3", "Road Trip \xC3\xA9.m3u8",
+                                      "tracklist.html"}));
+  EXPECT_EQ(ReadFileBytes(made + "/Road Trip \xC3\xA9.m3u8"),
+            "#EXTM3U\r\n#EXTINF:0,Caf\xC3\xA9\r\n1 Bj\xC3\xB6rk.mp3\r\n#EXTINF:0,b\r\n2 b.mp3\r\n");
+  const std::string page = ReadFileBytes(made + "/tracklist.html");
+  EXPECT_NE(page.find("<td class=\"name\">Caf\xC3\xA9</td>"), std::string::npos) << page;
+  EXPECT_EQ(page.find_first_of("\xE9\xF6"), std::string::npos);
+}
+
 TEST_F(CompileCommandTest, ACopyThatDoesNotMatchIsToldAndExitsWith1) {
   const std::string list = WritePlaylist();
   FaultyFileSystem fs;

@@ -78,6 +78,24 @@ TEST_F(ExportCommandTest, AnyOtherNameGivesAnHtmlPageOfEveryColumn) {
   EXPECT_EQ(page->rows[2][2], "b.mp3");
 }
 
+// A stray byte of a file name that is not UTF-8 is read as Windows-1252: the page is UTF-8 and
+// the text table's columns stay in place.
+TEST_F(ExportCommandTest, NamesThatAreNotUtf8AreWrittenAsUtf8) {
+  dir.write("music/x\x80y.mp3", Mp3Frames(MpegFrame{}, 2));
+  const std::string mix = dir.write("music/stray.m3u", "x\x80y.mp3\r\na.mp3\r\n");
+  EXPECT_EQ(Run({"export", mix, dir.file("stray.txt"), "--columns", "File Name,Bitrate"}), 0);
+  const std::string text = ReadFileBytes(dir.file("stray.txt"));
+  EXPECT_NE(text.find("\r\n" + Padded("x\xE2\x82\xACy.mp3", 60 + 2) + Padded("128 kbps", 10) +
+                      "\r\n" + Padded("a.mp3", 60) + Padded("128 kbps", 10) + "\r\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(Run({"export", mix, dir.file("stray.html"), "--columns", "File Name,Path"}), 0);
+  const std::string html = ReadFileBytes(dir.file("stray.html"));
+  EXPECT_NE(html.find("<td>x\xE2\x82\xACy.mp3</td>"), std::string::npos) << html;
+  EXPECT_NE(html.find("<td>" + dir.file("music/x\xE2\x82\xACy.mp3") + "</td>"), std::string::npos);
+  EXPECT_EQ(html.find("x\x80y"), std::string::npos);
+}
+
 TEST_F(ExportCommandTest, EveryFailureIsToldAndExitsWith1) {
   struct Case {
     std::string what;

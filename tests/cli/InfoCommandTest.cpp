@@ -40,6 +40,11 @@ TEST(InfoCommandTest, ControlCharactersInTextsBecomeSpaces) {
             "dir/new line.mp3\t0.000\t0\t0\ta b\tline  break\tinner zero\t\t\tdel caf\xC3\xA9");
 }
 
+TEST(InfoCommandTest, APathThatIsNotUtf8IsPrintedAsUtf8) {
+  EXPECT_EQ(FormatInfoLine("/Caf\xC3\xA9/Bj\xF6rk.mp3", recMP3Info{}),
+            "/Caf\xC3\xA9/Bj\xC3\xB6rk.mp3\t0.000\t0\t0\t\t\t\t\t\t");
+}
+
 TEST(InfoCommandTest, PrintsOneLinePerFileAndZerosForAMissingOne) {
   TempDir dir;
   const std::string tag = Id3v23TextTag({.title = "Song", .artist = "Band", .genre = "Rock"});

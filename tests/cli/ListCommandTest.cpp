@@ -42,6 +42,17 @@ TEST(ListCommandTest, PrintsTheBrowserRowsAndTotals) {
   EXPECT_EQ(err.str(), "");
 }
 
+// Names whose bytes are not UTF-8 are printed as Windows-1252, per folder level.
+TEST(ListCommandTest, NamesThatAreNotUtf8ArePrintedAsUtf8) {
+  TempDir dir;
+  dir.write("Caf\xC3\xA9/Mix \xE9.m3u", "#EXTM3U\n");
+  const std::string m = dir.file("Caf\xC3\xA9");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"list", m}, out, err), 0);
+  EXPECT_EQ(out.str(), std::string(kHeader) + "Mix \xC3\xA9.m3u\tM3U\t0.01 KB\t\t\t\t\t\t\t\t" + m +
+                           "/Mix \xC3\xA9.m3u\nTotal: 0 MP3s | 00:00 | 0\n");
+}
+
 TEST(ListCommandTest, EmptyFolderGivesHeaderAndZeroTotals) {
   TempDir dir;
   dir.mkdir("empty");

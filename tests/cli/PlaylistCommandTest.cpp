@@ -26,6 +26,16 @@ TEST(PlaylistCommandTest, PrintsTheItemsThenTheMissingCount) {
   EXPECT_EQ(err.str(), "");
 }
 
+// What is printed is UTF-8: a Windows-1252 line, and a file named in other bytes.
+TEST(PlaylistCommandTest, PrintsUtf8WhateverThePlaylistAndNamesHold) {
+  TempDir dir;
+  dir.write("Bj\xF6rk.mp3", "a");
+  const std::string list = dir.write("list.m3u", "#EXTINF:3,Caf\xE9\r\nBj\xF6rk.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"playlist", list}, out, err), 0);
+  EXPECT_EQ(out.str(), "Caf\xC3\xA9|" + dir.file("Bj\xC3\xB6rk.mp3") + "\nmissing: 0\n");
+}
+
 TEST(PlaylistCommandTest, PlaylistWithoutEntries) {
   TempDir dir;
   const std::string list = dir.write("empty.pls", "[playlist]\nNumberOfEntries=0\n");
@@ -63,7 +73,7 @@ TEST(PlaylistCommandTest, ExecutableReadsAPlaylist) {
   const std::string list = dir.write("list.pls", "[playlist]\r\nFile1=a.mp3\r\nTitle1=A\r\n");
   const CliRun run = RunCliExecutable({"playlist", list}, true);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.output, "|" + a + "\nmissing: 0\n");
+  EXPECT_EQ(run.output, "A|" + a + "\nmissing: 0\n");
 }
 
 }  // namespace

@@ -73,3 +73,13 @@ TEST(TextCodec, Utf16LittleEndianRoundTrips) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TextCodec, SanitizedUtf8DropsOrReplacesACharacterCutOffAtTheEnd) {
+  EXPECT_EQ(SanitizeUtf8("a\xC3\xA9\x80z\xE2\x82"), "a\xC3\xA9\xEF\xBF\xBDz");
+  EXPECT_EQ(SanitizeUtf8("a\xC3\xA9\x80z\xE2\x82", CutOffEnd::Replace),
+            "a\xC3\xA9\xEF\xBF\xBDz\xEF\xBF\xBD");
+}
+
+}  // namespace

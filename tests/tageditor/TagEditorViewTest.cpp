@@ -37,4 +37,10 @@ TEST(TagEditorViewTest, TheLabelsReadAsStoredWithTheFilesFigures) {
   EXPECT_EQ(TagTextsOf(tagged).genre, "My Own Genre");  // not one of the list's: shown as it is
 }
 
+// The path is shown as UTF-8 even when the file's name is in other bytes.
+TEST(TagEditorViewTest, APathThatIsNotUtf8IsShownDecoded) {
+  EXPECT_EQ(MakeTagEditorView("/Caf\xC3\xA9/Bj\xF6rk.mp3", recMP3Info{}).edtFile,
+            "/Caf\xC3\xA9/Bj\xC3\xB6rk.mp3");
+}
+
 }  // namespace

@@ -263,6 +263,18 @@ TEST_F(AddItemsTest, MissingPlaylistEntriesAreNamedInOneMessage) {
             "22" + std::string(kNotAdded) + named + "\r\nand 2 more");
 }
 
+// Web addresses in added playlists are skipped and counted on a line of their own.
+TEST_F(AddItemsTest, WebAddressesOfAddedPlaylistsAreToldApart) {
+  Track("a", 1);
+  const std::string list = M3U("list", "a.mp3\r\nhttp://radio.example/live\r\ngone.mp3\r\n");
+  const std::string pls = M3U("radio", "[playlist]\r\nFile1=https://radio.example/x.mp3\r\n");
+  Browse({list, pls});
+  adder.actAppendItemExecute();
+  EXPECT_EQ(TrackNames(), Names{"a"});
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform),
+            Names{std::string(kMissingOne) + "\r\n2 entries are web addresses and were skipped"});
+}
+
 TEST_F(AddItemsTest, AnUnreadablePlaylistFileIsReportedAndGivesItsRowBack) {
   const std::string list = M3U("list", "a.mp3\r\n");
   Track("a", 1);

@@ -15,6 +15,9 @@ namespace {
 using Names = std::vector<std::string>;
 
 constexpr char kFilter[] = "M3U Playlist|*.m3u";
+// Open shows the playlists of other programs too.
+constexpr char kOpenFilter[] =
+    "M3U Playlist|*.m3u|All playlists|*.m3u;*.m3u8;*.pls|PLS Playlist|*.pls|All files|*";
 constexpr char kSaveQuestion[] = "Do you want to save current MP3 playlist?";
 
 class PlaylistDocumentTest : public PlaylistFixture {};
@@ -140,6 +143,33 @@ TEST_F(PlaylistDocumentTest, OpenReportsMissingEntriesOnce) {
                   dir.file("gone.mp3") + "\r\n" + dir.file("also gone.mp3")});
 }
 
+// Web addresses (streams) are no files: they are counted on a line of their own.
+TEST_F(PlaylistDocumentTest, OpenTellsWebAddressesApartFromMissingFiles) {
+  const std::string a = Track("a", 60);
+  const std::string missing =
+      "1 MP3 files were not added to MP3 Playlist\r\nbecause they don't exist on specified "
+      "locations.";
+  struct Case {
+    std::string lines;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"http://radio.example:8000/live\r\na.mp3\r\ngone.mp3\r\nhttps://example.com/x.mp3\r\n",
+       missing + "\r\n2 entries are web addresses and were skipped"},
+      {"[playlist]\r\nFile1=a.mp3\r\nFile2=mms://radio.example/live\r\n",
+       "1 entry is a web address and was skipped"},
+  };
+  Names messages;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    tables.ClearGrid(playlist);
+    EXPECT_TRUE(document.OpenPlaylist(dir.write("list.m3u", c.lines)));
+    EXPECT_EQ(Column("Path"), Names{a});
+    messages.push_back(c.message);
+  }
+  EXPECT_EQ(dialogs.texts(DialogKind::Inform), messages);
+}
+
 TEST_F(PlaylistDocumentTest, OpenDialogCancelledOrFileNotFound) {
   Fill({Track("a", 60)});
   const std::string before = Snapshot();
@@ -148,7 +178,7 @@ TEST_F(PlaylistDocumentTest, OpenDialogCancelledOrFileNotFound) {
   dialogs.willChooseFile(dir.file("none.m3u"));
   document.actOpenExecute();
   EXPECT_EQ(dialogs.shown().at(0).kind, DialogKind::OpenFile);
-  EXPECT_EQ(dialogs.shown().at(0).text, kFilter);
+  EXPECT_EQ(dialogs.shown().at(0).text, kOpenFilter);
   EXPECT_EQ(dialogs.texts(DialogKind::Inform), Names{"File not found."});
   EXPECT_EQ(Snapshot(), before);
 }

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "metadata/TextCodec.h"
 #include "support/FaultyFileSystem.h"
+#include "support/Utf16Text.h"
 #include "support/TempDir.h"
 #include "tracks/TrickyTrackPaths.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 TEST(PlaylistFileTest, SplitItem) {
   struct Case {
@@ -125,20 +129,34 @@ class PlaylistReadTest : public ::testing::Test {
     return ReadPlaylistFile(playlist_, items_);
   }
 
+  // Bytes of the playlist and the items and missing entries they read as.
+  struct ReadCase {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> items;  // with "$" for the playlist folder
+    int missing;
+  };
+  void ExpectReads(const std::vector<ReadCase>& cases) {
+    for (const ReadCase& c : cases) {
+      SCOPED_TRACE(c.what);
+      const PlaylistReadResult result = read(c.bytes);
+      std::vector<std::string> expected;
+      for (std::string item : c.items)
+        expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
+      EXPECT_FALSE(result.error);
+      EXPECT_EQ(items_, expected);
+      EXPECT_EQ(result.missing, c.missing);
+    }
+  }
+
   TempDir dir_;
   std::string a_, b_, c_, playlist_;
   std::vector<std::string> items_;
 };
 
 TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::vector<std::string> items;  // with "pl/" as "$" for the playlist folder
-    int missing;
-  };
   dir_.write("pl/File=1.mp3", "k");
-  const std::vector<Case> cases = {
+  const std::vector<ReadCase> cases = {
       {"extended M3U",
        "#EXTM3U\r\n#EXTINF: 215,Artist - Title\r\na.mp3\r\n",
        {"Artist - Title|$a.mp3"},
@@ -152,12 +170,30 @@ TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
       {"PLS",
        "[playlist]\r\nFile1=sub/b.mp3\r\nTitle1=A\r\nLength1=200\r\nNumberOfEntries=1\r\n"
        "Version=2\r\n",
-       {"|$sub/b.mp3"},
+       {"A|$sub/b.mp3"},
        0},
-      {"PLS title naming an mp3 counts as missing",
+      {"PLS title naming an mp3 is a name",
        "[playlist]\nFile1=a.mp3\nTitle1=a.mp3\n",
-       {"|$a.mp3"},
+       {"a.mp3|$a.mp3"},
+       0},
+      {"PLS entries in the order of their numbers, titles before or after",
+       "[playlist]\nTitle10=Ten\nFile10=a.mp3\nFile2=sub/b.mp3\nfile1=none.mp3\nTitle2=Two\n"
+       "NumberOfEntries=3\n",
+       {"Two|$sub/b.mp3", "Ten|$a.mp3"},
        1},
+      {"PLS title without its file", "[playlist]\nTitle1=One\nFile2=a.mp3\n", {"|$a.mp3"}, 0},
+      {"name after attributes with commas in quotes",
+       "#EXTINF:-1 tvg-name=\"A, B\" group-title=\"G\",Artist - Title\na.mp3\n",
+       {"Artist - Title|$a.mp3"},
+       0},
+      {"a quote after the first comma is part of the name",
+       "#EXTINF:5,Say \"hi, there\"\na.mp3\n",
+       {"Say \"hi, there\"|$a.mp3"},
+       0},
+      {"an unclosed quote leaves the first comma",
+       "#EXTINF:-1 tvg-name=\"A,B\na.mp3\n",
+       {"B|$a.mp3"},
+       0},
       {"other types ignored, not counted", "#EXTM3U\nsong.ogg\n\nnotes.txt\n", {}, 0},
       {"name cleared after every track line", "#EXTINF:1,Gone\nnone.mp3\na.mp3\n", {"|$a.mp3"}, 1},
       {"written on Windows",
@@ -191,16 +227,107 @@ TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
       {"zero byte in a path", std::string("a.mp3\0x.mp3\n", 12), {}, 1},
       {"empty file", "", {}, 0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const PlaylistReadResult result = read(c.bytes);
-    std::vector<std::string> expected;
-    for (std::string item : c.items)
-      expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
-    EXPECT_FALSE(result.error);
-    EXPECT_EQ(items_, expected);
-    EXPECT_EQ(result.missing, c.missing);
+  ExpectReads(cases);
+}
+
+// Playlists written by older players: lines in Windows-1252, whole files in UTF-16.
+TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
+  dir_.write("pl/Bj\xC3\xB6rk.mp3", "b");
+  dir_.write("pl/\xC3\xA6\xC3\xB8\xC3\xA5.mp3", "u");  // named in UTF-8
+  dir_.write("pl/\xE6\xF8\xE5.mp3", "r");              // the same name in raw bytes
+  const std::vector<ReadCase> cases = {
+      {"a Windows-1252 line names the file", "Bj\xF6rk.mp3\r\n", {"|$Bj\xC3\xB6rk.mp3"}, 0},
+      {"the raw bytes first, when a file is named so",
+       "\xE6\xF8\xE5.mp3\r\n",
+       {"|$\xE6\xF8\xE5.mp3"},
+       0},
+      {"a Windows-1252 name",
+       "#EXTINF:3,Caf\xE9 \x80 \x93x\x94\r\na.mp3\r\n",
+       {"Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D|$a.mp3"},
+       0},
+      {"UTF-8 lines beside it stay UTF-8",
+       "#EXTINF:1,Bj\xC3\xB6rk\r\na.mp3\r\n#EXTINF:2,Caf\xE9\r\nBj\xF6rk.mp3\r\n",
+       {"Bj\xC3\xB6rk|$a.mp3", "Caf\xC3\xA9|$Bj\xC3\xB6rk.mp3"},
+       0},
+      {"a missing Windows-1252 line", "Gon\xE9.mp3\r\n", {}, 1},
+      {"UTF-16 little-endian",
+       "\xFF\xFE" +
+           Utf16Text("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
+                     false),
+       {"Bj\xC3\xB6rk \xF0\x9F\x8E\xB5|$Bj\xC3\xB6rk.mp3"},
+       1},
+      {"UTF-16 big-endian",
+       "\xFE\xFF" +
+           Utf16Text("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
+       {"\xC3\xA6|$\xC3\xA6\xC3\xB8\xC3\xA5.mp3"},
+       0},
+  };
+  ExpectReads(cases);
+}
+
+// An M3U8 file is UTF-8 whatever its lines hold: a byte that is not is no Windows-1252 letter.
+TEST_F(PlaylistReadTest, AnM3u8FileIsAlwaysUtf8) {
+  dir_.write("pl/Bj\xC3\xB6rk.mp3", "b");
+  const std::string list =
+      dir_.write("pl/list.m3u8", "#EXTINF:1,Caf\xE9\r\na.mp3\r\nBj\xF6rk.mp3\r\n");
+  const PlaylistReadResult result = ReadPlaylistFile(list, items_);
+  EXPECT_EQ(items_, std::vector<std::string>{"Caf\xEF\xBF\xBD|" + a_});
+  EXPECT_EQ(result.missing, 1);
+}
+
+// Text in an encoding the reader does not know is told, never taken for an empty playlist.
+TEST_F(PlaylistReadTest, TextInAnUnknownEncodingIsReported) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"UTF-16 without a byte order mark", Utf16Text("a.mp3\r\n", false)},
+      {"UTF-32", "\xFF\xFE\0\0a\0\0\0.\0\0\0m\0\0\0p\0\0\0\x33\0\0\0"s},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    items_ = {"kept"};
+    dir_.write("pl/list.m3u", bytes);
+    const PlaylistReadResult result = ReadPlaylistFile(playlist_, items_);
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(*result.error, "Cannot read file \"" + playlist_ +
+                                 "\". Its text is in none of the encodings a playlist is read in "
+                                 "(UTF-8, UTF-16 with a byte order mark, Windows-1252).");
+    EXPECT_EQ(items_, std::vector<std::string>{"kept"});
   }
+}
+
+// file:// addresses name files; other web addresses (streams) are no files and not missing.
+TEST_F(PlaylistReadTest, FileAddressesNameFilesAndWebAddressesAreSkipped) {
+  const std::string spaced = dir_.write("pl/a b%.mp3", "s");
+  const std::string raw = dir_.write("pl/Bj\xF6rk.mp3", "r");
+  const std::string root = dir_.file("pl/");
+  const std::vector<std::string> lines = {"#EXTINF:1,Spaced",
+                                          "file://" + root + "a%20b%25.mp3",
+                                          "file://localhost" + root + "sub/b.mp3",
+                                          "FILE:" + root + "a.mp3",
+                                          "file://" + root + "Bj%F6rk.mp3",
+                                          "#EXTINF:-1,Radio",
+                                          "http://radio.example:8000/live",
+                                          "https://example.com/song.mp3",
+                                          "file://" + root + "gone.mp3"};
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  const PlaylistReadResult result = read(bytes);
+  EXPECT_EQ(items_, (std::vector<std::string>{"Spaced|" + spaced, "|" + b_, "|" + a_, "|" + raw}));
+  EXPECT_EQ(result.missing, 1);
+  EXPECT_EQ(result.missingFiles, std::vector<std::string>{root + "gone.mp3"});
+  read("[playlist]\nFile2=http://radio.example/x.mp3\nFile1=file://" + root + "sub/b.mp3\n");
+  EXPECT_EQ(items_, std::vector<std::string>{"|" + b_});
+}
+
+// Saved playlists are UTF-8: a path whose bytes are not is written as a file:// address, which
+// reads back as the same bytes.
+TEST_F(PlaylistReadTest, APathThatIsNotUtf8IsSavedAsAFileAddress) {
+  const std::string raw = dir_.write("pl/Bj\xF6rk 100%.mp3", "r");
+  const std::string bytes = ComposeM3U(playlist_, {{"Bj\xC3\xB6rk", raw, 1}, {"A", a_, 2}});
+  EXPECT_EQ(bytes, "#EXTM3U\r\n#EXTINF: 1,Bj\xC3\xB6rk\r\nfile://" + dir_.file("pl/") +
+                       "Bj%F6rk%20100%25.mp3\r\n#EXTINF: 2,A\r\na.mp3\r\n");
+  EXPECT_EQ(SanitizeUtf8(bytes), bytes);
+  read(bytes);
+  EXPECT_EQ(items_, (std::vector<std::string>{"Bj\xC3\xB6rk|" + raw, "A|" + a_}));
 }
 
 TEST_F(PlaylistReadTest, MissingEntriesAreNamed) {

@@ -200,6 +200,30 @@ TEST_F(TrackTableTest, TrackNameFromItemTagsOrFileName) {
   }
 }
 
+// A file name whose bytes are not UTF-8 is shown as Windows-1252, per folder level; the path
+// keeps its bytes, so the file can be opened.
+TEST_F(TrackTableTest, NamesThatAreNotUtf8AreShownDecoded) {
+  struct Case {
+    std::string file;
+    Strings cells;  // File Name, Track Name
+  };
+  const std::vector<Case> cases = {
+      {"Bj\xF6rk.mp3", {"Bj\xC3\xB6rk.mp3", "Bj\xC3\xB6rk"}},
+      {"Caf\xC3\xA9/a\x80\x81.mp3", {"a\xE2\x82\xAC\xC2\x81.mp3", "a\xE2\x82\xAC\xC2\x81"}},
+      {"Mix \xE9.m3u", {"Mix \xC3\xA9.m3u", "Mix \xC3\xA9.m3u"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    tables.ClearGrid(playlist);
+    const std::string path =
+        c.file.ends_with(".mp3") ? Mp3(c.file, 128, 4) : dir.write(c.file, "#");
+    const int row = Append(playlist, FileItem(path));
+    EXPECT_EQ((Strings{Cell(playlist, row, "File Name"), Cell(playlist, row, "Track Name")}),
+              c.cells);
+    EXPECT_EQ(Cell(playlist, row, "Path"), path);
+  }
+}
+
 TEST_F(TrackTableTest, Mp3RowTextsAndTotals) {
   const std::string path =
       Mp3("song.mp3", 64, 1000,

@@ -58,6 +58,15 @@ TEST(TrackGridModelTest, EveryGridChangeKeepsTheModelConsistent) {
   }
 }
 
+// A path keeps the bytes of its file; one that is not UTF-8 is shown as its names read.
+TEST(TrackGridModelTest, CellsThatAreNotUtf8AreShownDecoded) {
+  TrackGrid grid;
+  grid.setColumnCount(1);
+  Fill(grid, {"/Caf\xC3\xA9/Bj\xF6rk.mp3", "Bj\xC3\xB6rk"});
+  TrackGridModel model(grid);
+  EXPECT_EQ(ModelColumn(model), (Names{"/Caf\xC3\xA9/Bj\xC3\xB6rk.mp3", "Bj\xC3\xB6rk"}));
+}
+
 TEST(TrackGridModelTest, HeaderCellsAndColoursComeFromTheGrid) {
   TrackGrid grid;
   grid.setColumnCount(2);

@@ -32,6 +32,7 @@ TEST(StartPathTest, WhatAPathNames) {
   fs.addFile("/music/Album/SONG.MP3", "x");
   fs.addFile("/music/party.m3u", "#EXTM3U\r\n");
   fs.addFile("/music/radio.PLS", "[playlist]\r\n");
+  fs.addFile("/music/other.m3u8", "#EXTM3U\r\n");
   fs.addFile("/music/notes.txt", "x");
   struct Case {
     std::string path;
@@ -41,6 +42,7 @@ TEST(StartPathTest, WhatAPathNames) {
       {"/music/Album", StartPathKind::Folder},
       {"/music/party.m3u", StartPathKind::Playlist},
       {"/music/radio.PLS", StartPathKind::Playlist},
+      {"/music/other.m3u8", StartPathKind::Playlist},
       {"/music/Album/01.mp3", StartPathKind::Mp3File},
       {"/music/Album/SONG.MP3", StartPathKind::Mp3File},
       {"/music/notes.txt", StartPathKind::Other},
