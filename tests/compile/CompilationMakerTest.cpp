@@ -576,7 +576,7 @@ TEST_F(CompilationTargetTest, AFolderNameIsVisibleAndOnOneLine) {
       CompilationMaker fresh(local, fs);
       local.willChooseFolder(where.path());
       CompilationPlaylist playlist = Timed({"a.mp3"}, {kMinute});
-      playlist.name = c.playlist;
+      playlist.name = PlaylistName::OfFile(c.playlist);
       EXPECT_EQ(fresh.Make(playlist, For(target)).folder, where.path() + "/" + c.folder)
           << static_cast<int>(target);
       EXPECT_EQ(SortedFolderNames(where.path()), std::vector<std::string>{c.folder});

@@ -272,7 +272,8 @@ TEST_F(AddItemsTest, WebAddressesOfAddedPlaylistsAreToldApart) {
   adder.actAppendItemExecute();
   EXPECT_EQ(TrackNames(), Names{"a"});
   EXPECT_EQ(dialogs.texts(DialogKind::Inform),
-            Names{std::string(kMissingOne) + "\r\n2 entries are web addresses and were skipped"});
+            Names{"1" + std::string(kNotAdded) + "\r\n" + dir.file("gone.mp3") +
+                  "\r\n2 entries are web addresses and were skipped"});
 }
 
 TEST_F(AddItemsTest, AnUnreadablePlaylistFileIsReportedAndGivesItsRowBack) {

@@ -155,7 +155,7 @@ TEST_F(PlaylistDocumentTest, OpenTellsWebAddressesApartFromMissingFiles) {
   };
   const std::vector<Case> cases = {
       {"http://radio.example:8000/live\r\na.mp3\r\ngone.mp3\r\nhttps://example.com/x.mp3\r\n",
-       missing + "\r\n2 entries are web addresses and were skipped"},
+       missing + "\r\n" + dir.file("gone.mp3") + "\r\n2 entries are web addresses and were skipped"},
       {"[playlist]\r\nFile1=a.mp3\r\nFile2=mms://radio.example/live\r\n",
        "1 entry is a web address and was skipped"},
   };
