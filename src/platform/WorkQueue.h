@@ -57,8 +57,9 @@ class WorkQueue {
   };
   using Job = std::function<void(Context&)>;
 
-  // Called on a worker thread when something was posted since the last drain began: the shell
-  // turns it into a drain on the owner's thread.
+  // Called on a worker thread when something was posted since the last drain began (and by
+  // setWakeUp() for posts that came before it): the shell turns it into a drain on the owner's
+  // thread. It must not call setWakeUp().
   using WakeUp = std::function<void()>;
 
   static constexpr std::size_t kDefaultCapacity = 4096;
@@ -72,7 +73,8 @@ class WorkQueue {
   WorkQueue(const WorkQueue&) = delete;
   WorkQueue& operator=(const WorkQueue&) = delete;
 
-  // Queues `job` to run on a worker; `finished` is delivered once it returned or threw.
+  // Queues `job` to run on a worker; `finished` is delivered once it returned or threw. Throws
+  // std::system_error only when not one worker thread can be made.
   JobId start(Job job, Finished finished = {});
   // Once this returns, nothing the job posted or will post is delivered, nor its end. A job
   // still waiting never runs; a running one sees cancelled(). Unknown or ended jobs: only
@@ -81,7 +83,7 @@ class WorkQueue {
 
   // Runs the deliveries posted before this call, in order, on the calling thread; later posts
   // wait for the next drain (they wake it up again). A delivery may start or cancel jobs, or
-  // drain. Returns how many ran.
+  // drain, but not destroy the queue. Returns how many ran.
   std::size_t drainPosted();
   // Waits until something waits for a drain, or `timeout` passed: for owners without an event
   // loop. True when something waits.
