@@ -1,0 +1,13 @@
+#include "widgets/QtWorkDrain.h"
+
+#include <QMetaObject>
+
+QtWorkDrain::QtWorkDrain(platform::WorkQueue& queue, QObject* parent)
+    : QObject(parent), queue_(queue) {
+  queue_.setWakeUp([this] {
+    QMetaObject::invokeMethod(
+        this, [this] { queue_.drainPosted(); }, Qt::QueuedConnection);
+  });
+}
+
+QtWorkDrain::~QtWorkDrain() { queue_.setWakeUp({}); }
