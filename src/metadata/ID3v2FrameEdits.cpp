@@ -6,6 +6,7 @@
 #include "metadata/ID3v2Format.h"
 #include "metadata/ID3v2FrameDowngrade.h"
 #include "metadata/ID3v2FrameLayout.h"
+#include "metadata/ID3v2FrameText.h"
 #include "metadata/TextCodec.h"
 
 namespace {
@@ -122,11 +123,16 @@ void SetYear(ID3v2FrameList& frames, std::string_view text) {
   }
 }
 
-bool CommentHasDescription(const ID3v2Frame& frame) {
-  if (!ContentIsPlain23(frame.flags)) return true;
-  const auto texts =
-      SplitContent("COMM", std::string_view(frame.payload).substr(FlagDataSize23(frame.flags)));
-  return !texts || texts->fields.size() < 2 || !TrimText(texts->fields[1].value).empty();
+// The comment's content as the reader keeps it, so that both pick the same comment.
+FrameText CommentAsRead(const ID3v2Frame& frame) {
+  const std::string_view content = std::string_view(frame.payload).substr(
+      std::min(FlagDataSize23(frame.flags), frame.payload.size()));
+  FrameText read;
+  read.present = true;
+  read.length = std::min(content.size(), kFrameTextBytes);
+  read.cut = content.size() > kFrameTextBytes;
+  std::copy_n(content.begin(), read.length, read.bytes.begin());
+  return read;
 }
 
 }  // namespace
@@ -134,9 +140,10 @@ bool CommentHasDescription(const ID3v2Frame& frame) {
 int ShownCommentIndex(const ID3v2FrameList& frames) {
   int last = -1, lastWithout = -1;
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    if (frames[i].id != "COMM") continue;
+    // The reader passes over a compressed or encrypted comment.
+    if (frames[i].id != "COMM" || !ContentIsPlain23(frames[i].flags)) continue;
     last = static_cast<int>(i);
-    if (!CommentHasDescription(frames[i])) lastWithout = static_cast<int>(i);
+    if (!CommentHasDescription(CommentAsRead(frames[i]))) lastWithout = static_cast<int>(i);
   }
   return lastWithout >= 0 ? lastWithout : last;
 }
