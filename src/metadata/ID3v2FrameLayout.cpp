@@ -69,6 +69,9 @@ class ContentReader {
     return raw;
   }
 
+  // The rest decoded as one text, zero characters between its values included.
+  std::string RestText() { return DecodeId3Text(encoding_, Rest()); }
+
   std::string Rest() {
     std::string raw(bytes_.substr(std::min(pos_, bytes_.size())));
     pos_ = bytes_.size();
@@ -106,10 +109,9 @@ bool ReadField(char code, ContentReader& reader, ContentFields& out) {
       for (std::string& text : reader.Texts()) out.fields.push_back({code, std::move(text)});
       return true;
     case 'J': {
-      std::vector<std::string> values = reader.Texts();
-      while (!values.empty() && values.back().empty()) values.pop_back();
-      std::string joined;
-      for (std::size_t i = 0; i < values.size(); ++i) joined += (i ? "/" : "") + values[i];
+      // As the reader shows it: trimmed, its values joined by "/".
+      std::string joined = TrimText(reader.RestText());
+      std::replace(joined.begin(), joined.end(), '\0', '/');
       out.fields.push_back({code, std::move(joined)});
       return true;
     }
