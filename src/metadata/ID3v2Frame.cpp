@@ -21,6 +21,12 @@ std::size_t FlagDataSize23(std::uint16_t flags) {
          ((flags & kFrame23Grouped) ? 1u : 0u);
 }
 
+std::string_view FrameContent23(const ID3v2Frame& frame) {
+  const std::size_t flagData = FlagDataSize23(frame.flags);
+  return flagData >= frame.payload.size() ? std::string_view()
+                                          : std::string_view(frame.payload).substr(flagData);
+}
+
 bool ContentIsPlain23(std::uint16_t flags) {
   return (flags & (kFrame23Compressed | kFrame23Encrypted)) == 0;
 }

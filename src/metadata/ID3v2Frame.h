@@ -34,3 +34,5 @@ enum : std::uint16_t {
 std::size_t FlagDataSize23(std::uint16_t flags);
 // Whether the content can be read as it stands (neither compressed nor encrypted).
 bool ContentIsPlain23(std::uint16_t flags);
+// The content after the flag data (empty when the payload is shorter than its flag data).
+std::string_view FrameContent23(const ID3v2Frame& frame);

@@ -39,7 +39,7 @@ std::string CommentContent(const ID3v2Frame* old, std::string_view text) {
   texts.fields = {{'3', "eng"}, {'T', ""}, {'R', std::string(text)}};
   if (old && ContentIsPlain23(old->flags)) {
     const auto oldTexts =
-        SplitContent("COMM", std::string_view(old->payload).substr(FlagDataSize23(old->flags)));
+        SplitContent("COMM", FrameContent23(*old));
     if (oldTexts && oldTexts->fields.size() >= 2) {
       texts.fields[0] = oldTexts->fields[0];
       texts.fields[1] = oldTexts->fields[1];
@@ -100,9 +100,14 @@ void SetComment(ID3v2FrameList& frames, std::string_view text) {
   // Cleared, the comment goes; beside other comments it stays, empty, or one of them would show.
   if (text.empty() && !others) {
     frames.erase(at);
-  } else {
-    *at = ID3v2Frame{"COMM", 0, CommentContent(&*at, text)};
+    return;
   }
+  // The frame keeps its flags and their data (a group), unless they were cut short.
+  const std::size_t flagData = FlagDataSize23(at->flags);
+  const bool whole = at->payload.size() >= flagData;
+  *at = ID3v2Frame{"COMM", whole ? at->flags : std::uint16_t{0},
+                   (whole ? at->payload.substr(0, flagData) : std::string()) +
+                       CommentContent(&*at, text)};
 }
 
 // "yyyy-MM-dd" and "yyyy-MM-ddTHH:mm" set the day and time beside the year.
@@ -125,8 +130,7 @@ void SetYear(ID3v2FrameList& frames, std::string_view text) {
 
 // The comment's content as the reader keeps it, so that both pick the same comment.
 FrameText CommentAsRead(const ID3v2Frame& frame) {
-  const std::string_view content = std::string_view(frame.payload).substr(
-      std::min(FlagDataSize23(frame.flags), frame.payload.size()));
+  const std::string_view content = FrameContent23(frame);
   FrameText read;
   read.present = true;
   read.length = std::min(content.size(), kFrameTextBytes);

@@ -57,8 +57,7 @@ std::string Latin1Head(std::string_view content) { return std::string(content.su
 std::string FrameIdentity(const ID3v2Frame& frame) {
   const std::string& id = frame.id;
   if (!ContentIsPlain23(frame.flags)) return id + '\0' + frame.payload;
-  const std::string_view content =
-      std::string_view(frame.payload).substr(std::min(FlagDataSize23(frame.flags), frame.payload.size()));
+  const std::string_view content = FrameContent23(frame);
   if (id == "PRIV" || id == "UFID" || id == "POPM") return id + '\0' + Latin1Head(content);
   const std::string_view layout = LayoutOf(id);
   if (layout == "J" || (id.front() == 'W' && id != "WXXX")) return id;

@@ -64,6 +64,10 @@ TEST(ID3v2FrameEdits, AnEditChangesItsFrameAndNothingElse) {
       {"and with a time the time", {}, 4, "2020-05-01T20:15",
        {Text("TYER", "2020"), Text("TDAT", "0105"), Text("TIME", "2015")}},
       {"a genre is written as its name", {Text("TCON", "(13)")}, 5, "Rock", {Text("TCON", "Rock")}},
+      {"a grouped comment keeps its group", {{"COMM", 0x0020, "\x07\0eng\0old"s}}, 6, "new",
+       {{"COMM", 0x0020, "\x07\0eng\0new"s}}},
+      {"a comment shorter than its flag data", {{"COMM", 0x0020, ""}}, 6, "new",
+       {Comment("", "new")}},
   };
   for (const EditCase& c : cases) {
     SCOPED_TRACE(c.name);
