@@ -24,6 +24,7 @@
 #include "metadata/ID3v2FrameText.h"
 #include "metadata/ID3v2LeadingTags.h"
 #include "metadata/ID3v2TagFrames.h"
+#include "metadata/ID3v2Writer.h"
 #include "metadata/TextCodec.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -104,6 +105,9 @@ void CheckYear(const std::string& typed, const std::string& back) {
   }
 }
 
+// before: the texts of the old tags as version 2.3 holds them (converted, not edited), so that a
+// long version 2.4 text read through the reader's window of kFrameTextBytes is compared with the
+// same window of its converted frame.
 void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back) {
   CheckEqual("title", TrimText(plan.texts[0]), back.title());
   CheckEqual("artist", TrimText(plan.texts[1]), back.artist());
@@ -128,6 +132,16 @@ ID3v2FrameList FramesOf(platform::MemoryFileSystem& fs) {
   auto file = fs.openRead(kPath);
   if (file) ReadTagFrames23(*file, FindLeadingTags(*file), 64u << 20, frames);
   return frames;
+}
+
+// What the reader shows of the old tags once they are version 2.3 frames.
+TID3v2 ConvertedTexts(const ID3v2FrameList& frames) {
+  platform::MemoryFileSystem fs;
+  const auto tag = BuildID3v2Tag(FramesBytes23(frames));
+  if (tag) fs.addFile(kPath, *tag);
+  TID3v2 converted(fs);
+  converted.LoadTag(kPath);
+  return converted;
 }
 
 // The frame ids an edit may change.
@@ -213,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAudio(input, before.audioStart(), edits, now);
   TID3v2 back(fs);
   back.LoadTag(kPath);
-  CheckTexts(plan, before, back);
+  CheckTexts(plan, ConvertedTexts(framesBefore), back);
   CheckFramesKept(framesBefore, FramesOf(fs), edits);
   return 0;
 }
