@@ -100,7 +100,8 @@ ID3v2FrameList Frame24As23(const id3v2::FrameHeader& frame, const id3v2::TagHead
   const std::size_t groupSize = (flags & kGrouped24) ? 1 : 0;
   const std::size_t methodSize = (flags & kEncrypted24) ? 1 : 0;
   const std::size_t lengthSize = (flags & kDataLength24) ? 4 : 0;
-  if (payload.size() < groupSize + methodSize + lengthSize) return {};
+  // Cut short before its content: an empty frame, as the reader sees it.
+  if (payload.size() < groupSize + methodSize + lengthSize) return {{std::string(id), 0, {}}};
   const std::string group = payload.substr(0, groupSize);
   const std::string method = payload.substr(groupSize, methodSize);
   const std::string_view content = std::string_view(payload).substr(groupSize + methodSize + lengthSize);

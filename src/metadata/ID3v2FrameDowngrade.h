@@ -26,7 +26,8 @@ EncodedText EncodeId3v23Text(std::string_view utf8);
 // - other frames that only version 2.4 knows are kept as they are (players read them);
 // - the flags and the data they add are carried over; a compressed or encrypted frame keeps
 //   its content unread.
-// Empty for a frame that cannot be carried over (an id that is not one, a compressed frame
-// without its decompressed size, a payload cut short).
+// A frame whose payload is cut short before its content becomes an empty frame. Empty for a
+// frame that cannot be carried over (an id that is not one, a compressed frame without its
+// decompressed size).
 ID3v2FrameList Frame24As23(const id3v2::FrameHeader& frame, const id3v2::TagHeader& tag,
                            std::string payload);
