@@ -20,7 +20,8 @@ ID3v2FrameWalker::ID3v2FrameWalker(TagByteSource& source, const id3v2::TagHeader
 }
 
 bool ID3v2FrameWalker::Next(id3v2::FrameHeader& frame, std::int64_t& offset) {
-  if (position_ >= tagEnd_) return false;
+  // A header that runs past the tag's end belongs to what follows the tag, not to a frame.
+  if (position_ + static_cast<std::int64_t>(id3v2::FrameHeaderSize(major_)) > tagEnd_) return false;
   const auto parsed =
       id3v2::ParseFrameHeader(source_.View(position_, id3v2::FrameHeaderSize(major_)), major_);
   if (!parsed) return false;
