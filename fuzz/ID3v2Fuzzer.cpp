@@ -16,10 +16,13 @@ namespace {
 // Decoding turns one byte into at most three (a Latin-1 or stray byte into U+FFFD).
 constexpr std::size_t kMaxTextBytes = 3 * kFrameTextBytes;
 
-void CheckText(const char* field, const std::string& text) {
+// A genre reference of three bytes, "(0)", stands for a name of up to 22 bytes and a "/".
+constexpr std::size_t kMaxGenreBytes = 8 * kFrameTextBytes;
+
+void CheckText(const char* field, const std::string& text, std::size_t most = kMaxTextBytes) {
   if (SanitizeUtf8(text) != text)
     FailProperty(std::string(field) + " is not UTF-8: " + Quoted(text));
-  if (text.size() > kMaxTextBytes)
+  if (text.size() > most)
     FailProperty(std::string(field) + " holds " + std::to_string(text.size()) + " bytes");
 }
 
@@ -42,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckText("artist", tag.artist());
   CheckText("album", tag.album());
   CheckText("year", tag.year());
-  CheckText("genre", tag.genre());
+  CheckText("genre", tag.genre(), kMaxGenreBytes);
   CheckText("comment", tag.comment());
   CheckText("composer", tag.composer());
   CheckText("encoded by", tag.encodedBy());
