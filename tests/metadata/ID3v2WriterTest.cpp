@@ -652,4 +652,32 @@ TEST(ID3v2Writer, AFileWithoutAudioKeepsItsTexts) {
   }
 }
 
+// Frames broken at the tag's end: what the reader shows of them is what a write keeps.
+TEST(ID3v2Writer, FramesBrokenAtTheTagsEndKeepWhatTheReaderShows) {
+  struct Case {
+    const char* name;
+    std::string body;
+    std::string encodedBy;  // as shown before and after a title is written
+  };
+  // A frame whose size runs past the tag's end: the tag holds "Enc" of it.
+  const std::string cut = "TENC"s + BigEndian32(5000) + "\0\0\0Enc"s;
+  // A header that does not fit before the tag's end is no frame: only its first bytes are there.
+  const std::string header = Text23("TENC", "Enc") + "TENC"s;
+  const Case cases[] = {{"a frame cut off", cut, "Enc"}, {"a header cut off", header, "Enc"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const auto path = dir.write("a.mp3", Id3v2Tag(3, c.body) + kAudio);
+    TID3v2 before;
+    ASSERT_TRUE(before.LoadTag(path));
+    EXPECT_EQ(before.encodedBy(), c.encodedBy);
+    StoreChanged(path, [](TID3v2& t) { t.SetTitle("T"); });
+    TID3v2 after;
+    ASSERT_TRUE(after.LoadTag(path));
+    EXPECT_EQ(after.encodedBy(), c.encodedBy);
+    EXPECT_EQ(after.title(), "T");
+    EXPECT_TRUE(ReadFileBytes(path).ends_with(kAudio));
+  }
+}
+
 }  // namespace
