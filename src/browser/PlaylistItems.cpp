@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "tracks/PlaylistFile.h"
-#include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
 
 namespace {
@@ -16,13 +15,14 @@ constexpr int kLastColumnWidth = 200;
 PlaylistItems::PlaylistItems(TrackTables& tables) : tables_(tables) { FormCreate(); }
 
 void PlaylistItems::FormCreate() {
-  const auto layout = PlaylistLayout();
+  const std::vector<const ColumnSpec*> layout = tables_.columns().layout(ColumnSide::Playlist);
   const ColumnWidthScale& scale = tables_.columnWidthScale();
   const int count = static_cast<int>(layout.size());
   grid_.setColumnCount(count);
   for (int col = 0; col < count; ++col) {
-    grid_.setHeader(col, layout[static_cast<std::size_t>(col)].name);
-    grid_.setColumnWidth(col, scale.Apply(layout[static_cast<std::size_t>(col)].width));
+    const ColumnSpec& column = *layout[static_cast<std::size_t>(col)];
+    grid_.setHeader(col, column.name);
+    grid_.setColumnWidth(col, scale.Apply(column.playlist.width));
   }
   grid_.setColumnWidth(count - 1, scale.Apply(kLastColumnWidth));
   grid_.setBackground(kWhite);
@@ -62,7 +62,7 @@ void PlaylistItems::ShowTotals() {
 }
 
 CellAlignment grdPLItemsGetAlignment(const TrackGrid& grid, int col) {
-  return AlignmentOfColumn(grid.header(col));
+  return StandardColumns().alignment(grid.header(col));
 }
 
 void ShowPlaylistItems(TrackTables& tables, UserDialogs& dialogs, PlaylistItemsDialog& viewer) {

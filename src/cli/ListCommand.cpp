@@ -6,7 +6,7 @@
 #include "cli/ConsoleDialogs.h"
 #include "cli/InfoCommand.h"
 #include "metadata/MPEGaudio.h"
-#include "tracks/TrackColumns.h"
+#include "tracks/StandardColumns.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -16,10 +16,10 @@ template <typename CellText>
 std::string ColumnsLine(CellText cell) {
   std::string line;
   bool first = true;
-  for (const ColumnEntry& column : BrowserLayout()) {
+  for (const ColumnSpec* column : StandardColumns().layout(ColumnSide::Browser)) {
     if (!first) line += '\t';
     first = false;
-    line += cell(column.name);
+    line += cell(column->name);
   }
   return line;
 }

@@ -1,47 +1,18 @@
 #include "compile/ExportColumns.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 #include "metadata/LegacyText.h"
 #include "platform/PathParts.h"
-#include "tracks/TrackColumns.h"
-#include "tracks/TrackTexts.h"
+#include "tracks/StandardColumns.h"
 
 namespace {
 
-// "#" and "Track Name" first: the browser list is the rest.
-constexpr std::array<ExportColumn, 12> kColumns{{
-    {kColumnNumber, 5, 50},
-    {kColumnTrackName, 60, 400},
-    {kColumnFileName, 60, 400},
-    {kColumnArtist, 50, 300},
-    {kColumnTitle, 50, 300},
-    {kColumnSize, 10, 80},
-    {kColumnDuration, 10, 80},
-    {kColumnYear, 4, 80},
-    {kColumnAlbum, 50, 300},
-    {kColumnGenre, 40, 150},
-    {kColumnBitrate, 10, 80},
-    {kColumnPath, 100, 400},
-}};
-constexpr std::size_t kPlaylistOnlyColumns = 2;
-
-std::string RawValue(std::string_view name, const std::string& path, const recMP3Info& info,
-                     int number) {
-  if (name == kColumnNumber) return number > 0 ? std::to_string(number) + "." : std::string();
-  if (name == kColumnTrackName) return ComposeTrackName(info, path);
-  if (name == kColumnFileName) return TextAsUtf8(FileNamePart(path));
-  if (name == kColumnArtist) return info.artist;
-  if (name == kColumnTitle) return info.title;
-  if (name == kColumnAlbum) return info.album;
-  if (name == kColumnSize) return SizeText(info.size);
-  if (name == kColumnDuration) return DurationText(info.duration);
-  if (name == kColumnBitrate) return std::to_string(info.bitrate) + " kbps";
-  if (name == kColumnYear) return info.year;
-  if (name == kColumnGenre) return info.genre;
-  if (name == kColumnPath) return PathAsUtf8(path);
-  return std::string();
+const std::vector<ExportColumn>& StandardExportColumns(bool ofBrowserRows) {
+  static const std::vector<ExportColumn> playlist = ExportColumnsOf(StandardColumns(), false);
+  static const std::vector<ExportColumn> browser = ExportColumnsOf(StandardColumns(), true);
+  return ofBrowserRows ? browser : playlist;
 }
 
 }  // namespace
@@ -58,15 +29,23 @@ std::string OneLineText(std::string_view text) {
   return line;
 }
 
-std::span<const ExportColumn> PlaylistExportColumns() { return kColumns; }
-
-std::span<const ExportColumn> BrowserExportColumns() {
-  return std::span<const ExportColumn>(kColumns).subspan(kPlaylistOnlyColumns);
+std::vector<ExportColumn> ExportColumnsOf(const ColumnTable& table, bool ofBrowserRows) {
+  std::vector<ExportColumn> columns;
+  for (const ColumnSpec* spec : table.exportOrder()) {
+    if (ofBrowserRows && spec->browser.order < 0) continue;
+    columns.push_back({spec->name, spec->exported.textWidth, spec->exported.htmlWidth, spec});
+  }
+  return columns;
 }
 
+std::span<const ExportColumn> PlaylistExportColumns() { return StandardExportColumns(false); }
+
+std::span<const ExportColumn> BrowserExportColumns() { return StandardExportColumns(true); }
+
 const ExportColumn* FindExportColumn(std::string_view name) {
-  const auto found = std::ranges::find(kColumns, name, &ExportColumn::name);
-  return found == kColumns.end() ? nullptr : &*found;
+  const std::vector<ExportColumn>& all = StandardExportColumns(false);
+  const auto found = std::ranges::find(all, name, &ExportColumn::name);
+  return found == all.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> ExportColumnNames(std::span<const ExportColumn> columns) {
@@ -84,5 +63,12 @@ std::string ExportColumnNamesText(std::span<const ExportColumn> columns) {
 
 std::string ExportValue(const ExportColumn& column, const std::string& path, const recMP3Info& info,
                         int number) {
-  return OneLineText(RawValue(column.name, path, info, number));
+  if (!column.spec || !column.spec->cell) return std::string();
+  const RowFile file{TextAsUtf8(FileNamePart(path)), std::string(), PathAsUtf8(path)};
+  const TrackRecord record{.file = &file,
+                           .info = &info,
+                           .size = info.size,
+                           .trackName = ComposeTrackName(info, path),
+                           .number = number};
+  return OneLineText(column.spec->cell(record).value_or(std::string()));
 }

@@ -6,15 +6,20 @@
 #include <vector>
 
 #include "metadata/TrackInfo.h"
+#include "tracks/ColumnTable.h"
 
 // One column an export can write: its name and its width in the text format (characters) and
-// in the HTML format (pixels).
+// in the HTML format (pixels), and the column it shows.
 struct ExportColumn {
   std::string_view name;
   int textWidth = 0;
   int htmlWidth = 0;
+  const ColumnSpec* spec = nullptr;
   friend bool operator==(const ExportColumn&, const ExportColumn&) = default;
 };
+
+// The table's exported columns in export order; of browser rows, those the browser side shows.
+std::vector<ExportColumn> ExportColumnsOf(const ColumnTable& table, bool ofBrowserRows);
 
 // Every column an export can write, in the order the playlist's export offers them: "#",
 // "Track Name", "File Name", "Artist", "Title", "Size", "Duration", "Year", "Album", "Genre",

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "tracks/TrackColumns.h"
+#include "tracks/StandardColumns.h"
 
 namespace {
 
 // What the layouts write for "Size" (both write the same).
 int WrittenSizeWidth() {
-  for (const ColumnEntry& entry : BrowserLayout())
-    if (entry.name == kColumnSize) return entry.width;
-  return 1;
+  const ColumnSpec* size = StandardColumns().find(kColumnSize);
+  return size ? size->browser.width : 1;
 }
 
 // Far beyond any screen: a measurement gone wrong never makes a column of millions of pixels.

@@ -34,8 +34,6 @@ void RefreshRowFromInfo(TrackTables& tables, TrackGrid& grid, int row, const rec
   const std::string given = GivenTrackName(tables, grid, row);
   const RowTotals counted = grid.rowTotals(row);
   tables.FillRowFromInfo(grid, row, info, given);
-  tables.SetCellByName(grid, row, SizeText(info.size), kColumnSize);
-  tables.SetCellByName(grid, row, std::to_string(info.size), kColumnSize2);
   if (!counted.counted) {
     // A row that never counted in the totals does not start to now.
     grid.setRowTotals(row, counted);

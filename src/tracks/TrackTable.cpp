@@ -1,27 +1,13 @@
 #include "tracks/TrackTable.h"
 
-#include <cstdio>
 #include <string>
 
 #include "metadata/LegacyText.h"
 #include "tracks/TrackColumns.h"
-#include "tracks/TrackTexts.h"
 
-namespace {
-
-constexpr int kBrowserLayoutSize = 11;
-constexpr int kPlaylistLayoutSize = 12;
-
-std::string Formatted(const char* format, long long value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, format, value);
-  return buffer;
-}
-
-}  // namespace
-
-TrackTables::TrackTables(TMPEGaudio& analyser, platform::FileSystem& fs)
-    : analyser_(analyser), fs_(fs) {
+TrackTables::TrackTables(TMPEGaudio& analyser, platform::FileSystem& fs,
+                         const ColumnTable& columns)
+    : analyser_(analyser), fs_(fs), columns_(columns) {
   for (TrackGrid& grid : grids_) {
     const bool playlist = isPlaylist(grid);
     grid.setBackground(playlist ? kPlaylistBackground : kBrowserBackground);
@@ -49,42 +35,47 @@ recMP3Size& TrackTables::MP3Size(int gridIndex) {
 
 // --- columns ---------------------------------------------------------------------------------
 
+ColumnSide TrackTables::sideOf(const TrackGrid& grid) const {
+  return isBrowserSide(grid) ? ColumnSide::Browser : ColumnSide::Playlist;
+}
+
 void TrackTables::setUpGrid(TrackGrid& grid) {
-  const std::span<const ColumnEntry> layout =
-      isBrowserSide(grid) ? BrowserLayout() : PlaylistLayout();
+  const ColumnSide side = sideOf(grid);
+  const std::vector<const ColumnSpec*> layout = columns_.layout(side);
+  const std::vector<std::string_view> system = columns_.systemColumns();
   const int n = static_cast<int>(layout.size());
-  grid.setColumnCount(n + kSystemColumnCount);
+  grid.setColumnCount(n + static_cast<int>(system.size()));
   for (int i = 0; i < n; ++i) {
-    const ColumnEntry& entry = layout[static_cast<std::size_t>(i)];
-    grid.setHeader(i, entry.name);
-    grid.setColumnWidth(i, widthScale_.Apply(entry.width));
-    grid.setColumnHidden(i, !entry.visible);
+    const ColumnSpec& column = *layout[static_cast<std::size_t>(i)];
+    const ColumnPlace& place = PlaceOf(column, side);
+    grid.setHeader(i, column.name);
+    grid.setColumnWidth(i, widthScale_.Apply(place.width));
+    grid.setColumnHidden(i, !place.visible);
   }
-  grid.setHeader(n, kColumnID);
-  grid.setHeader(n + 1, kColumnSize2);
-  grid.setHeader(n + 2, kColumnBitrate2);
-  for (int i = n; i < n + kSystemColumnCount; ++i) grid.setColumnHidden(i, true);
+  for (std::size_t i = 0; i < system.size(); ++i) {
+    grid.setHeader(n + static_cast<int>(i), system[i]);
+    grid.setColumnHidden(n + static_cast<int>(i), true);
+  }
 }
 
 void TrackTables::SetUpColumns() {
   // No grid starts sorted: the library's rows come in the order the scan finds them.
   for (TrackGrid& grid : grids_) setUpGrid(grid);
 
-  const std::span<const ColumnEntry> browser = BrowserLayout();
-  // The playlist menus offer neither "#" (first) nor "Path" (last).
-  const std::span<const ColumnEntry> playlist = PlaylistLayout().subspan(1, 10);
   for (int menu = 1; menu <= kSortMenuCount; ++menu) {
     SortMenu& m = menuAt(menu);
     m.sortsPlaylist = menu % 2 == 0;
     m.entries.clear();
-    for (const ColumnEntry& entry : m.sortsPlaylist ? playlist : browser) {
-      m.entries.push_back(SortMenuEntry{std::string(entry.name), false});
+    const ColumnSide side = m.sortsPlaylist ? ColumnSide::Playlist : ColumnSide::Browser;
+    for (const ColumnSpec* column : columns_.layout(side)) {
+      if (PlaceOf(*column, side).inSortMenu)
+        m.entries.push_back(SortMenuEntry{std::string(column->name), false});
     }
   }
 }
 
 int TrackTables::LayoutSize(const TrackGrid& grid) const {
-  return isBrowserSide(grid) ? kBrowserLayoutSize : kPlaylistLayoutSize;
+  return columns_.layoutSize(sideOf(grid));
 }
 
 int TrackTables::GridIndex(const TrackGrid& grid) const {
@@ -95,7 +86,7 @@ int TrackTables::GridIndex(const TrackGrid& grid) const {
 }
 
 int TrackTables::ColumnByName(const TrackGrid& grid, std::string_view name) const {
-  return grid.findColumn(name, LayoutSize(grid) + kSystemColumnCount);
+  return grid.findColumn(name, LayoutSize(grid) + columns_.systemColumnCount());
 }
 
 void TrackTables::SetCellByName(TrackGrid& grid, int row, std::string_view value,
@@ -162,10 +153,15 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     }
   }
   // Shown as UTF-8; the path keeps the bytes that open the file.
-  const std::string fileName = TextAsUtf8(item.fileName());
-  SetCellByName(grid, row, fileName, kColumnFileName);
-  SetCellByName(grid, row, item.type, kColumnType);
-  SetCellByName(grid, row, item.path, kColumnPath);
+  const RowFile file{TextAsUtf8(item.fileName()), item.type, item.path};
+  TrackRecord record{.file = &file, .trackName = file.fileName};
+  if (mp3) {
+    record.info = &info;
+    if (!item.name.empty()) record.trackName = item.name;
+    else record.trackName = ComposeTrackName(info, file.fileName);
+  }
+  if (!folder) record.size = size;
+  writeCells(grid, row, record);
   recMP3Size& state = MP3Size(grid);
   ++state.LastID;
   SetCellByName(grid, row, std::to_string(state.LastID), kColumnID);
@@ -173,14 +169,9 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     state.Size += size;
     state.Duration += info.duration;
     ++state.Count;
-    FillRowFromInfo(grid, row, info, item.name);
+    setMp3Totals(grid, row, info);
   } else {
-    SetCellByName(grid, row, fileName, kColumnTrackName);
     grid.setRowTotals(row, RowTotals());
-  }
-  if (!folder) {
-    SetCellByName(grid, row, SizeText(size), kColumnSize);
-    SetCellByName(grid, row, std::to_string(size), kColumnSize2);
   }
   if (grid.tag() == TrackGrid::kEmptyMark) {
     grid.setTag(0);
@@ -189,22 +180,22 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
   return true;
 }
 
+void TrackTables::writeCells(TrackGrid& grid, int row, const TrackRecord& record) {
+  for (const auto& [header, text] : columns_.cells(record)) SetCellByName(grid, row, text, header);
+}
+
+void TrackTables::setMp3Totals(TrackGrid& grid, int row, const recMP3Info& info) {
+  grid.setRowTotals(row, RowTotals{true, info.size, info.duration});
+  if (isPlaylist(grid) && pnlHelpVisible_) pnlHelpVisible_ = false;
+}
+
 void TrackTables::FillRowFromInfo(TrackGrid& grid, int row, const recMP3Info& info,
                                   const std::string& trackName) {
   const std::string name =
       !trackName.empty() ? trackName
                          : ComposeTrackName(info, grid.cell(row, ColumnByName(grid, kColumnFileName)));
-  SetCellByName(grid, row, name, kColumnTrackName);
-  SetCellByName(grid, row, DurationText(info.duration), kColumnDuration);
-  SetCellByName(grid, row, Formatted("%lld kbps", info.bitrate), kColumnBitrate);
-  SetCellByName(grid, row, Formatted("%.3lld", info.bitrate), kColumnBitrate2);
-  SetCellByName(grid, row, info.title, kColumnTitle);
-  SetCellByName(grid, row, info.artist, kColumnArtist);
-  SetCellByName(grid, row, info.album, kColumnAlbum);
-  SetCellByName(grid, row, info.year, kColumnYear);
-  SetCellByName(grid, row, info.genre, kColumnGenre);
-  grid.setRowTotals(row, RowTotals{true, info.size, info.duration});
-  if (isPlaylist(grid) && pnlHelpVisible_) pnlHelpVisible_ = false;
+  writeCells(grid, row, TrackRecord{.info = &info, .size = info.size, .trackName = name});
+  setMp3Totals(grid, row, info);
 }
 
 void TrackTables::ClearGrid(TrackGrid& grid) {
@@ -228,7 +219,7 @@ void TrackTables::MarkEmptyIfNoRows(TrackGrid& grid) {
 void TrackTables::Renumber() {
   TrackGrid& playlist = grdPlaylist();
   for (int row = 1; row < playlist.rowCount(); ++row) {
-    playlist.setCell(row, kPlaylistNumberColumn, Formatted("%lld.", row));
+    writeCells(playlist, row, TrackRecord{.number = row});
   }
 }
 

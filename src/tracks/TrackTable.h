@@ -13,7 +13,8 @@
 #include "tracks/ColumnWidthScale.h"
 #include "tracks/GridItem.h"
 #include "tracks/RowIdIndex.h"
-#include "tracks/TrackColumns.h"
+#include "tracks/ColumnTable.h"
+#include "tracks/StandardColumns.h"
 #include "tracks/TrackGrid.h"
 
 class TMPEGaudio;
@@ -56,9 +57,11 @@ inline constexpr int kSortMenuCount = 4;  // mniSort1 … mniSort4, numbered 1 �
 // so that any other track grid (a dialog's) can be filled too; it uses state index 4.
 class TrackTables {
  public:
-  // The analyser is the window's single one; fs serves the sizes of files that are not MP3.
+  // The analyser is the window's single one; fs serves the sizes of files that are not MP3;
+  // columns are the grids' columns.
   explicit TrackTables(TMPEGaudio& analyser,
-                       platform::FileSystem& fs = platform::localFileSystem());
+                       platform::FileSystem& fs = platform::localFileSystem(),
+                       const ColumnTable& columns = StandardColumns());
   TrackTables(const TrackTables&) = delete;
   TrackTables& operator=(const TrackTables&) = delete;
 
@@ -78,6 +81,7 @@ class TrackTables {
 
   TMPEGaudio& analyser() { return analyser_; }
   platform::FileSystem& fileSystem() { return fs_; }
+  const ColumnTable& columns() const { return columns_; }
 
   // The help panel over the empty playlist (shown at start).
   bool pnlHelpVisible() const { return pnlHelpVisible_; }
@@ -98,7 +102,7 @@ class TrackTables {
   // How the written widths grow for the font the grids are drawn with; set before SetUpColumns.
   const ColumnWidthScale& columnWidthScale() const { return widthScale_; }
   void setColumnWidthScale(ColumnWidthScale scale) { widthScale_ = scale; }
-  int LayoutSize(const TrackGrid& grid) const;  // 11 browser side, 12 any other grid
+  int LayoutSize(const TrackGrid& grid) const;  // the columns of the grid's side
   int GridIndex(const TrackGrid& grid) const;   // 0 … 3 for the four grids, 4 for any other
   int ColumnByName(const TrackGrid& grid, std::string_view name) const;  // -1 when absent
   void SetCellByName(TrackGrid& grid, int row, std::string_view value, std::string_view name);
@@ -117,7 +121,7 @@ class TrackTables {
   // then nothing is written and FillError() holds the text to show.
   bool FillRowFromItem(TrackGrid& grid, int row, const GridItem& item);
   const std::string& FillError() const { return fillError_; }
-  // Writes the MP3 columns of a row; hides the help panel for the playlist.
+  // Writes the MP3 columns of a row, the size included; hides the help panel for the playlist.
   void FillRowFromInfo(TrackGrid& grid, int row, const recMP3Info& info,
                        const std::string& trackName);
   // Fills row toRow of a grid from a row of another as FillRowFromItem would from the row's
@@ -132,12 +136,12 @@ class TrackTables {
   void Renumber();
 
   // --- cell rules and sorting ----------------------------------------------------------------
-  // "Size", "#" and "Duration" cells (header included) are right-aligned.
+  // The column's alignment, header included.
   CellAlignment grdBrowserGetAlignment(const TrackGrid& grid, int row, int col) const;
-  // "Size2" compares as numbers, everything else as text.
+  // A numeric companion ("Size2") compares as numbers, everything else as text.
   CompareKind grdBrowserGetFormat(const TrackGrid& grid, int col) const;
   // Asked before a header click sorts: true when the grid should sort by itself; false after
-  // it sorted on its own rules here ("Type", "Size", "Bitrate") or for the playlist's "#".
+  // it sorted on the column's own rules here, or for a column that never sorts.
   bool grdBrowserCanSort(TrackGrid& grid, int col);
   // After the playlist sorted by itself: renumber it.
   void grdPlaylistClickSort(TrackGrid& grid, int col);
@@ -155,16 +159,22 @@ class TrackTables {
 
  private:
   void setUpGrid(TrackGrid& grid);
-  // Sorts on the column's own rules ("Type", "Size", "Bitrate") and renumbers the playlist;
-  // false for a column that sorts as plain text.
+  ColumnSide sideOf(const TrackGrid& grid) const;
+  // Writes the cells the record fills, where the grid has their columns.
+  void writeCells(TrackGrid& grid, int row, const TrackRecord& record);
+  // The row's totals are the MP3's; the playlist's help panel hides.
+  void setMp3Totals(TrackGrid& grid, int row, const recMP3Info& info);
+  // Sorts on the column's own rules (companion or ranked) and renumbers the playlist; false
+  // for a column that sorts as plain text.
   bool sortOnOwnRules(TrackGrid& grid, std::string_view header);
-  void indexedSort(TrackGrid& grid, std::string_view header);
-  void companionSort(TrackGrid& grid, std::string_view header);
+  void rankedSort(TrackGrid& grid, const ColumnSpec& column);
+  void companionSort(TrackGrid& grid, const ColumnSpec& column);
   TrackGrid& sortMenuGrid(int menu);
   SortMenu& menuAt(int menu);
 
   TMPEGaudio& analyser_;
   platform::FileSystem& fs_;
+  const ColumnTable& columns_;
   std::array<TrackGrid, kGridCount> grids_;
   // "ID" lookups of the four grids; a lookup fills its index anew after a change.
   mutable std::array<std::unique_ptr<RowIdIndex>, kGridCount> idIndexes_;

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <string>
 
-#include "tracks/TrackColumns.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -12,23 +11,28 @@ std::string WithoutAmpersands(std::string caption) {
   return caption;
 }
 
+// The playlist sorts on its own rules; every other grid on the browser side's.
+ColumnSide SortSide(bool playlist) {
+  return playlist ? ColumnSide::Playlist : ColumnSide::Browser;
+}
+
 }  // namespace
 
 CellAlignment TrackTables::grdBrowserGetAlignment(const TrackGrid& grid, int /*row*/,
                                                   int col) const {
-  return AlignmentOfColumn(grid.header(col));
+  return columns_.alignment(grid.header(col));
 }
 
 CompareKind TrackTables::grdBrowserGetFormat(const TrackGrid& grid, int col) const {
-  return grid.header(col) == kColumnSize2 ? CompareKind::Numeric : CompareKind::Text;
+  return columns_.compareKind(grid.header(col));
 }
 
-// Descending on the column's companion ("Type" has none) and then on the first column, so
-// the result never depends on the direction before.
-void TrackTables::indexedSort(TrackGrid& grid, std::string_view header) {
-  const int col = ColumnByName(grid, header);
+// Descending on the column's companion (or on the column without one) and then on the first
+// column, so the result never depends on the direction before.
+void TrackTables::rankedSort(TrackGrid& grid, const ColumnSpec& column) {
+  const int col = ColumnByName(grid, column.name);
   if (col < 0) return;
-  const int companion = ColumnByName(grid, std::string(header) + "2");
+  const int companion = column.companion.empty() ? -1 : ColumnByName(grid, column.companion);
   grid.clearSortKeys();
   grid.setSortColumn(col);
   grid.addSortKey(companion >= 0 ? companion : col);
@@ -38,21 +42,23 @@ void TrackTables::indexedSort(TrackGrid& grid, std::string_view header) {
   grid.clearSortKeys();
 }
 
-// On the hidden companion ("Size2", "Bitrate2") that holds the plain number; the indicator
-// goes to the visible column. Each repetition reverses the order.
-void TrackTables::companionSort(TrackGrid& grid, std::string_view header) {
+// On the hidden companion that holds the plain value; the indicator goes to the visible
+// column. Each repetition reverses the order.
+void TrackTables::companionSort(TrackGrid& grid, const ColumnSpec& column) {
   grid.reverseSortDirection();
-  const int companion = ColumnByName(grid, std::string(header) + "2");
+  const int companion = column.companion.empty() ? -1 : ColumnByName(grid, column.companion);
   if (companion >= 0) grid.sortOnColumn(companion);
-  grid.setSortColumn(ColumnByName(grid, header));
+  grid.setSortColumn(ColumnByName(grid, column.name));
 }
 
 bool TrackTables::sortOnOwnRules(TrackGrid& grid, std::string_view header) {
   const bool playlist = isPlaylist(grid);
-  if (header == kColumnType || (header == kColumnBitrate && !playlist)) {
-    indexedSort(grid, header);
-  } else if (header == kColumnSize || header == kColumnBitrate) {
-    companionSort(grid, header);
+  const ColumnSpec* column = columns_.find(header);
+  const ColumnSort rule = columns_.sortRule(header, SortSide(playlist));
+  if (rule == ColumnSort::Ranked) {
+    rankedSort(grid, *column);
+  } else if (rule == ColumnSort::Companion) {
+    companionSort(grid, *column);
   } else {
     return false;
   }
@@ -61,8 +67,9 @@ bool TrackTables::sortOnOwnRules(TrackGrid& grid, std::string_view header) {
 }
 
 bool TrackTables::grdBrowserCanSort(TrackGrid& grid, int col) {
-  if (isPlaylist(grid) && col == kPlaylistNumberColumn) return false;
-  return !sortOnOwnRules(grid, grid.header(col));
+  const std::string_view header = grid.header(col);
+  if (columns_.sortRule(header, SortSide(isPlaylist(grid))) == ColumnSort::None) return false;
+  return !sortOnOwnRules(grid, header);
 }
 
 void TrackTables::grdPlaylistClickSort(TrackGrid& grid, int /*col*/) {

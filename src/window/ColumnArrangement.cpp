@@ -4,7 +4,7 @@
 #include <charconv>
 #include <set>
 
-#include "tracks/TrackColumns.h"
+#include "tracks/StandardColumns.h"
 
 namespace {
 
@@ -47,7 +47,9 @@ bool Fits(const TrackGrid& grid, const ColumnArrangement& arrangement,
 }  // namespace
 
 std::vector<std::string> SystemColumnNames() {
-  return {std::string(kColumnID), std::string(kColumnSize2), std::string(kColumnBitrate2)};
+  std::vector<std::string> names;
+  for (const std::string_view name : StandardColumns().systemColumns()) names.emplace_back(name);
+  return names;
 }
 
 ColumnArrangement ArrangementOf(const TrackGrid& grid) {

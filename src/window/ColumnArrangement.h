@@ -17,7 +17,7 @@ using ColumnArrangement = std::vector<ArrangedColumn>;
 
 ColumnArrangement ArrangementOf(const TrackGrid& grid);
 
-// The columns behind every grid that are always hidden ("ID", "Size2", "Bitrate2").
+// The columns behind every grid that are always hidden ("ID" and the sort companions).
 std::vector<std::string> SystemColumnNames();
 
 // The arrangement as one line of text: "File Name,150,shown;Type,40,hidden;…".

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compile/ExportColumns.h"
+#include "support/LoudnessColumn.h"
 
 namespace {
 
@@ -64,6 +65,25 @@ TEST(ExportColumnsTest, ValuesAndWidthsOfEveryColumn) {
   }
   // No number: no "#".
   EXPECT_EQ(ExportValue(*FindExportColumn("#"), path, info, -1), "");
+}
+
+// A column added to the table is offered by both exports in its place, with its widths and
+// its text.
+TEST(ExportColumnsTest, AnAddedColumnIsExported) {
+  const ColumnTable table = WithLoudnessColumn();
+  EXPECT_EQ(ExportColumnNames(ExportColumnsOf(table, false)),
+            (Names{"#", "Track Name", "File Name", "Artist", "Title", "Size", "Duration", "Year",
+                   "Album", "Genre", "Bitrate", "Loudness", "Path"}));
+  const std::vector<ExportColumn> browser = ExportColumnsOf(table, true);
+  EXPECT_EQ(ExportColumnNames(browser),
+            (Names{"File Name", "Artist", "Title", "Size", "Duration", "Year", "Album", "Genre",
+                   "Bitrate", "Loudness", "Path"}));
+  const ExportColumn& loudness = browser[9];
+  EXPECT_EQ(loudness.textWidth, 8);
+  EXPECT_EQ(loudness.htmlWidth, 70);
+  recMP3Info info;
+  info.comment = "-9";
+  EXPECT_EQ(ExportValue(loudness, "/m/a.mp3", info, 1), "-9 LU");
 }
 
 }  // namespace
