@@ -53,6 +53,9 @@ void LibraryView::BuildLibrary() {
   // The blank rows of the last step go; an empty library keeps its one blank row.
   library.setRowCount(std::max(scan.FoundCount() + 1, 2));
   browser_.ShowBrowserTotals();
+  // What the scan could not reach is told where its result is.
+  if (!scan.NotEntered().empty())
+    browser_.setLblInfo(browser_.lblInfo() + " | " + scan.NotEntered().text());
 }
 
 bool LibraryView::AddLibraryRow(int row, const std::string& path) {

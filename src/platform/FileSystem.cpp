@@ -6,10 +6,17 @@
 #include <random>
 #include <utility>
 
+#include "platform/PathFolderHandle.h"
+
 namespace platform {
 
 std::optional<FolderIdentity> FileSystem::folderIdentity(const std::string&) {
   return std::nullopt;
+}
+
+std::unique_ptr<FolderHandle> FileSystem::openFolder(const std::string& path) {
+  if (!directoryExists(path)) return nullptr;
+  return std::make_unique<PathFolderHandle>(*this, path);
 }
 
 bool FileSystem::directoryAccessRefused(const std::string&) { return false; }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/FolderHandle.h"
+
 // The one seam between the core and the operating system's files. Everything
 // the core reads or writes goes through a FileSystem, so that tests can inject
 // failures (tests run as root, where permission bits stop nothing).
@@ -35,22 +37,6 @@ class WriteFile {
   virtual bool flush() = 0;
   // Closes the file; false when the last writes could not be completed.
   virtual bool close() = 0;
-};
-
-enum class EntryKind { File, Directory, Other };
-
-struct DirEntry {
-  std::string name;  // without the folder
-  EntryKind kind = EntryKind::Other;
-  bool isSymlink = false;  // a link (to a folder or file); walks never follow folder links
-};
-
-// What tells one folder from another on this machine (device and inode here), so that a walk
-// can see that it reached a folder it entered before.
-struct FolderIdentity {
-  std::uint64_t device = 0;
-  std::uint64_t inode = 0;
-  friend bool operator==(const FolderIdentity&, const FolderIdentity&) = default;
 };
 
 class FileSystem {
@@ -90,6 +76,9 @@ class FileSystem {
   virtual std::int64_t freeSpace(const std::string& path) = 0;
   // The entries of a folder without "." and ".."; false when it cannot be read.
   virtual bool listDirectory(const std::string& path, std::vector<DirEntry>& entries) = 0;
+  // A folder opened for a walk (links followed); null when it cannot be entered. The default goes
+  // by path (listDirectory, folderIdentity, and openFolder again for a subfolder).
+  virtual std::unique_ptr<FolderHandle> openFolder(const std::string& path);
   // The identity of a folder (links followed); nullopt when it cannot be looked up or when
   // this file system cannot tell.
   virtual std::optional<FolderIdentity> folderIdentity(const std::string& path);

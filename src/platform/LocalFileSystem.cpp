@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/LocalFolderHandle.h"
+#include "platform/LongPath.h"
 
 namespace platform {
 namespace {
@@ -82,7 +84,12 @@ class LocalWriteFile final : public WriteFile {
   int fd_;
 };
 
-bool statPath(const std::string& path, struct stat& st) { return ::stat(path.c_str(), &st) == 0; }
+// Paths here may be longer than the system accepts in one call (a file deep in a folder chain
+// that a walk found): they are looked up a part at a time.
+bool statPath(const std::string& path, struct stat& st) {
+  const LongPath at(path);
+  return at.ok() && ::fstatat(at.dir(), at.name(), &st, 0) == 0;
+}
 
 // Opens path only when it names a regular file (links followed), and never waits: opening a
 // FIFO waits for its other end and opening a device can act on it, so those are refused by stat
@@ -90,7 +97,9 @@ bool statPath(const std::string& path, struct stat& st) { return ::stat(path.c_s
 // st receives the opened file's status; -1 when refused or on failure.
 int OpenRegularFile(const std::string& path, int flags, mode_t mode, struct stat& st) {
   if (statPath(path, st) && !S_ISREG(st.st_mode)) return -1;
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+  const LongPath at(path);
+  if (!at.ok()) return -1;
+  const int fd = ::openat(at.dir(), at.name(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
   if (fd < 0) return -1;
   const int status = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fcntl(fd, F_GETFL) : -1;
   if (status < 0 || ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
@@ -244,20 +253,17 @@ class LocalFileSystem final : public FileSystem {
 
   bool listDirectory(const std::string& path, std::vector<DirEntry>& entries) override {
     entries.clear();
-    DIR* dir = ::opendir(path.c_str());
-    if (!dir) return false;
-    while (const dirent* e = ::readdir(dir)) {
-      const std::string name = e->d_name;
-      if (name == "." || name == "..") continue;
-      entries.push_back(describe(path, name, e->d_type));
-    }
-    ::closedir(dir);
-    return true;
+    const auto folder = LocalFolderHandle::open(path);
+    return folder && folder->list(entries);
+  }
+
+  std::unique_ptr<FolderHandle> openFolder(const std::string& path) override {
+    return LocalFolderHandle::open(path);
   }
 
   std::optional<FolderIdentity> folderIdentity(const std::string& path) override {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    if (!statPath(path, st) || !S_ISDIR(st.st_mode)) return std::nullopt;
     return FolderIdentity{static_cast<std::uint64_t>(st.st_dev),
                           static_cast<std::uint64_t>(st.st_ino)};
   }
@@ -274,28 +280,6 @@ class LocalFileSystem final : public FileSystem {
 
   bool directoryAccessRefused(const std::string& path) override {
     return ::access(path.c_str(), R_OK | X_OK) != 0 && errno == EACCES;
-  }
-
- private:
-  static DirEntry describe(const std::string& folder, const std::string& name, unsigned char type) {
-    DirEntry entry{name, EntryKind::Other, false};
-    if (type == DT_REG) {
-      entry.kind = EntryKind::File;
-      return entry;
-    }
-    if (type == DT_DIR) {
-      entry.kind = EntryKind::Directory;
-      return entry;
-    }
-    // Links and file systems that do not report the type: ask stat.
-    const std::string full = folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
-    struct stat st {};
-    if (::lstat(full.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) entry.isSymlink = true;
-    if (::stat(full.c_str(), &st) == 0) {
-      if (S_ISREG(st.st_mode)) entry.kind = EntryKind::File;
-      else if (S_ISDIR(st.st_mode)) entry.kind = EntryKind::Directory;
-    }
-    return entry;
   }
 };
 

@@ -186,4 +186,9 @@ bool MemoryFileSystem::listDirectory(const std::string& path, std::vector<DirEnt
   return true;
 }
 
+std::unique_ptr<FolderHandle> MemoryFileSystem::openFolder(const std::string& path) {
+  if (strike(faults.refusedFolders.contains(WithoutTrailingSlash(path)))) return nullptr;
+  return FileSystem::openFolder(path);
+}
+
 }  // namespace platform

@@ -15,7 +15,8 @@ namespace platform {
 // strings by path, folders a set of paths, and "/" always exists. Paths are taken literally (no
 // "." or ".." resolution, no links). As on POSIX, a file opened for reading keeps the content it
 // was opened on when its name is replaced by a rename, and sees a truncation by createFile.
-// Failures of the write path can be switched on; each failure they cause is counted.
+// Failures of the write path, and folders a walk cannot enter, can be switched on; each failure
+// they cause is counted.
 class MemoryFileSystem : public FileSystem {
  public:
   struct Faults {
@@ -24,6 +25,7 @@ class MemoryFileSystem : public FileSystem {
     bool flush = false;
     bool close = false;
     bool rename = false;
+    std::set<std::string> refusedFolders{};  // openFolder fails for these (no trailing "/")
   };
   Faults faults;
   int faultsHit = 0;
@@ -49,6 +51,7 @@ class MemoryFileSystem : public FileSystem {
   bool copyTimes(const std::string& from, const std::string& to) override;
   std::int64_t freeSpace(const std::string& path) override;
   bool listDirectory(const std::string& path, std::vector<DirEntry>& entries) override;
+  std::unique_ptr<FolderHandle> openFolder(const std::string& path) override;
 
  private:
   class Writer;

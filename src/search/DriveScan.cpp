@@ -50,6 +50,7 @@ bool DriveScan::ShowModal() {
 void DriveScan::Run(ScanProgressView& view) {
   view_ = &view;
   found_ = 0;
+  notEntered_.clear();
   pacer_ = EventPacer(EventInterval);
   showLabels();
   // Cancel may have come before the scan started.
@@ -84,6 +85,7 @@ void DriveScan::flSearchFileFind(const std::string& fullpath, const platform::Di
 }
 
 void DriveScan::flSearchFinish() {
+  notEntered_.add(flSearch_.NotEntered());
   if (!cancelled_ && !scanList_.empty()) ScanNext();
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/UserDialogs.h"
 #include "platform/FileSystem.h"
 #include "search/FileFind.h"
+#include "search/FoldersNotEntered.h"
 #include "search/ScanList.h"
 
 inline constexpr char kScanCaption[] = "Scanning...";
@@ -51,6 +52,8 @@ class DriveScan {
   // --- state -------------------------------------------------------------------------------
   int FoundCount() const { return found_; }
   bool Cancelled() const { return cancelled_; }
+  // The folders of every place so far that could not be entered, for the line that ends a scan.
+  const FoldersNotEntered& NotEntered() const { return notEntered_; }
   // The places still to scan.
   const std::vector<ScanEntry>& ScanList() const { return scanList_; }
   const std::string& lblDrive() const { return lblDrive_; }
@@ -77,6 +80,7 @@ class DriveScan {
   ScanProgressView* view_ = nullptr;  // while the dialog is shown
   EventPacer pacer_;
   int found_ = 0;
+  FoldersNotEntered notEntered_;
   bool cancelled_ = false;
   std::string lblDrive_ = "Drive";
   std::string lblFolder_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -57,15 +58,21 @@ platform::DirEntry LookUpFolder(platform::FileSystem& fs, const std::string& fol
 
 // One walk of the tree for one mask. Folders waiting to be walked are kept on an explicit
 // stack, one frame per folder being walked, so the depth of the tree never deepens the call
-// stack.
+// stack. Each folder is read and its subfolders opened through the handle of the folder above
+// it, so no full path is resolved again and folders deeper than the system's path limit are
+// reached. A chain of thousands of folders must not hold thousands of handles open: beyond the
+// first kHandlesKept levels only every kAnchorStride-th frame keeps its handle while walking
+// below it, and a frame that lost its handle opens it again from the nearest one kept.
 class TFileSearch::Walk {
  public:
   Walk(TFileSearch& search, std::string mask, std::set<std::string>& seen)
       : search_(search), mask_(std::move(mask)), seen_(seen) {}
 
   void run(const std::string& startFolder, const platform::DirEntry& record) {
-    if (!markSeen(startFolder)) return;  // only where an earlier search was remembered
-    enter(startFolder, record);
+    std::unique_ptr<platform::FolderHandle> handle = search_.fs_.openFolder(startFolder);
+    // Seen already only where an earlier search was remembered.
+    if (!markSeen(handle.get(), startFolder)) return;
+    enter(startFolder, record, std::move(handle));
     while (!frames_.empty()) {
       Frame& top = frames_.back();
       if (search_.Stop || top.next == top.subfolders.size()) {
@@ -77,22 +84,34 @@ class TFileSearch::Walk {
       search_.pump();
       if (search_.Stop) continue;
       if (search_.CanEnterFolder && !search_.CanEnterFolder(subfolder)) continue;
-      if (markSeen(subfolder)) enter(subfolder, entry);  // may add a frame: `top` is stale
+      handle = openSubfolder(entry.name);
+      if (markSeen(handle.get(), subfolder)) enter(subfolder, entry, std::move(handle));
     }
   }
 
  private:
+  static constexpr std::size_t kHandlesKept = 64;
+  static constexpr std::size_t kAnchorStride = 32;
+
   struct Frame {
     std::string folder;
+    std::string name;  // in the folder above
+    std::unique_ptr<platform::FolderHandle> handle;  // null while walking below, when not kept
     std::vector<platform::DirEntry> subfolders;
     std::size_t next = 0;
   };
 
-  // Announces the folder, reports its own matches, and queues its subfolders.
-  void enter(const std::string& folder, const platform::DirEntry& record) {
+  static bool keepsHandle(std::size_t depth) {
+    return depth < kHandlesKept || depth % kAnchorStride == 0;
+  }
+
+  // Announces the folder, reports its own matches, and queues its subfolders. A folder that
+  // cannot be opened or read is still announced, and noted.
+  void enter(const std::string& folder, const platform::DirEntry& record,
+             std::unique_ptr<platform::FolderHandle> handle) {
     if (search_.OnChangeFolder) search_.OnChangeFolder(folder, record);
     std::vector<platform::DirEntry> entries;
-    search_.fs_.listDirectory(folder, entries);
+    if (!(handle && handle->list(entries))) noteNotEntered(folder);
     std::ranges::sort(entries, NameLess, &platform::DirEntry::name);
     // Events run after every entry looked at, matching or not, so Stop gets through a folder
     // of many files that do not match.
@@ -105,24 +124,49 @@ class TFileSearch::Walk {
       search_.pump();
     }
     if (!search_.RecurseSubFolders || search_.Stop) return;
-    Frame frame{folder, {}, 0};
+    Frame frame{folder, record.name, std::move(handle), {}, 0};
     for (platform::DirEntry& entry : entries) {
       // A link to a folder is never followed: it may lead out of the tree or back into it.
       if (entry.kind == platform::EntryKind::Directory && !entry.isSymlink) {
         frame.subfolders.push_back(std::move(entry));
       }
     }
-    if (!frame.subfolders.empty()) frames_.push_back(std::move(frame));
+    if (frame.subfolders.empty()) return;
+    if (!frames_.empty() && !keepsHandle(frames_.size() - 1)) frames_.back().handle.reset();
+    frames_.push_back(std::move(frame));
+  }
+
+  // The subfolder of the top frame; its handle is opened again first when it was let go.
+  std::unique_ptr<platform::FolderHandle> openSubfolder(const std::string& name) {
+    platform::FolderHandle* parent = topHandle();
+    return parent ? parent->openSubfolder(name) : nullptr;
+  }
+
+  platform::FolderHandle* topHandle() {
+    const std::size_t top = frames_.size() - 1;
+    std::size_t i = top;
+    while (i > 0 && !frames_[i].handle) --i;
+    for (; i < top && frames_[i].handle; ++i) {
+      frames_[i + 1].handle = frames_[i].handle->openSubfolder(frames_[i + 1].name);
+      if (!keepsHandle(i)) frames_[i].handle.reset();  // only a step on the way down
+    }
+    return frames_[top].handle.get();
   }
 
   // False when the folder was entered before (a bind mount seen twice).
-  bool markSeen(const std::string& folder) {
-    const auto identity = search_.fs_.folderIdentity(folder);
+  bool markSeen(platform::FolderHandle* handle, const std::string& folder) {
+    const auto identity = handle ? handle->identity() : std::nullopt;
     // Device and inode when known; otherwise the path, which no identity key looks like.
     const std::string key =
         identity ? std::to_string(identity->device) + ":" + std::to_string(identity->inode)
                  : folder;
     return seen_.insert(key).second;
+  }
+
+  // A folder that is not there (a start folder never made, one removed meanwhile) is not
+  // something the walk missed.
+  void noteNotEntered(const std::string& folder) {
+    if (search_.fs_.fileSize(folder) >= 0) search_.notEntered_.add(folder);
   }
 
   TFileSearch& search_;
@@ -147,6 +191,7 @@ void TFileSearch::Execute() {
   if (walking_) return;
   Stop = false;
   filesFound_.clear();
+  notEntered_.clear();
   {
     walking_ = true;
     struct WalkingMark {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "search/FoldersNotEntered.h"
 
 class UserDialogs;
 class TFileSearch;
@@ -39,7 +40,9 @@ using TSearchFinishEvent = std::function<void(TFileSearch& search)>;
 // returns), so a walk gives the same order on every file system. A symbolic link to a folder
 // is reported when its name matches but never entered, and no folder is entered twice in one
 // walk (bind mounts), so a walk always ends. The walk keeps its own stack: deep trees do not
-// deepen the call stack.
+// deepen the call stack. Folders are opened relative to the folder above them, so a tree deeper
+// than the system's path limit is walked to its bottom; the paths reported are full paths all
+// the same.
 class TFileSearch {
  public:
   // Queued events run through dialogs.processEvents().
@@ -81,6 +84,10 @@ class TFileSearch {
   // while an OnFileFind handler is assigned.
   const std::vector<std::string>& FilesFound() const { return filesFound_; }
 
+  // The folders the last run could not open or read (they yield nothing); folders that do not
+  // exist are not among them.
+  const FoldersNotEntered& NotEntered() const { return notEntered_; }
+
   // Runs one search and returns after OnFinish. Folders that do not exist or cannot be read
   // simply yield nothing. May be called again from inside OnFinish (a new, complete run);
   // a call from any other handler while a walk runs is ignored.
@@ -101,5 +108,6 @@ class TFileSearch {
   std::map<std::string, std::set<std::string>> remembered_;
   std::string searchFile_;
   std::vector<std::string> filesFound_;
+  FoldersNotEntered notEntered_;
   bool walking_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "browser/LibraryView.h"
 #include "platform/MemoryFileSystem.h"
+#include "support/DeepFolderChain.h"
 #include "support/FakeMountTable.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Mp3Builder.h"
@@ -157,15 +158,25 @@ class InsertCounter : public TrackGridObserver {
   std::vector<int> inserted;
 };
 
-TEST(LibraryGrowthTest, TheLibraryGrowsBy200RowsAndIsTrimmedOnce) {
+// A window core over a file system in memory, whose library folder is /music.
+struct MemoryLibrary {
+  MemoryLibrary() {
+    core.FormCreate();
+    core.library().setLibraryFolders({"/music"});
+  }
+
   platform::MemoryFileSystem fs;
-  for (int i = 0; i < 250; ++i) fs.addFile("/music/" + std::to_string(1000 + i) + ".mp3", "x");
   ScriptedDialogs dialogs;
   ScriptedPlayback playback;
   FakeMountTable mounts;
-  MainWindowCore core({dialogs, dialogs, playback, dialogs}, "/autosave.m3u", fs, mounts);
-  core.FormCreate();
-  core.library().setLibraryFolders({"/music"});
+  MainWindowCore core{{dialogs, dialogs, playback, dialogs}, "/autosave.m3u", fs, mounts};
+};
+
+TEST(LibraryGrowthTest, TheLibraryGrowsBy200RowsAndIsTrimmedOnce) {
+  MemoryLibrary memory;
+  for (int i = 0; i < 250; ++i)
+    memory.fs.addFile("/music/" + std::to_string(1000 + i) + ".mp3", "x");
+  MainWindowCore& core = memory.core;
   InsertCounter counter;
   core.tables().grdLibrary().addObserver(&counter);
   core.rbtLibraryClick();
@@ -173,6 +184,31 @@ TEST(LibraryGrowthTest, TheLibraryGrowsBy200RowsAndIsTrimmedOnce) {
   EXPECT_EQ(counter.inserted, (std::vector<int>{200, 200}));
   EXPECT_EQ(core.tables().grdLibrary().rowCount(), 251);
   EXPECT_EQ(core.browser().lblInfo(), "Total: 250 MP3s | 00:00 | 0");
+}
+
+// 40 folders of 200 bytes each: the deeper tracks' paths are longer than the system accepts
+// in one call, and are found and read all the same.
+TEST_F(LibraryViewTest, TracksDeeperThanThePathLimitAreListed) {
+  const DeepFolderChain chain(
+      dir.path(), 40, {{1, "a.mp3"}, {10, "b.mp3"}, {20, "c.mp3"}, {30, "d.mp3"}, {40, "e.mp3"}},
+      TaggedMp3("Deep", "Down", "Chain", 10), std::string(200, 'f'));
+  library.setLibraryFolders({chain.top()});
+  core.rbtLibraryClick();
+  EXPECT_EQ(Names(GridId::Library), (Strings{"a.mp3", "b.mp3", "c.mp3", "d.mp3", "e.mp3"}));
+  EXPECT_EQ(Column(GridId::Library, kColumnTitle), Strings(5, "Down"));
+}
+
+TEST(LibraryNotEnteredTest, FoldersThatCannotBeEnteredAreCountedAndNamedInTheStatusLine) {
+  MemoryLibrary memory;
+  memory.fs.addFile("/music/a/1.mp3", "x");
+  memory.fs.addFile("/music/b/2.mp3", "x");
+  memory.fs.addFile("/music/c/d/3.mp3", "x");
+  memory.fs.faults.refusedFolders = {"/music/b", "/music/c/d"};
+  MainWindowCore& core = memory.core;
+  core.rbtLibraryClick();
+  EXPECT_EQ(core.tables().grdLibrary().rowCount(), 2);
+  EXPECT_EQ(core.browser().lblInfo(),
+            "Total: 1 MP3s | 00:00 | 0 | 2 folders could not be entered: /music/b, /music/c/d");
 }
 
 // --- the search ---------------------------------------------------------------------------------

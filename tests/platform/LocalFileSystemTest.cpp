@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "support/DeepFolderChain.h"
 #include "support/FaultyFileSystem.h"
 #include "support/TempDir.h"
 
@@ -166,6 +167,61 @@ TEST(LocalFileSystem, ListingMarksLinksAndKinds) {
   EXPECT_EQ(entries[2].name, "sub");
   EXPECT_FALSE(entries[2].isSymlink);
   EXPECT_FALSE(fs().listDirectory(dir.file("nope"), entries));
+}
+
+std::vector<std::string> SortedNames(const std::vector<platform::DirEntry>& entries) {
+  std::vector<std::string> names;
+  for (const platform::DirEntry& entry : entries) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(LocalFileSystem, AnOpenFolderListsAndOpensItsSubfoldersButNoLinks) {
+  TempDir dir;
+  dir.write("top/sub/f.mp3", "x");
+  ASSERT_EQ(::symlink(dir.file("top/sub").c_str(), dir.file("top/link").c_str()), 0);
+  const auto top = fs().openFolder(dir.file("top"));
+  ASSERT_TRUE(top);
+  std::vector<platform::DirEntry> entries;
+  ASSERT_TRUE(top->list(entries));
+  EXPECT_EQ(SortedNames(entries), (std::vector<std::string>{"link", "sub"}));
+  ASSERT_TRUE(top->list(entries)) << "a second listing starts from the top again";
+  EXPECT_EQ(entries.size(), 2u);
+  EXPECT_EQ(top->identity(), fs().folderIdentity(dir.file("top")));
+  const auto sub = top->openSubfolder("sub");
+  ASSERT_TRUE(sub);
+  ASSERT_TRUE(sub->list(entries));
+  EXPECT_EQ(SortedNames(entries), std::vector<std::string>{"f.mp3"});
+  EXPECT_FALSE(top->openSubfolder("link"));
+  EXPECT_FALSE(top->openSubfolder("none"));
+  EXPECT_FALSE(sub->openSubfolder("f.mp3"));
+  EXPECT_FALSE(fs().openFolder(dir.file("top/sub/f.mp3")));
+  EXPECT_TRUE(fs().openFolder(dir.file("top/link"))) << "a path given whole follows links";
+}
+
+// 20 folders of 250 bytes each: the bottom's paths are longer than the system accepts.
+TEST(LocalFileSystem, PathsLongerThanTheSystemAcceptsAreReadAndListed) {
+  TempDir dir;
+  const DeepFolderChain chain(dir.path(), 20, {{20, "deep.mp3"}}, "deep", std::string(250, 'f'));
+  const std::string file = chain.filePaths().front();
+  const std::string folder = file.substr(0, file.rfind('/'));
+  ASSERT_GT(file.size(), 4096u);
+  EXPECT_TRUE(fs().fileExists(file));
+  EXPECT_TRUE(fs().directoryExists(folder));
+  EXPECT_EQ(fs().fileSize(file), 4);
+  const auto read = fs().openRead(file);
+  ASSERT_TRUE(read);
+  char buf[4] = {};
+  EXPECT_EQ(read->readAt(0, buf, sizeof buf), 4);
+  EXPECT_EQ(std::string(buf, 4), "deep");
+  std::vector<platform::DirEntry> entries;
+  ASSERT_TRUE(fs().listDirectory(folder, entries));
+  EXPECT_EQ(SortedNames(entries), std::vector<std::string>{"deep.mp3"});
+  EXPECT_TRUE(fs().folderIdentity(folder));
+  EXPECT_TRUE(fs().openFolder(folder));
+  EXPECT_FALSE(fs().fileExists(folder + "/none.mp3"));
+  EXPECT_FALSE(fs().fileExists(dir.path() + "/" + std::string(5000, 'n')))
+      << "a single name longer than any path";
 }
 
 TEST(LocalFileSystem, CopyReplacesTheTargetAndNeverEmptiesItsSource) {

@@ -111,4 +111,27 @@ TEST(MemoryFileSystem, SwitchedFailuresStrikeTheirStepOnly) {
   EXPECT_EQ(fs.faultsHit, 0);
 }
 
+TEST(MemoryFileSystem, RefusedFoldersCannotBeOpenedByPathOrFromAbove) {
+  MemoryFileSystem fs;
+  fs.addFile("/music/a/x.mp3", "x");
+  fs.addFolder("/music/b");
+  fs.faults.refusedFolders = {"/music/b"};
+  const auto music = fs.openFolder("/music/");
+  ASSERT_TRUE(music);
+  std::vector<platform::DirEntry> entries;
+  ASSERT_TRUE(music->list(entries));
+  EXPECT_EQ(entries.size(), 2u);
+  const auto a = music->openSubfolder("a");
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(a->list(entries));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].name, "x.mp3");
+  EXPECT_FALSE(a->identity()) << "folders in memory have no identity";
+  EXPECT_FALSE(music->openSubfolder("b"));
+  EXPECT_FALSE(fs.openFolder("/music/b"));
+  EXPECT_EQ(fs.faultsHit, 2);
+  EXPECT_FALSE(music->openSubfolder("none"));
+  EXPECT_EQ(fs.faultsHit, 2) << "a missing folder is no fault";
+}
+
 }  // namespace

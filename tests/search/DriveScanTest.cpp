@@ -93,6 +93,19 @@ TEST_F(DriveScanTest, OnlyFilesThatTheHookTakesAreCounted) {
   EXPECT_EQ(scan.lblFnd(), "3");
 }
 
+TEST_F(DriveScanTest, FoldersThatCannotBeEnteredAreKeptForTheWholeScan) {
+  dir.write("C/D/w.mp3", "w");
+  fs.unreadableFolders = {dir.file("A/B/"), dir.file("C/D/")};
+  scan.FormCreate(places({{"A", true}, {"C", true}}));
+  scan.ShowModal();
+  EXPECT_EQ(found, (Strings{"A/x.mp3", "A/b.m3u", "A/c.pls", "C/z.mp3"}));
+  EXPECT_EQ(scan.NotEntered().named(), (Strings{dir.file("A/B"), dir.file("C/D")}));
+  scan.FormCreate(places({{"C", true}}));
+  fs.unreadableFolders.clear();
+  scan.ShowModal();
+  EXPECT_TRUE(scan.NotEntered().empty()) << "a new scan starts afresh";
+}
+
 TEST_F(DriveScanTest, CancelStopsTheScanAndKeepsWhatWasFound) {
   dialogs.willCancelScanAt(2);
   scan.FormCreate(places({{"A", true}, {"C", true}}));

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/MemoryFileSystem.h"
 #include "search/FileFind.h"
+#include "support/DeepFolderChain.h"
 #include "support/FaultyFileSystem.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
@@ -319,6 +321,91 @@ TEST(FileFindTest, UnreadableFoldersYieldNothing) {
   search.Execute();
   EXPECT_EQ(log.events,
             (std::vector<std::string>{"change A/", "find A/ x.mp3", "change A/B/", "finish"}));
+  EXPECT_EQ(search.NotEntered().named(), std::vector<std::string>{dir.file("A/B")});
+}
+
+// A folder that cannot be entered is announced, noted and passed; the walk goes on beside it.
+// A start folder that does not exist is nothing missed.
+TEST(FileFindTest, FoldersThatCannotBeEnteredAreNotedAndTheWalkGoesOn) {
+  platform::MemoryFileSystem fs;
+  fs.addFile("/m/a/1.mp3", "x");
+  fs.addFile("/m/b/2.mp3", "x");
+  fs.addFile("/m/c/d/3.mp3", "x");
+  fs.addFile("/m/e/4.mp3", "x");
+  fs.faults.refusedFolders = {"/m/b", "/m/c/d"};
+  TFileSearch search(std::function<void()>{}, fs);
+  std::vector<std::string> changes;
+  search.OnChangeFolder = [&](const std::string& folder, const platform::DirEntry&) {
+    changes.push_back(folder);
+  };
+  search.OnFileFind = [](const std::string&, const platform::DirEntry&) {};
+  search.SetSearchFile("/m/*.mp3;*.pls");
+  search.Execute();
+  EXPECT_EQ(search.FilesFound(), (std::vector<std::string>{"/m/a/1.mp3", "/m/e/4.mp3"}));
+  EXPECT_EQ(changes, (std::vector<std::string>{"/m/", "/m/a/", "/m/b/", "/m/c/", "/m/c/d/",
+                                               "/m/e/", "/m/", "/m/a/", "/m/b/", "/m/c/",
+                                               "/m/c/d/", "/m/e/"}));
+  EXPECT_EQ(search.NotEntered().count(), 2u) << "each folder once, whatever the masks";
+  EXPECT_EQ(search.NotEntered().named(), (std::vector<std::string>{"/m/b", "/m/c/d"}));
+
+  search.SetSearchFile("/none/*.mp3");
+  search.Execute();
+  EXPECT_TRUE(search.NotEntered().empty());
+}
+
+// Counts the folders a walk holds open at once.
+class HandleCountingFileSystem : public platform::MemoryFileSystem {
+ public:
+  std::unique_ptr<platform::FolderHandle> openFolder(const std::string& path) override {
+    auto handle = platform::MemoryFileSystem::openFolder(path);
+    if (!handle) return nullptr;
+    return std::make_unique<Counted>(*this, std::move(handle));
+  }
+
+  int open = 0;
+  int mostOpen = 0;
+
+ private:
+  class Counted : public platform::FolderHandle {
+   public:
+    Counted(HandleCountingFileSystem& fs, std::unique_ptr<platform::FolderHandle> inner)
+        : fs_(fs), inner_(std::move(inner)) {
+      fs_.mostOpen = std::max(fs_.mostOpen, ++fs_.open);
+    }
+    ~Counted() override { --fs_.open; }
+    bool list(std::vector<platform::DirEntry>& entries) override { return inner_->list(entries); }
+    std::unique_ptr<platform::FolderHandle> openSubfolder(const std::string& name) override {
+      return inner_->openSubfolder(name);
+    }
+    std::optional<platform::FolderIdentity> identity() override { return inner_->identity(); }
+
+   private:
+    HandleCountingFileSystem& fs_;
+    std::unique_ptr<platform::FolderHandle> inner_;
+  };
+};
+
+// A chain 500 deep ("a" in "a" ...) where every folder also holds a side folder "z" with a file:
+// the walk comes back up to every folder of the chain for its side folder, holding only a
+// bounded number of folders open.
+TEST(FileFindTest, DeepWalksHoldFewFoldersOpenAndComeBackToEveryFolder) {
+  HandleCountingFileSystem fs;
+  std::string folder = "/r";
+  std::vector<std::string> expected;
+  for (int level = 0; level < 500; ++level) {
+    expected.insert(expected.begin(), folder + "/z/" + std::to_string(level) + ".mp3");
+    fs.addFile(expected.front(), "x");
+    folder += "/a";
+  }
+  fs.addFolder(folder);
+  TFileSearch search(std::function<void()>{}, fs);
+  search.OnFileFind = [](const std::string&, const platform::DirEntry&) {};
+  search.SetSearchFile("/r/*.mp3");
+  search.Execute();
+  EXPECT_EQ(search.FilesFound(), expected);
+  EXPECT_TRUE(search.NotEntered().empty());
+  EXPECT_LT(fs.mostOpen, 100);
+  EXPECT_EQ(fs.open, 0);
 }
 
 TEST(FileFindTest, DeepTreesAreWalkedToTheBottom) {
@@ -335,6 +422,23 @@ TEST(FileFindTest, DeepTreesAreWalkedToTheBottom) {
   search.Execute();
   EXPECT_EQ(folders, kDepth + 1);
   EXPECT_EQ(search.FilesFound(), std::vector<std::string>{dir.path() + "/" + folder + "deep.mp3"});
+}
+
+// 3,000 folders of two bytes each: the deeper files' paths are longer than any path the
+// system accepts in one call.
+TEST(FileFindTest, AChainDeeperThanThePathLimitIsWalkedToTheBottom) {
+  TempDir dir;
+  const DeepFolderChain chain(dir.path(), 3000,
+                              {{1, "a.mp3"}, {750, "b.mp3"}, {1500, "c.mp3"}, {2250, "d.mp3"},
+                               {3000, "e.mp3"}},
+                              "x");
+  ASSERT_GT(chain.filePaths().back().size(), 4096u);
+  TFileSearch search(std::function<void()>{});
+  search.OnFileFind = [](const std::string&, const platform::DirEntry&) {};
+  search.SetSearchFile(chain.top() + "/*.mp3");
+  search.Execute();
+  EXPECT_EQ(search.FilesFound().size(), 5u);
+  EXPECT_TRUE(search.FilesFound() == chain.filePaths()) << "full paths, top first";
 }
 
 TEST(FileFindTest, SearchFileIsCutAt255Characters) {
