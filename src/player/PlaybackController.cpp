@@ -74,10 +74,10 @@ void PlaybackController::MarkPlayingRow(TrackGrid& grid, int row) {
   const std::string& last = tables_.MP3Size(grid).LastPlayed;
   if (last != kNone) {
     if (const int previous = tables_.RowByID(grid, last); previous >= 1)
-      grid.setRowTextColour(previous, kWhite);
+      grid.appearance().setRowTextColour(previous, kWhite);
   }
-  grid.setRowBackground(row, grid.background());
-  grid.setRowTextColour(row, kYellow);
+  grid.appearance().setRowBackground(row, grid.appearance().background());
+  grid.appearance().setRowTextColour(row, kYellow);
 }
 
 bool PlaybackController::StartCurrentFile() {

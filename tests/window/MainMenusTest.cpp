@@ -420,7 +420,7 @@ TEST_F(MainMenusTest, SortByTicksTheSortColumn) {
   core.menus().Choose(artist->click);
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Playlist), "mniSort2")), Strings{"Artist"});
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Player), "mniSort4")), Strings{"Artist"});
-  EXPECT_EQ(core.tables().grdPlaylist().sortColumn(),
+  EXPECT_EQ(core.tables().grdPlaylist().sortState().sortColumn(),
             core.tables().ColumnByName(core.tables().grdPlaylist(), "Artist"));
   EXPECT_EQ(core.tables().grdPlaylist().cell(1, 0), "1.");  // renumbered
 }
