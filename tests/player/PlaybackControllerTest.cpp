@@ -39,7 +39,7 @@ class PlaybackControllerTest : public PlaylistFixture {
     const int row = tables.RowByID(playlist, tables.MP3Size(playlist).LastPlayed);
     return row < 1 ? "-" : playlist.cell(row, 1);
   }
-  void PlayRow(int row) { player.PlayTrack(playlist, tables.RowID(playlist, row)); }
+  void PlayRow(int row) { player.PlayTrack(playlist, row); }
   void Next() { player.StepTrack(playlist, +1); }
   void Previous() { player.StepTrack(playlist, -1); }
   void RemoveAllFiles() {
@@ -396,7 +396,7 @@ TEST_F(PlaybackControllerTest, EachGridKeepsItsOwnYellowRow) {
   Tracks(2);
   TrackGrid& browser = tables.grdBrowser();
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(paths[0])));
-  player.PlayTrack(browser, tables.RowID(browser, 1));
+  player.PlayTrack(browser, 1);
   PlayRow(2);
   EXPECT_EQ(browser.appearance().rowTextColour(1), kYellow);
   EXPECT_EQ(Marked(), "2");

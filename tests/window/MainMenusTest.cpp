@@ -472,7 +472,7 @@ TEST_F(MainMenusTest, ThePlayerMenusTagItemEditsThePlayersTrack) {
   fillPlaylist(2);
   TrackGrid& playlist = core.tables().grdPlaylist();
   const std::string playing = core.tables().RowPath(playlist, 2);
-  core.player().PlayTrack(playlist, core.tables().RowID(playlist, 2));
+  core.player().PlayTrack(playlist, 2);
   dialogs.willAnswer(DialogAnswer::Yes);
   core.Execute(MainCommand::RemoveAll);
   ASSERT_TRUE(playlist.isEmpty());
