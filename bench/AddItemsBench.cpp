@@ -88,7 +88,7 @@ struct Window {
     tables.ClearGrid(playlist);
     if (count == 0) return;
     playlist.setRowCount(count + 1);
-    playlist.setTag(0);
+    playlist.setEmpty(false);
     playlist.selectRow(1);
   }
 

@@ -64,7 +64,7 @@ class PlaylistWindow {
     TrackGrid& grid = tables.grdPlaylist();
     grid.setRowCount(kTracks + 1);
     for (int row = 1; row <= kTracks; ++row) FillRow(row);
-    grid.setTag(0);
+    grid.setEmpty(false);
   }
   // Row `row` as the track of that position.
   void FillRow(int row) {

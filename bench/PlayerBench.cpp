@@ -37,7 +37,7 @@ struct PlayerRig {
   ~PlayerRig() { fs::remove_all(folder); }
   void Play(int row) {
     TrackGrid& grid = tables.grdPlaylist();
-    player.PlayTrack(grid, tables.RowID(grid, row));
+    player.PlayTrack(grid, row);
   }
 
   fs::path folder;

@@ -68,7 +68,7 @@ void FillPlaylist(TrackTables& tables, int rows) {
   grid.setRowCount(rows + 1);
   std::mt19937 random(7);
   for (int row = 1; row <= rows; ++row) FillRealisticRow(tables, grid, row, random);
-  grid.setTag(0);
+  grid.setEmpty(false);
 }
 
 // Resident memory of this process in bytes.
@@ -96,10 +96,10 @@ void BM_SortByTextColumn(benchmark::State& state) {
   const int title = t.tables.ColumnByName(grid, "Title");
   for (auto _ : state) {
     state.PauseTiming();
-    grid.setSortDirection(SortDirection::Ascending);
-    grid.sortOnColumn(path);
+    grid.sortState().setSortDirection(SortDirection::Ascending);
+    grid.sortState().sortOnColumn(path);
     state.ResumeTiming();
-    grid.sortOnColumn(title);
+    grid.sortState().sortOnColumn(title);
   }
 }
 
@@ -111,7 +111,7 @@ void BM_SortBySizeCompanion(benchmark::State& state) {
   const int size = t.tables.ColumnByName(grid, "Size");
   for (auto _ : state) {
     state.PauseTiming();
-    grid.sortOnColumn(path);
+    grid.sortState().sortOnColumn(path);
     state.ResumeTiming();
     t.tables.SortByHeaderClick(grid, size);  // includes renumbering the playlist
   }

@@ -153,7 +153,7 @@ void FolderBrowser::OpenCurrentRow() {
   const ItemKind kind = tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType());
   switch (kind) {
     case ItemKind::Mp3:
-      if (hooks.PlayTrack) hooks.PlayTrack(grid, tables_.RowID(grid, row));
+      if (hooks.PlayTrack) hooks.PlayTrack(grid, row);
       break;
     case ItemKind::OtherFile:
       if (hooks.ShowPlaylistItems) hooks.ShowPlaylistItems();

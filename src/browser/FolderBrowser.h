@@ -15,8 +15,8 @@ enum class RowIcon { None = -1, Folder = 0, Mp3 = 1, Other = 2 };
 // What the browser asks of the rest of the window. The window sets them; an unset hook does
 // nothing.
 struct BrowserHooks {
-  // Plays the item of the grid with the given "ID" (the player).
-  std::function<void(TrackGrid& grid, const std::string& id)> PlayTrack;
+  // Plays a data row of the grid (the player).
+  std::function<void(TrackGrid& grid, int row)> PlayTrack;
   // Shows the playlist items viewer for the active grid's current row.
   std::function<void()> ShowPlaylistItems;
   // Selects the folder in the tree, expanding the tree to it, and gives the tree the keyboard

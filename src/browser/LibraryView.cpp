@@ -39,7 +39,7 @@ void LibraryView::BuildLibrary() {
   TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(library);
   // The rows come in the order the scan finds them: no column is sorted.
-  library.setSortColumn(TrackGrid::kNoSortColumn);
+  library.sortState().setSortColumn(GridSortState::kNoSortColumn);
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
   browser_.setLblInfo("");
 
@@ -89,8 +89,8 @@ bool LibraryView::RunSearch() {
   const TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(results);
   // The results come in the library's order, and so under its sort indicator.
-  results.setSortColumn(library.sortColumn());
-  results.setSortDirection(library.sortDirection());
+  results.sortState().setSortColumn(library.sortState().sortColumn());
+  results.sortState().setSortDirection(library.sortState().sortDirection());
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(true);
   if (hooks.ActivateBrowserSide) hooks.ActivateBrowserSide();
 

@@ -25,12 +25,12 @@ void PlaylistItems::FormCreate() {
     grid_.setColumnWidth(col, scale.Apply(column.playlist.width));
   }
   grid_.setColumnWidth(count - 1, scale.Apply(kLastColumnWidth));
-  grid_.setBackground(kWhite);
-  grid_.setHeaderColour(kWhite);
-  grid_.setTextColour(kBlack);
+  grid_.appearance().setBackground(kWhite);
+  grid_.appearance().setHeaderColour(kWhite);
+  grid_.appearance().setTextColour(kBlack);
   // Empty: the blank row must not look selected.
-  grid_.setSelectionColour(kWhite);
-  grid_.setTag(TrackGrid::kEmptyMark);
+  grid_.appearance().setSelectionColour(kWhite);
+  grid_.setEmpty(true);
 }
 
 bool PlaylistItems::Fill(const std::string& playlistPath, UserDialogs& dialogs) {

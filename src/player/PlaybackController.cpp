@@ -41,17 +41,16 @@ void PlaybackController::ResetPlayer() {
   currentFile_.clear();
 }
 
-void PlaybackController::PlayTrack(TrackGrid& grid, const std::string& id) {
+void PlaybackController::PlayTrack(TrackGrid& grid, int row) {
   stepDirection_ = 0;  // the person chose this track: it is not stepped past
-  StartTrack(grid, id);
+  StartTrack(grid, row);
 }
 
-PlaybackController::Start PlaybackController::StartTrack(TrackGrid& grid, const std::string& id) {
+PlaybackController::Start PlaybackController::StartTrack(TrackGrid& grid, int row) {
   ResetPlayer();
-  const int row = tables_.RowByID(grid, id);
-  if (row < 1) return Start::Nothing;  // callers pass a row that exists
+  if (row < 1 || row >= grid.rowCount()) return Start::Nothing;  // callers pass a data row
   MarkPlayingRow(grid, row);
-  tables_.MP3Size(grid).LastPlayed = id;
+  tables_.MP3Size(grid).LastPlayed = tables_.RowID(grid, row);
   playingGrid_ = &grid;
   currentFile_ = tables_.RowPath(grid, row);
   nameBefore_ = lblTrName_;
@@ -70,14 +69,16 @@ void PlaybackController::ShowNoTrack() {
   lblTrTime_ = DurationText(0);
 }
 
-void PlaybackController::MarkPlayingRow(TrackGrid& grid, int row) {
+int PlaybackController::LastPlayedRow(const TrackGrid& grid) const {
   const std::string& last = tables_.MP3Size(grid).LastPlayed;
-  if (last != kNone) {
-    if (const int previous = tables_.RowByID(grid, last); previous >= 1)
-      grid.setRowTextColour(previous, kWhite);
-  }
-  grid.setRowBackground(row, grid.background());
-  grid.setRowTextColour(row, kYellow);
+  return last == kNone ? -1 : tables_.RowByID(grid, last);
+}
+
+void PlaybackController::MarkPlayingRow(TrackGrid& grid, int row) {
+  if (const int previous = LastPlayedRow(grid); previous >= 1)
+    grid.appearance().setRowTextColour(previous, kWhite);
+  grid.appearance().setRowBackground(row, grid.appearance().background());
+  grid.appearance().setRowTextColour(row, kYellow);
 }
 
 bool PlaybackController::StartCurrentFile() {
@@ -103,10 +104,8 @@ void PlaybackController::PlayFromGrid(TrackGrid& grid) {
 
 PlaybackController::Start PlaybackController::StartFromGrid(TrackGrid& grid) {
   if (&grid != playingGrid_ && shuffle_) ResetShufflePool(grid);
-  const std::string last = tables_.MP3Size(grid).LastPlayed;
-  if (last != kNone && tables_.RowByID(grid, last) >= 1) return StartTrack(grid, last);
-  if (const int row = FindPlayableRow(grid, 1, +1); row != -1)
-    return StartTrack(grid, tables_.RowID(grid, row));
+  if (const int last = LastPlayedRow(grid); last >= 1) return StartTrack(grid, last);
+  if (const int row = FindPlayableRow(grid, 1, +1); row != -1) return StartTrack(grid, row);
   return Start::Nothing;
 }
 
@@ -137,11 +136,10 @@ void PlaybackController::StepPastFailures(TrackGrid& grid, int step, Start start
 }
 
 PlaybackController::Start PlaybackController::StepOnce(TrackGrid& grid, int step) {
-  const std::string& last = tables_.MP3Size(grid).LastPlayed;
-  const int current = last == kNone ? -1 : tables_.RowByID(grid, last);
+  const int current = LastPlayedRow(grid);
   const int next =
       current == -1 ? FindPlayableRow(grid, 1, step) : FindPlayableRow(grid, current + step, step);
-  if (next != -1) return StartTrack(grid, tables_.RowID(grid, next));
+  if (next != -1) return StartTrack(grid, next);
   if (!repeat_) {
     StopPlayback();
     return Start::Nothing;
@@ -152,7 +150,7 @@ PlaybackController::Start PlaybackController::StepOnce(TrackGrid& grid, int step
   }
   // Around the end: forwards to the first playable row, backwards to the last row.
   const int wrapped = FindPlayableRow(grid, step > 0 ? 1 : grid.rowCount() - 1, +1);
-  if (wrapped != -1) return StartTrack(grid, tables_.RowID(grid, wrapped));
+  if (wrapped != -1) return StartTrack(grid, wrapped);
   StopPlayback();
   return Start::Nothing;
 }

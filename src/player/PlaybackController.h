@@ -10,11 +10,11 @@
 #include "tracks/MRNG.h"
 #include "tracks/TrackTable.h"
 
-// The player without widgets: it plays rows of the track grids, found by their "ID", through a
-// playback service, and keeps what the player bar shows (track name, time, the seek slider, the
-// volume slider, the Repeat, Shuffle and Mute switches). Each grid remembers its own last
-// started row (LastPlayed), painted yellow. All calls come on the user-interface thread,
-// the service's events included.
+// The player without widgets: it plays rows of the track grids through a playback service, and
+// keeps what the player bar shows (track name, time, the seek slider, the volume slider, the
+// Repeat, Shuffle and Mute switches). Each grid remembers its own last started row by its "ID"
+// (LastPlayed), painted yellow; the shuffle pass holds "ID"s too, so both outlive a sort. All calls
+// come on the user-interface thread, the service's events included.
 class PlaybackController : private PlaybackEvents {
  public:
   using TickSource = std::function<std::uint32_t()>;
@@ -46,9 +46,9 @@ class PlaybackController : private PlaybackEvents {
   const ShufflePass& shufflePass() const { return pass_; }
 
   // --- playing ------------------------------------------------------------------------------
-  // Starts the track of the row with this ID (which exists). A track that cannot play leaves
-  // no track loaded: the name shown before stays and the time shows "00:00".
-  void PlayTrack(TrackGrid& grid, const std::string& id);
+  // Starts the track of a data row of the grid. A track that cannot play leaves no track
+  // loaded: the name shown before stays and the time shows "00:00".
+  void PlayTrack(TrackGrid& grid, int row);
   // Play: the grid's last started row again from its beginning, else its first playable row.
   void PlayFromGrid(TrackGrid& grid);
   // Stop: halts at position 0; the track stays loaded.
@@ -96,7 +96,7 @@ class PlaybackController : private PlaybackEvents {
   void playbackFailed() override;
   void durationKnown(double seconds) override;
   // PlayTrack and PlayFromGrid, whoever chose the track.
-  Start StartTrack(TrackGrid& grid, const std::string& id);
+  Start StartTrack(TrackGrid& grid, int row);
   Start StartFromGrid(TrackGrid& grid);
   // One step of StepTrack.
   Start StepOnce(TrackGrid& grid, int step);
@@ -106,6 +106,8 @@ class PlaybackController : private PlaybackEvents {
   bool StartCurrentFile();
   // Nothing loaded after a failure: the name from before the track, the time at 0.
   void ShowNoTrack();
+  // The row of the grid's LastPlayed, -1 when it names none (any more).
+  int LastPlayedRow(const TrackGrid& grid) const;
   void MarkPlayingRow(TrackGrid& grid, int row);
   int FindPlayableRowInOrder(const TrackGrid& grid, int start, int step) const;
   int FindShuffledRow(TrackGrid& grid, int step);

@@ -59,7 +59,7 @@ void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {
   for (int row : rows) {
     if (worker.Stopped()) break;
     worker.AddItem(tables_.RowItem(source, row));
-    source.setRowTextColour(row, kAddedTextColour);
+    source.appearance().setRowTextColour(row, kAddedTextColour);
     dialogs_.processEvents();
   }
   worker.GiveBackUnusedRows();

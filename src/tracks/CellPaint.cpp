@@ -3,10 +3,12 @@
 #include "tracks/TrackGrid.h"
 
 CellPaint PaintOfCell(const TrackGrid& grid, int row, int col) {
-  const bool selected = grid.selectionShown() && grid.isSelected(row);
-  CellPaint paint{grid.effectiveTextColour(row), grid.effectiveBackground(row, col)};
+  const bool selected = grid.editState().selectionShown() && grid.isSelected(row);
+  CellPaint paint{grid.appearance().effectiveTextColour(row),
+                  grid.appearance().effectiveBackground(row, col)};
   if (!selected) return paint;
-  if (grid.rowTextColour(row) != kRed) paint.text = kSelectedTextColour;
-  if (grid.cellBackground(row, col) == kNoColour) paint.background = grid.selectionColour();
+  if (grid.appearance().rowTextColour(row) != kRed) paint.text = kSelectedTextColour;
+  if (grid.appearance().cellBackground(row, col) == kNoColour)
+    paint.background = grid.appearance().selectionColour();
   return paint;
 }

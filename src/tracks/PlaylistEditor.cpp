@@ -117,7 +117,7 @@ void PlaylistEditor::UpdatePlaylistTotals(bool renumber) {
   lblInfo2_ = TotalsLine("Total", "tracks", running.Count, running.Duration, running.Size);
   if (grid.isEmpty() && !tables_.pnlHelpVisible()) {
     tables_.setHelpVisible(true);
-    grid.setSelectionColour(grid.background());
+    grid.appearance().setSelectionColour(grid.appearance().background());
   }
 }
 
@@ -180,18 +180,18 @@ int PlaylistEditor::CheckMissingFiles(bool remove) {
     const std::string path = tables_.RowPath(grid, row);
     if (!path.empty() && tables_.fileSystem().fileExists(path)) {
       // A row found again loses the red of an earlier check.
-      grid.setRowTextColour(row, kNoColour);
+      grid.appearance().setRowTextColour(row, kNoColour);
       if (!RefillRow(tables_, grid, row)) dialogs_.error(tables_.FillError());
       continue;
     }
     ++missing;
-    grid.setRowTextColour(row, kRed);
+    grid.appearance().setRowTextColour(row, kRed);
     if (!remove) continue;
     if (grid.dataRowCount() > 1) {
       grid.removeRow(row);
     } else {
       grid.blankRow(row);
-      grid.setTag(TrackGrid::kEmptyMark);
+      grid.setEmpty(true);
     }
   }
   UpdatePlaylistTotals(true);
@@ -279,20 +279,20 @@ void PlaylistEditor::RandomizeOrder() {
 
 void PlaylistEditor::SetTrackNameEditing(bool on) {
   TrackGrid& grid = playlist();
-  grid.setEditingAllowed(on);
-  grid.setRowSelect(!on);
+  grid.editState().setEditingAllowed(on);
+  grid.editState().setRowSelect(!on);
   if (on) {
     editedRow_ = grid.currentRow();
     grid.setCurrent(editedRow_, kPlaylistTrackNameColumn);
-    grid.setCellBackground(editedRow_, kPlaylistTrackNameColumn, kRed);
+    grid.appearance().setCellBackground(editedRow_, kPlaylistTrackNameColumn, kRed);
     editing_ = true;
-    grid.openEditor(editedRow_, kPlaylistTrackNameColumn);
+    grid.editState().openEditor(editedRow_, kPlaylistTrackNameColumn);
   } else {
     // Back to the grid's own background.
-    grid.setCellBackground(editedRow_, kPlaylistTrackNameColumn, kNoColour);
+    grid.appearance().setCellBackground(editedRow_, kPlaylistTrackNameColumn, kNoColour);
     editing_ = false;
-    grid.closeEditor();
+    grid.editState().closeEditor();
     editedRow_ = -1;
   }
-  grid.setSelectionShown(!on);
+  grid.editState().setSelectionShown(!on);
 }

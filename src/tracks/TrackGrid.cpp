@@ -16,18 +16,15 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 TrackGrid::TrackGrid() : rows_(2) {}
 
-void TrackGrid::addObserver(TrackGridObserver* observer) {
-  if (observer != nullptr &&
-      std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) {
-    observers_.push_back(observer);
-  }
-}
-
-void TrackGrid::removeObserver(TrackGridObserver* observer) {
-  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
-}
-
 bool TrackGrid::isDataRow(int row) const { return row >= 1 && row < rowCount(); }
+
+TrackGrid::Row* TrackGrid::dataRow(int row) {
+  return isDataRow(row) ? &rows_[Index(row)] : nullptr;
+}
+
+const TrackGrid::Row* TrackGrid::dataRow(int row) const {
+  return isDataRow(row) ? &rows_[Index(row)] : nullptr;
+}
 
 bool TrackGrid::isCell(int row, int col) const {
   return row >= 0 && row < rowCount() && col >= 0 && col < columnCount();
@@ -50,9 +47,7 @@ void TrackGrid::setColumnCount(int count) {
     row.cells.truncate(count);
     std::erase_if(row.cellBackgrounds, [count](const CellBackground& c) { return c.col >= count; });
   }
-  for (int& key : sortKeys_) key = key < count ? key : -1;
-  std::erase(sortKeys_, -1);
-  if (sortColumn_ >= count) sortColumn_ = kNoSortColumn;
+  sortState_.dropColumnsFrom(count);
   if (currentColumn_ >= count) currentColumn_ = std::max(count - 1, 0);
   notify([](TrackGridObserver& o) { o.modelReset(); });
 }
@@ -167,7 +162,7 @@ void TrackGrid::insertRows(int at, int count) {
   } else if (currentRow_ < 1) {
     currentRow_ = at;
   }
-  if (editorRow_ >= at) editorRow_ += count;
+  if (editorRow() >= at) editorRow() += count;
   notify([at, count](TrackGridObserver& o) { o.rowsInserted(at, count); });
 }
 
@@ -194,11 +189,10 @@ bool TrackGrid::eraseRun(int first, int count) {
     currentRow_ = std::min(first, dataRowCount());
   }
   if (currentRow_ < 1) currentRow_ = dataRowCount() > 0 ? 1 : -1;
-  if (editorRow_ >= first + count) {
-    editorRow_ -= count;
-  } else if (editorRow_ >= first) {
-    editorRow_ = -1;
-    editorColumn_ = -1;
+  if (editorRow() >= first + count) {
+    editorRow() -= count;
+  } else if (editorRow() >= first) {
+    closeEditorSilently();
   }
   return selectionLost;
 }
@@ -263,11 +257,11 @@ void TrackGrid::removeManyRuns(const std::vector<std::pair<int, int>>& runs) {
     if (doomed[i]) {
       if (rows_[i].selected) --selectedCount_;
       if (row == currentRow_) newCurrent = kept;  // the next kept row takes its place
-      if (row == editorRow_) editorRow_ = editorColumn_ = -1;
+      if (row == editorRow()) closeEditorSilently();
       continue;
     }
     if (row == currentRow_) newCurrent = kept;
-    if (row == editorRow_) editorRow_ = kept;
+    if (row == editorRow()) editorRow() = kept;
     next.push_back(std::move(rows_[i]));
     ++kept;
   }
@@ -294,7 +288,7 @@ void TrackGrid::moveRow(int from, int to) {
     return row;
   };
   currentRow_ = follow(currentRow_);
-  if (editorRow_ >= 1) editorRow_ = follow(editorRow_);
+  if (editorRow() >= 1) editorRow() = follow(editorRow());
   notify([from, to](TrackGridObserver& o) { o.rowsMoved(from, 1, to); });
 }
 
@@ -309,7 +303,7 @@ void TrackGrid::blankRow(int row) {
   r.background = kNoColour;
   r.cellBackgrounds.clear();
   notify([row](TrackGridObserver& o) { o.rowChanged(row); });
-  if (coloured) notify([row](TrackGridObserver& o) { o.rowColourChanged(row); });
+  if (coloured) appearance_.notifyRowColour(row);
 }
 
 RowTotals TrackGrid::rowTotals(int row) const {
@@ -328,4 +322,36 @@ void TrackGrid::copyRowFrom(const TrackGrid& source, int sourceRow, int row) {
   to.cells.truncate(columnCount());
   to.totals = from.totals;
   notify([row](TrackGridObserver& o) { o.rowChanged(row); });
+}
+
+void TrackGrid::permuteRows(const std::vector<int>& order) {
+  if (static_cast<int>(order.size()) != dataRowCount()) return;
+  std::vector<bool> seen(rows_.size(), false);
+  for (int row : order) {
+    if (!isDataRow(row) || seen[Index(row)]) return;
+    seen[Index(row)] = true;
+  }
+  applyOrder(order);
+}
+
+// order[i] is the old row that becomes row i + 1.
+void TrackGrid::applyOrder(const std::vector<int>& order) {
+  bool unchanged = true;
+  for (std::size_t i = 0; i < order.size() && unchanged; ++i) {
+    unchanged = order[i] == static_cast<int>(i + 1);
+  }
+  if (unchanged) return;
+  notify([](TrackGridObserver& o) { o.layoutAboutToBeChanged(); });
+  std::vector<int> newIndex(rows_.size(), 0);
+  std::vector<Row> next;
+  next.reserve(rows_.size());
+  next.push_back(std::move(rows_[0]));
+  for (int old : order) {
+    newIndex[Index(old)] = static_cast<int>(next.size());
+    next.push_back(std::move(rows_[Index(old)]));
+  }
+  rows_ = std::move(next);
+  if (currentRow_ >= 1) currentRow_ = newIndex[Index(currentRow_)];
+  if (editorRow() >= 1) editorRow() = newIndex[Index(editorRow())];
+  notify([](TrackGridObserver& o) { o.layoutChanged(); });
 }

@@ -2,21 +2,20 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "tracks/Colour.h"
+#include "tracks/GridAppearance.h"
+#include "tracks/GridEditState.h"
+#include "tracks/GridSortState.h"
+#include "tracks/ObserverList.h"
 #include "tracks/PackedCells.h"
 
-
-enum class SortDirection { Ascending, Descending };
-// How a column's cells compare while sorting.
-enum class CompareKind { Text, Numeric };
-
 class TrackGrid;
+struct RowSortPlan;
 
 // What a row adds to its grid's totals, kept as numbers when the row is filled, so that the
 // totals of a selection and a copy of the row need no new read of its file.
@@ -26,10 +25,10 @@ struct RowTotals {
   double duration = 0.0;
 };
 
-// What changed in a grid, in the terms a Qt item model needs. Row numbers are grid rows:
-// 0 is the header row, data rows start at 1 (a table model shows grid row r as its row r - 1).
-// Every "about to" call comes before the change, with the numbering before the change; the
-// matching call comes after it. All methods do nothing by default.
+// What changed in a grid's rows, cells and columns, in the terms a Qt item model needs. Row numbers
+// are grid rows: 0 is the header row, data rows start at 1 (a table model shows grid row r as its
+// row r - 1). Every "about to" call comes before the change, with the numbering before the change;
+// the matching call comes after it. All methods do nothing by default.
 class TrackGridObserver {
  public:
   virtual ~TrackGridObserver() = default;
@@ -47,8 +46,6 @@ class TrackGridObserver {
   virtual void cellChanged(int /*row*/, int /*col*/) {}
   // Several or all cells of a data row changed at once (blanking).
   virtual void rowChanged(int /*row*/) {}
-  // A text colour or background of the row or one of its cells changed.
-  virtual void rowColourChanged(int /*row*/) {}
   virtual void headerChanged(int /*col*/) {}
   // Rows were reordered in place (a sort); the row count is unchanged.
   virtual void layoutAboutToBeChanged() {}
@@ -60,31 +57,19 @@ class TrackGridObserver {
   virtual void columnsChanged() {}
   virtual void selectionChanged() {}
   virtual void currentChanged(int /*row*/, int /*col*/) {}
-  // Sort column, direction or indicator changed.
-  virtual void sortIndicatorChanged() {}
-  // Grid colours or the empty mark changed.
-  virtual void appearanceChanged() {}
-  // Editing allowed, row selection mode, selection highlight or the cell editor changed.
-  virtual void editStateChanged() {}
 };
 
 // The plain table behind every track grid: row 0 is the header row, rows 1 … rowCount() - 1
 // are data rows, every cell is a string. Columns keep their logical index for ever; hiding or
 // moving one (in the visual order) never changes where its cells are stored. Out-of-range
 // reads give empty values and out-of-range writes are ignored, so a stale index never crashes.
-class TrackGrid {
+// Its colours, its edit state and its sort are parts of their own, each with its own notices.
+// Observers (addObserver, removeObserver) are not owned and must outlive the grid or be removed
+// first.
+class TrackGrid : public ObservedBy<TrackGridObserver> {
  public:
-  // Which comparison a column needs; asked afresh for every sort, so it can read the header.
-  using CompareKindFn = std::function<CompareKind(const TrackGrid&, int col)>;
-
-  // One header row and one blank data row, no columns, empty mark -1.
+  // One header row and one blank data row, no columns, marked empty.
   TrackGrid();
-  TrackGrid(const TrackGrid&) = delete;
-  TrackGrid& operator=(const TrackGrid&) = delete;
-
-  // Observers are not owned and must outlive the grid or be removed first.
-  void addObserver(TrackGridObserver* observer);
-  void removeObserver(TrackGridObserver* observer);
 
   // --- columns -------------------------------------------------------------------------
   int columnCount() const;
@@ -165,81 +150,25 @@ class TrackGrid {
   void setCurrentRow(int row);
   void setCurrent(int row, int col);
 
-  // --- colours -----------------------------------------------------------------------------
-  Colour background() const;
-  void setBackground(Colour colour);
-  Colour headerColour() const;
-  void setHeaderColour(Colour colour);
-  Colour selectionColour() const;
-  void setSelectionColour(Colour colour);
-  Colour textColour() const;  // white by default
-  void setTextColour(Colour colour);
-  Colour gridLineColour() const;  // kNoColour: the widget's default
-  void setGridLineColour(Colour colour);
-
-  // Row colours and cell backgrounds; kNoColour means "not set".
-  Colour rowTextColour(int row) const;
-  void setRowTextColour(int row, Colour colour);
-  Colour rowBackground(int row) const;
-  void setRowBackground(int row, Colour colour);
-  Colour cellBackground(int row, int col) const;
-  void setCellBackground(int row, int col, Colour colour);
-  // The colours without the selection: the row's text colour, else the grid's; the cell's
-  // background, else the row's, else the grid's.
-  Colour effectiveTextColour(int row) const;
-  Colour effectiveBackground(int row, int col) const;
-
   // --- empty mark --------------------------------------------------------------------------
-  static constexpr int kEmptyMark = -1;
-  int tag() const;  // -1: empty (the one data row means nothing); 0: holds items
-  void setTag(int tag);
-  bool isEmpty() const { return tag() == kEmptyMark; }
+  // An empty grid's one data row means nothing; a new grid is empty. Rows alone do not change
+  // the mark: whoever fills or clears the grid sets it.
+  bool isEmpty() const { return empty_; }
+  void setEmpty(bool empty) { empty_ = empty; }
 
-  // --- sorting -----------------------------------------------------------------------------
-  // Rows compare on each key in turn; rows equal on all keys compare on the columns that follow
-  // the first key column in logical order (keys skipped), each in the sort direction; rows
-  // equal on all of those keep their order (stable). Text compares byte-wise after ASCII case
-  // folding; Numeric compares the decimal integer at the start of the cell. An empty cell is the
-  // smallest value of either kind: first when ascending, last when descending (a cell that is
-  // not a number counts as empty).
-  void setCompareKindFn(CompareKindFn fn);
-  CompareKind compareKind(int col) const;  // Text when no function is set
-
-  const std::vector<int>& sortKeys() const;
-  void clearSortKeys();
-  void addSortKey(int col);
-  SortDirection sortDirection() const;
-  void setSortDirection(SortDirection direction);
-  void reverseSortDirection();
-  int sortColumn() const;  // kNoSortColumn when none
-  static constexpr int kNoSortColumn = -1;
-  void setSortColumn(int col);
-  bool sortIndicatorShown() const;  // the indicator marks sortColumn() in sortDirection()
-  void setSortIndicatorShown(bool shown);
-
-  // Sorts the data rows on sortKeys() in sortDirection(); nothing with fewer than two rows.
-  void sortOnKeys();
-  // Sorts the data rows on one column in sortDirection(); the key list is not touched.
-  void sortOnColumn(int col);
-  // A header click of a self-sorting grid: the sort column again reverses the direction,
-  // another column sorts ascending; col becomes the sort column.
-  void clickSort(int col);
-
-  // --- in-place editing --------------------------------------------------------------------
-  bool editingAllowed() const;
-  void setEditingAllowed(bool allowed);
-  // Whole-row and range selection (on by default); off while a cell is edited.
-  bool rowSelect() const;
-  void setRowSelect(bool on);
-  bool selectionShown() const;  // the selection highlight (on by default)
-  void setSelectionShown(bool shown);
-  bool editorOpen() const;
-  int editorRow() const;  // -1 when closed
-  int editorColumn() const;
-  void openEditor(int row, int col);
-  void closeEditor();
+  // --- parts -------------------------------------------------------------------------------
+  GridAppearance& appearance() { return appearance_; }
+  const GridAppearance& appearance() const { return appearance_; }
+  GridEditState& editState() { return editState_; }
+  const GridEditState& editState() const { return editState_; }
+  GridSortState& sortState() { return sortState_; }
+  const GridSortState& sortState() const { return sortState_; }
 
  private:
+  // The parts that keep their state in the rows, and the sort that reads them in bulk.
+  friend class GridAppearance;
+  friend std::vector<int> SortedRowOrder(const TrackGrid& grid, const RowSortPlan& plan);
+
   struct CellBackground {
     int col = 0;
     Colour colour = kNoColour;
@@ -259,44 +188,31 @@ class TrackGrid {
 
   bool isDataRow(int row) const;
   bool isCell(int row, int col) const;
+  Row* dataRow(int row);  // nullptr unless a data row
+  const Row* dataRow(int row) const;
   static std::string_view rowCell(const Row& row, int col);
   static void setRowCell(Row& row, int col, std::string_view text);
-  const CellBackground* findCellBackground(int row, int col) const;
-  void sortRows(const std::vector<int>& keys);
-  std::vector<int> comparisonColumns(const std::vector<int>& keys) const;
   void applyOrder(const std::vector<int>& order);
   void setSelectedFlag(Row& row, bool selected);
   bool eraseRun(int first, int count);  // true when a selected row went
   void removeManyRuns(const std::vector<std::pair<int, int>>& runs);
-  void setEditFlag(bool& flag, bool value);
-  void notifyAppearance();
+  // The editor's cell, kept by the edit state, moved here with the rows.
+  int& editorRow() { return editState_.editorRow_; }
+  void closeEditorSilently() { editState_.editorRow_ = editState_.editorColumn_ = -1; }
 
   template <typename F>
   void notify(F&& call) {
-    for (std::size_t i = 0; i < observers_.size(); ++i) call(*observers_[i]);
+    tell(std::forward<F>(call));
   }
 
   std::vector<Row> rows_;
   std::vector<Column> columns_;
   std::vector<int> visualOrder_;  // visual position -> logical column
-  std::vector<TrackGridObserver*> observers_;
   int selectedCount_ = 0;
   int currentRow_ = 1;
   int currentColumn_ = 0;
-  Colour background_ = kWhite;
-  Colour headerColour_ = kWhite;
-  Colour selectionColour_ = kWhite;
-  Colour textColour_ = kWhite;
-  Colour gridLineColour_ = kNoColour;
-  int tag_ = kEmptyMark;
-  CompareKindFn compareKindFn_;
-  std::vector<int> sortKeys_;
-  SortDirection sortDirection_ = SortDirection::Ascending;
-  int sortColumn_ = kNoSortColumn;
-  bool sortIndicatorShown_ = true;
-  bool editingAllowed_ = false;
-  bool rowSelect_ = true;
-  bool selectionShown_ = true;
-  int editorRow_ = -1;
-  int editorColumn_ = -1;
+  bool empty_ = true;
+  GridAppearance appearance_{*this};
+  GridEditState editState_{*this};
+  GridSortState sortState_{*this};
 };

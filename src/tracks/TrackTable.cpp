@@ -10,14 +10,14 @@ TrackTables::TrackTables(TMPEGaudio& analyser, platform::FileSystem& fs,
     : analyser_(analyser), fs_(fs), columns_(columns) {
   for (TrackGrid& grid : grids_) {
     const bool playlist = isPlaylist(grid);
-    grid.setBackground(playlist ? kPlaylistBackground : kBrowserBackground);
-    grid.setHeaderColour(playlist ? kPlaylistHeaderColour : kBrowserHeaderColour);
-    grid.setGridLineColour(playlist ? kWhite : kNoColour);
-    grid.setTextColour(kWhite);
+    grid.appearance().setBackground(playlist ? kPlaylistBackground : kBrowserBackground);
+    grid.appearance().setHeaderColour(playlist ? kPlaylistHeaderColour : kBrowserHeaderColour);
+    grid.appearance().setGridLineColour(playlist ? kWhite : kNoColour);
+    grid.appearance().setTextColour(kWhite);
     // Empty: the blank row must not look selected.
-    grid.setSelectionColour(grid.background());
-    grid.setTag(TrackGrid::kEmptyMark);
-    grid.setCompareKindFn(
+    grid.appearance().setSelectionColour(grid.appearance().background());
+    grid.setEmpty(true);
+    grid.sortState().setCompareKindFn(
         [this](const TrackGrid& g, int col) { return grdBrowserGetFormat(g, col); });
   }
   for (std::size_t i = 0; i < grids_.size(); ++i)
@@ -173,9 +173,9 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
   } else {
     grid.setRowTotals(row, RowTotals());
   }
-  if (grid.tag() == TrackGrid::kEmptyMark) {
-    grid.setTag(0);
-    grid.setSelectionColour(kSelectionColour);
+  if (grid.isEmpty()) {
+    grid.setEmpty(false);
+    grid.appearance().setSelectionColour(kSelectionColour);
   }
   return true;
 }
@@ -206,14 +206,14 @@ void TrackTables::ClearGrid(TrackGrid& grid) {
   // An empty grid has nothing to select; its blank row stays current.
   grid.clearSelection();
   grid.setCurrentRow(1);
-  grid.setSelectionColour(grid.background());
-  grid.setTag(TrackGrid::kEmptyMark);
+  grid.appearance().setSelectionColour(grid.appearance().background());
+  grid.setEmpty(true);
 }
 
 void TrackTables::MarkEmptyIfNoRows(TrackGrid& grid) {
   if (grid.dataRowCount() > 0) return;
   grid.blankRow(grid.addRow());
-  grid.setTag(TrackGrid::kEmptyMark);
+  grid.setEmpty(true);
 }
 
 void TrackTables::Renumber() {
@@ -245,9 +245,9 @@ bool TrackTables::CopyRow(const TrackGrid& from, int fromRow, TrackGrid& to, int
     state.Duration += totals.duration;
     ++state.Count;
   }
-  if (to.tag() == TrackGrid::kEmptyMark) {
-    to.setTag(0);
-    to.setSelectionColour(kSelectionColour);
+  if (to.isEmpty()) {
+    to.setEmpty(false);
+    to.appearance().setSelectionColour(kSelectionColour);
   }
   return true;
 }

@@ -33,22 +33,22 @@ void TrackTables::rankedSort(TrackGrid& grid, const ColumnSpec& column) {
   const int col = ColumnByName(grid, column.name);
   if (col < 0) return;
   const int companion = column.companion.empty() ? -1 : ColumnByName(grid, column.companion);
-  grid.clearSortKeys();
-  grid.setSortColumn(col);
-  grid.addSortKey(companion >= 0 ? companion : col);
-  grid.addSortKey(0);
-  grid.setSortDirection(SortDirection::Descending);
-  grid.sortOnKeys();
-  grid.clearSortKeys();
+  grid.sortState().clearSortKeys();
+  grid.sortState().setSortColumn(col);
+  grid.sortState().addSortKey(companion >= 0 ? companion : col);
+  grid.sortState().addSortKey(0);
+  grid.sortState().setSortDirection(SortDirection::Descending);
+  grid.sortState().sortOnKeys();
+  grid.sortState().clearSortKeys();
 }
 
 // On the hidden companion that holds the plain value; the indicator goes to the visible
 // column. Each repetition reverses the order.
 void TrackTables::companionSort(TrackGrid& grid, const ColumnSpec& column) {
-  grid.reverseSortDirection();
+  grid.sortState().reverseSortDirection();
   const int companion = column.companion.empty() ? -1 : ColumnByName(grid, column.companion);
-  if (companion >= 0) grid.sortOnColumn(companion);
-  grid.setSortColumn(ColumnByName(grid, column.name));
+  if (companion >= 0) grid.sortState().sortOnColumn(companion);
+  grid.sortState().setSortColumn(ColumnByName(grid, column.name));
 }
 
 bool TrackTables::sortOnOwnRules(TrackGrid& grid, std::string_view header) {
@@ -79,7 +79,7 @@ void TrackTables::grdPlaylistClickSort(TrackGrid& grid, int /*col*/) {
 void TrackTables::SortByHeaderClick(TrackGrid& grid, int col) {
   if (grid.dataRowCount() < 2 || col < 0 || col >= grid.columnCount()) return;
   if (!grdBrowserCanSort(grid, col)) return;
-  grid.clickSort(col);
+  grid.sortState().clickSort(col);
   grdPlaylistClickSort(grid, col);
 }
 
@@ -102,8 +102,8 @@ void TrackTables::SortByMenuItem(int menu, std::size_t entry) {
   if (grid.dataRowCount() < 2 || sortOnOwnRules(grid, h)) return;
   if (const int col = ColumnByName(grid, h); col >= 0) {
     // Keeps the direction; the indicator moves to the column sorted.
-    grid.sortOnColumn(col);
-    grid.setSortColumn(col);
+    grid.sortState().sortOnColumn(col);
+    grid.sortState().setSortColumn(col);
   }
   if (isPlaylist(grid)) Renumber();
 }
@@ -111,8 +111,8 @@ void TrackTables::SortByMenuItem(int menu, std::size_t entry) {
 void TrackTables::CheckSortMenu(int menu) {
   if (menu < 1 || menu > kSortMenuCount) return;
   const TrackGrid& grid = sortMenuGrid(menu);
-  if (grid.sortColumn() == TrackGrid::kNoSortColumn) return;
-  const std::string_view h = grid.header(grid.sortColumn());
+  if (grid.sortState().sortColumn() == GridSortState::kNoSortColumn) return;
+  const std::string_view h = grid.header(grid.sortState().sortColumn());
   std::vector<SortMenuEntry>& entries = menuAt(menu).entries;
   const auto match = std::find_if(entries.begin(), entries.end(), [h](const SortMenuEntry& e) {
     return WithoutAmpersands(e.caption) == h;

@@ -9,9 +9,17 @@
 TrackGridModel::TrackGridModel(TrackGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
   grid_.addObserver(this);
+  grid_.appearance().addObserver(this);
+  grid_.editState().addObserver(this);
+  grid_.sortState().addObserver(this);
 }
 
-TrackGridModel::~TrackGridModel() { grid_.removeObserver(this); }
+TrackGridModel::~TrackGridModel() {
+  grid_.sortState().removeObserver(this);
+  grid_.editState().removeObserver(this);
+  grid_.appearance().removeObserver(this);
+  grid_.removeObserver(this);
+}
 
 int TrackGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_.dataRowCount();
@@ -66,8 +74,8 @@ Qt::ItemFlags TrackGridModel::flags(const QModelIndex& index) const {
   if (!index.isValid()) return Qt::ItemIsDropEnabled;
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled |
                     Qt::ItemIsDropEnabled;
-  if (grid_.editingAllowed() && grid_.editorRow() == index.row() + 1 &&
-      grid_.editorColumn() == index.column())
+  if (grid_.editState().editingAllowed() && grid_.editState().editorRow() == index.row() + 1 &&
+      grid_.editState().editorColumn() == index.column())
     f |= Qt::ItemIsEditable;
   return f;
 }

@@ -6,10 +6,14 @@
 #include "tracks/TrackGrid.h"
 
 // Shows a core TrackGrid in a QTableView without copying it: model row r is
-// grid row r + 1 (the grid's row 0 is the header). The grid reports every
-// change through its observer interface, turned here into precise signals so
-// that a 100 000-row grid stays fast.
-class TrackGridModel : public QAbstractTableModel, private TrackGridObserver {
+// grid row r + 1 (the grid's row 0 is the header). The grid and its parts report
+// every change through their observer interfaces, turned here into precise
+// signals so that a 100 000-row grid stays fast.
+class TrackGridModel : public QAbstractTableModel,
+                       private TrackGridObserver,
+                       private GridAppearanceObserver,
+                       private GridEditObserver,
+                       private GridSortObserver {
   Q_OBJECT
  public:
   using AlignmentFn = std::function<Qt::Alignment(int gridRow, int col)>;
@@ -51,7 +55,6 @@ class TrackGridModel : public QAbstractTableModel, private TrackGridObserver {
   void rowsMoved(int from, int count, int to) override;
   void cellChanged(int row, int col) override;
   void rowChanged(int row) override;
-  void rowColourChanged(int row) override;
   void headerChanged(int col) override;
   void layoutAboutToBeChanged() override;
   void layoutChanged() override;
@@ -60,9 +63,10 @@ class TrackGridModel : public QAbstractTableModel, private TrackGridObserver {
   void columnsChanged() override;
   void selectionChanged() override;
   void currentChanged(int row, int col) override;
-  void sortIndicatorChanged() override;
+  void rowColourChanged(int row) override;
   void appearanceChanged() override;
   void editStateChanged() override;
+  void sortIndicatorChanged() override;
 
   TrackGrid& grid_;
   AlignmentFn alignment_;

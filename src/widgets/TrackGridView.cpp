@@ -131,10 +131,11 @@ bool TrackGridView::viewportEvent(QEvent* event) {
 
 void TrackGridView::syncAppearance() {
   TrackGrid& g = model_->grid();
-  const QColor background = StoredColour(g.background());
-  const QColor headerColour = StoredColour(g.headerColour());
-  const QColor lines = g.gridLineColour() == kNoColour ? background.lighter(125)
-                                                       : StoredColour(g.gridLineColour());
+  const QColor background = StoredColour(g.appearance().background());
+  const QColor headerColour = StoredColour(g.appearance().headerColour());
+  const QColor lines = g.appearance().gridLineColour() == kNoColour
+                           ? background.lighter(125)
+                           : StoredColour(g.appearance().gridLineColour());
   setStyleSheet(QStringLiteral(
                     "QTableView { background-color: %1; color: white; gridline-color: %2; }"
                     "QHeaderView { background-color: %3; }"
@@ -146,23 +147,26 @@ void TrackGridView::syncAppearance() {
 void TrackGridView::syncSortIndicator() {
   TrackGrid& g = model_->grid();
   QHeaderView* header = horizontalHeader();
-  const bool shown = g.sortIndicatorShown() && g.sortColumn() != TrackGrid::kNoSortColumn;
+  const bool shown = g.sortState().sortIndicatorShown() &&
+                     g.sortState().sortColumn() != GridSortState::kNoSortColumn;
   header->setSortIndicatorShown(shown);
   if (shown)
-    header->setSortIndicator(g.sortColumn(), g.sortDirection() == SortDirection::Ascending
-                                                 ? Qt::AscendingOrder
-                                                 : Qt::DescendingOrder);
+    header->setSortIndicator(g.sortState().sortColumn(),
+                             g.sortState().sortDirection() == SortDirection::Ascending
+                                 ? Qt::AscendingOrder
+                                 : Qt::DescendingOrder);
 }
 
 void TrackGridView::syncEditor() {
   TrackGrid& g = model_->grid();
   const bool editing = state() == QAbstractItemView::EditingState;
-  if (g.editorOpen() && !editing) {
-    const QModelIndex index = model_->index(g.editorRow() - 1, g.editorColumn());
+  if (g.editState().editorOpen() && !editing) {
+    const QModelIndex index =
+        model_->index(g.editState().editorRow() - 1, g.editState().editorColumn());
     if (!(model_->flags(index) & Qt::ItemIsEditable)) return;
     scrollTo(index);
     edit(index, QAbstractItemView::AllEditTriggers, nullptr);
-  } else if (!g.editorOpen() && editing && editor_) {
+  } else if (!g.editState().editorOpen() && editing && editor_) {
     // The core ended the editing; the text was committed when Enter was pressed.
     QTableView::closeEditor(editor_, QAbstractItemDelegate::NoHint);
     setFocus();
@@ -248,7 +252,7 @@ void TrackGridView::mousePressEvent(QMouseEvent* event) {
   dragPossible_ = false;
   if (event->button() != Qt::LeftButton) return;
   const int row = gridRowAt(pos);
-  if (row < 1 || !model_->grid().rowSelect()) return;
+  if (row < 1 || !model_->grid().editState().rowSelect()) return;
   gestures_.press(model_->grid(), row, GestureModifier(event->modifiers()));
   emit rowPressed(row, event->modifiers() & Qt::ControlModifier);
   pressPos_ = pos;

@@ -28,9 +28,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       tagEditor_(tables_, dialogs_, shell.tagEditor),
       desktop_(shell.desktop) {
   browser_.hooks.ShowPlaylistItems = [this] { ShowPlaylistItems(); };
-  browser_.hooks.PlayTrack = [this](TrackGrid& grid, const std::string& id) {
-    player_.PlayTrack(grid, id);
-  };
+  browser_.hooks.PlayTrack = [this](TrackGrid& grid, int row) { player_.PlayTrack(grid, row); };
   browser_.hooks.ShowFolderTreePage = [this] { setLibraryView(false, searchShown_); };
   library_.hooks.ShowLibraryPage = [this](bool searchShown) { setLibraryView(true, searchShown); };
   library_.hooks.ActivateBrowserSide = [this] { ActivatePanel(false); };

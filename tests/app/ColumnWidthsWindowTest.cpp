@@ -138,7 +138,7 @@ TEST_F(ColumnWidthsWindowTest, TheHeaderRowGoesOnPastTheLastColumn) {
   const int end = header->sectionViewportPosition(0) + header->sectionSize(0);
   ASSERT_LT(end + 10, header->width());
   const QImage image = header->grab(QRect(end + 5, 0, 1, header->height())).toImage();
-  const QColor expected = StoredColour(grid.headerColour());
+  const QColor expected = StoredColour(grid.appearance().headerColour());
   EXPECT_EQ(QColor(image.pixel(0, header->height() / 2)), expected);
 }
 

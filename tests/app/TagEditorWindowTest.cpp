@@ -83,7 +83,7 @@ TEST_F(TagEditorWindowTest, ADoubleClickOnTheTrackNameEditsThePlayersFile) {
   QTest::mouseDClick(name, Qt::LeftButton);  // the player holds nothing
   EXPECT_TRUE(dialogs_.tagEditors().empty());
 
-  core().player().PlayTrack(playlist(), core().tables().RowID(playlist(), 1));
+  core().player().PlayTrack(playlist(), 1);
   window_->refreshLabels();
   dialogs_.willUpdateTag([](TagTexts& t) { t.title = "A2"; });
   QTest::mouseDClick(name, Qt::LeftButton);

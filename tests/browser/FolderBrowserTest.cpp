@@ -321,8 +321,10 @@ TEST_F(FolderBrowserTest, CtrlClickUpdatesTotalsWhetherARowJoinsOrLeaves) {
 class OpenRowTest : public FolderBrowserTest {
  protected:
   OpenRowTest() {
-    browser.hooks.PlayTrack = [this](TrackGrid& played, const std::string& id) {
-      opened.push_back(std::string(&played == &grid ? "browser" : "other") + " play " + id);
+    // The played row is named by its "ID", which says which item it holds.
+    browser.hooks.PlayTrack = [this](TrackGrid& played, int row) {
+      opened.push_back(std::string(&played == &grid ? "browser" : "other") + " play " +
+                       tables.RowID(played, row));
     };
     browser.hooks.ShowPlaylistItems = [this] { opened.push_back("items"); };
     browser.hooks.SelectFolderInTree = [this](const std::string& path) {

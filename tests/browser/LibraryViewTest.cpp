@@ -130,25 +130,25 @@ TEST_F(LibraryViewTest, CancelKeepsWhatWasFound) {
 TEST_F(LibraryViewTest, TheLibraryShowsNoSortColumnUntilThePersonSorts) {
   TrackGrid& grid = tables.grdLibrary();
   core.rbtLibraryClick();
-  EXPECT_EQ(grid.sortColumn(), TrackGrid::kNoSortColumn);
+  EXPECT_EQ(grid.sortState().sortColumn(), GridSortState::kNoSortColumn);
   Search("/");
-  EXPECT_EQ(tables.grdSearch().sortColumn(), TrackGrid::kNoSortColumn);
+  EXPECT_EQ(tables.grdSearch().sortState().sortColumn(), GridSortState::kNoSortColumn);
   Search("");
 
   const int fileName = tables.ColumnByName(grid, kColumnFileName);
   tables.SortByHeaderClick(grid, fileName);
-  EXPECT_EQ(grid.sortColumn(), fileName);
-  EXPECT_EQ(grid.sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(grid.sortState().sortColumn(), fileName);
+  EXPECT_EQ(grid.sortState().sortDirection(), SortDirection::Ascending);
   const Strings sorted = {"01 Hunter.mp3", "01 Весна.mp3", "Dancing Queen.mp3", "gold.m3u"};
   EXPECT_EQ(Names(GridId::Library), sorted);
   Search("/");
   EXPECT_EQ(Names(GridId::Search), sorted);
-  EXPECT_EQ(tables.grdSearch().sortColumn(), fileName);
-  EXPECT_EQ(tables.grdSearch().sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(tables.grdSearch().sortState().sortColumn(), fileName);
+  EXPECT_EQ(tables.grdSearch().sortState().sortDirection(), SortDirection::Ascending);
 
   dialogs.willEditLibraryFolders(Strings{dir.file("lib/ABBA")});
   core.btnLibraryFoldersClick();
-  EXPECT_EQ(grid.sortColumn(), TrackGrid::kNoSortColumn);
+  EXPECT_EQ(grid.sortState().sortColumn(), GridSortState::kNoSortColumn);
 }
 
 // Rows come 200 at a time while the scan runs, and the blank ones go at the end.

@@ -123,9 +123,9 @@ TEST_F(PlaylistItemsTest, TheGridHasThePlaylistColumnsAllVisibleInBlackOnWhite) 
               right ? CellAlignment::Right : CellAlignment::Left)
         << grid.header(col);
   }
-  EXPECT_EQ(grid.background(), kWhite);
-  EXPECT_EQ(grid.headerColour(), kWhite);
-  EXPECT_EQ(grid.textColour(), kBlack);
+  EXPECT_EQ(grid.appearance().background(), kWhite);
+  EXPECT_EQ(grid.appearance().headerColour(), kWhite);
+  EXPECT_EQ(grid.appearance().textColour(), kBlack);
   EXPECT_TRUE(grid.isEmpty());
   EXPECT_EQ(viewer.lblInfo(), "Total: 0 tracks | 0:00 | 0");
 }

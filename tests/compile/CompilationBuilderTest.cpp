@@ -41,8 +41,8 @@ TEST_F(CompilationBuilderTest, MissingFilesAreCountedAndMarkedButKept) {
                                      "remove the missing files from playlist,\r\nand then click "
                                      "on Create MP3 Compilation..."});
   EXPECT_EQ(playlist.rowCount(), 4);
-  EXPECT_EQ(playlist.rowTextColour(1), kRed);
-  EXPECT_EQ(playlist.rowTextColour(3), kRed);
+  EXPECT_EQ(playlist.appearance().rowTextColour(1), kRed);
+  EXPECT_EQ(playlist.appearance().rowTextColour(3), kRed);
   EXPECT_TRUE(SortedFolderNames(dest).empty());
 }
 

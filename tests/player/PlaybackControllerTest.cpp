@@ -32,14 +32,14 @@ class PlaybackControllerTest : public PlaylistFixture {
   std::string Marked() {
     std::string marked = "-";
     for (int row = 1; row < playlist.rowCount(); ++row)
-      if (playlist.rowTextColour(row) == kYellow) marked = playlist.cell(row, 1);
+      if (playlist.appearance().rowTextColour(row) == kYellow) marked = playlist.cell(row, 1);
     return marked;
   }
   std::string LastPlayedName() {
     const int row = tables.RowByID(playlist, tables.MP3Size(playlist).LastPlayed);
     return row < 1 ? "-" : playlist.cell(row, 1);
   }
-  void PlayRow(int row) { player.PlayTrack(playlist, tables.RowID(playlist, row)); }
+  void PlayRow(int row) { player.PlayTrack(playlist, row); }
   void Next() { player.StepTrack(playlist, +1); }
   void Previous() { player.StepTrack(playlist, -1); }
   void RemoveAllFiles() {
@@ -61,10 +61,10 @@ TEST_F(PlaybackControllerTest, PlayTrackRendersRunsAndMarksTheRow) {
   EXPECT_EQ(player.currentFile(), paths[1]);
   EXPECT_EQ(player.lblTrName(), "2");
   EXPECT_EQ(Marked(), "2");
-  EXPECT_EQ(playlist.rowBackground(2), playlist.background());
+  EXPECT_EQ(playlist.appearance().rowBackground(2), playlist.appearance().background());
   // The next track gives the row back its white text.
   PlayRow(3);
-  EXPECT_EQ(playlist.rowTextColour(2), kWhite);
+  EXPECT_EQ(playlist.appearance().rowTextColour(2), kWhite);
   EXPECT_EQ(Marked(), "3");
   EXPECT_EQ(player.playingGrid(), &playlist);
 }
@@ -396,9 +396,9 @@ TEST_F(PlaybackControllerTest, EachGridKeepsItsOwnYellowRow) {
   Tracks(2);
   TrackGrid& browser = tables.grdBrowser();
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(paths[0])));
-  player.PlayTrack(browser, tables.RowID(browser, 1));
+  player.PlayTrack(browser, 1);
   PlayRow(2);
-  EXPECT_EQ(browser.rowTextColour(1), kYellow);
+  EXPECT_EQ(browser.appearance().rowTextColour(1), kYellow);
   EXPECT_EQ(Marked(), "2");
 }
 

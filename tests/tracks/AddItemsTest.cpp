@@ -104,8 +104,8 @@ TEST_F(AddItemsTest, AddingToTheEmptyPlaylistFillsItFromRowOne) {
   EXPECT_TRUE(tables.pnlHelpVisible());
   adder.actAppendItemExecute();
   EXPECT_EQ(TrackNames(), (Names{"s1", "s2"}));
-  EXPECT_EQ(playlist.tag(), 0);
-  EXPECT_EQ(playlist.selectionColour(), kSelectionColour);
+  EXPECT_FALSE(playlist.isEmpty());
+  EXPECT_EQ(playlist.appearance().selectionColour(), kSelectionColour);
   EXPECT_FALSE(tables.pnlHelpVisible());
   EXPECT_EQ(editor.lblInfo2(), "Total: 2 tracks | 01:30 | 1.37 MB");
   EXPECT_TRUE(dialogs.shown().empty());
@@ -114,12 +114,12 @@ TEST_F(AddItemsTest, AddingToTheEmptyPlaylistFillsItFromRowOne) {
 TEST_F(AddItemsTest, SourceRowsThatWereAddedShowTheAddedColour) {
   Browse({Track("s1", 1), Track("s2", 1), Track("s3", 1)});
   browser.deselectRow(2);
-  browser.setRowBackground(1, kRed);
+  browser.appearance().setRowBackground(1, kRed);
   adder.actAppendItemExecute();
-  EXPECT_EQ(browser.rowTextColour(1), 16777152);
-  EXPECT_EQ(browser.rowTextColour(2), kNoColour);
-  EXPECT_EQ(browser.rowTextColour(3), 16777152);
-  EXPECT_EQ(browser.rowBackground(1), kRed);
+  EXPECT_EQ(browser.appearance().rowTextColour(1), 16777152);
+  EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);
+  EXPECT_EQ(browser.appearance().rowTextColour(3), 16777152);
+  EXPECT_EQ(browser.appearance().rowBackground(1), kRed);
 }
 
 struct SubfolderCase {
@@ -300,7 +300,7 @@ TEST_F(AddItemsTest, AFileThatVanishesStopsTheCommandKeepingWhatWasAdded) {
   adder.actAppendItemExecute();
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_EQ(TrackNames(), (Names{"p1", "a"}));
-  EXPECT_EQ(browser.rowTextColour(2), kNoColour);  // never handed over
+  EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);  // never handed over
 }
 
 TEST_F(AddItemsTest, StopEndsTheAddAfterTheCurrentFile) {
@@ -311,7 +311,7 @@ TEST_F(AddItemsTest, StopEndsTheAddAfterTheCurrentFile) {
   adder.actAppendItemExecute();
   EXPECT_EQ(TrackNames(), (Names{"p1", "a", "b"}));
   EXPECT_EQ(Column("#"), Numbers(3));
-  EXPECT_EQ(browser.rowTextColour(2), kNoColour);
+  EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);
 }
 
 TEST_F(AddItemsTest, StopDuringAFolderSearchEndsItWithoutAsking) {

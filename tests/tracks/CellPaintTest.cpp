@@ -25,36 +25,38 @@ TEST(CellPaintTest, SelectionRowColoursAndCellBackgrounds) {
       {"selected row", [](TrackGrid& g) { g.selectRow(1); }, {kSelectedTextColour, kBlue}},
       {"added row, selected",
        [](TrackGrid& g) {
-         g.setRowTextColour(1, kCyan);
+         g.appearance().setRowTextColour(1, kCyan);
          g.selectRow(1);
        },
        {kSelectedTextColour, kBlue}},
       {"missing file keeps red on the selection",
        [](TrackGrid& g) {
-         g.setRowTextColour(1, kRed);
+         g.appearance().setRowTextColour(1, kRed);
          g.selectRow(1);
        },
        {kRed, kBlue}},
       {"edited cell keeps its background",
        [](TrackGrid& g) {
-         g.setCellBackground(1, 1, kRed);
+         g.appearance().setCellBackground(1, 1, kRed);
          g.selectRow(1);
        },
        {kSelectedTextColour, kRed}},
       {"selection hidden while editing",
        [](TrackGrid& g) {
          g.selectRow(1);
-         g.setSelectionShown(false);
+         g.editState().setSelectionShown(false);
        },
        {kWhite, kGrey}},
-      {"row background", [](TrackGrid& g) { g.setRowBackground(1, kCyan); }, {kWhite, kCyan}},
+      {"row background",
+       [](TrackGrid& g) { g.appearance().setRowBackground(1, kCyan); },
+       {kWhite, kCyan}},
   };
   for (const Case& c : cases) {
     TrackGrid grid;
     grid.setColumnCount(2);
     grid.setRowCount(3);
-    grid.setBackground(kGrey);
-    grid.setSelectionColour(kBlue);
+    grid.appearance().setBackground(kGrey);
+    grid.appearance().setSelectionColour(kBlue);
     c.setUp(grid);
     const CellPaint paint = PaintOfCell(grid, 1, 1);
     EXPECT_EQ(paint.text, c.expected.text) << c.name;

@@ -151,13 +151,13 @@ TEST_F(CustomizeColumnsTest, CancelChangesNothing) {
 TEST_F(CustomizeColumnsTest, TheSortColumnAndTheWidthsMoveWithTheirColumns) {
   TrackGrid& browser = tables.grdBrowser();
   const int artist = tables.ColumnByName(browser, kColumnArtist);
-  browser.setSortColumn(artist);
+  browser.sortState().setSortColumn(artist);
   const int width = browser.columnWidth(artist);
   tables.setActiveGrid(GridId::Browser);
   dialogs.willChooseColumns([](ColumnChooser& chooser) { Move(chooser, "Artist", -4); });
   ASSERT_TRUE(ChooseColumns(tables, dialogs));
   EXPECT_EQ(browser.visualIndex(artist), 1);
-  EXPECT_EQ(browser.header(browser.sortColumn()), kColumnArtist);
+  EXPECT_EQ(browser.header(browser.sortState().sortColumn()), kColumnArtist);
   EXPECT_EQ(browser.columnWidth(artist), width);
 }
 

@@ -66,7 +66,7 @@ TEST_F(PlaylistEditorTest, RemovingTheOnlyRowEmptiesThePlaylist) {
   EXPECT_EQ(playlist.dataRowCount(), 1);
   EXPECT_EQ(TrackNames(), Names{""});
   EXPECT_TRUE(tables.pnlHelpVisible());
-  EXPECT_EQ(playlist.selectionColour(), playlist.background());
+  EXPECT_EQ(playlist.appearance().selectionColour(), playlist.appearance().background());
   EXPECT_EQ(editor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
 }
 
@@ -231,15 +231,15 @@ TEST_F(PlaylistEditorTest, CheckMissingFilesReportsAndPaintsMissingRows) {
   const Names idsBefore = Column("ID");
   EXPECT_EQ(editor.CheckMissingFiles(false), 1);
   EXPECT_EQ(TrackNames(), (Names{"Edited", "2", "3"}));  // the typed name stays
-  EXPECT_EQ(playlist.effectiveTextColour(2), kRed);
-  EXPECT_EQ(playlist.effectiveBackground(2, 1), playlist.background());
-  EXPECT_NE(playlist.effectiveTextColour(1), kRed);
+  EXPECT_EQ(playlist.appearance().effectiveTextColour(2), kRed);
+  EXPECT_EQ(playlist.appearance().effectiveBackground(2, 1), playlist.appearance().background());
+  EXPECT_NE(playlist.appearance().effectiveTextColour(1), kRed);
   EXPECT_NE(Column("ID")[0], idsBefore[0]);
   EXPECT_EQ(editor.lblInfo2(), "Total: 2 tracks | 01:30 | 1.37 MB");
   // The file back again: no longer red.
   Track("2", 120);
   EXPECT_EQ(editor.CheckMissingFiles(false), 0);
-  EXPECT_NE(playlist.effectiveTextColour(2), kRed);
+  EXPECT_NE(playlist.appearance().effectiveTextColour(2), kRed);
   EXPECT_EQ(editor.lblInfo2(), "Total: 3 tracks | 03:30 | 3.20 MB");
 }
 
@@ -360,25 +360,25 @@ TEST_F(PlaylistEditorTest, EditingATrackNameTakesDeleteAwayFromRemoveSelected) {
   editor.actEditTrackNameExecute();
   EXPECT_TRUE(editor.editingTrackName());
   EXPECT_EQ(editor.removeSelectedShortcut(), 0);
-  EXPECT_TRUE(playlist.editingAllowed());
-  EXPECT_FALSE(playlist.rowSelect());
-  EXPECT_FALSE(playlist.selectionShown());
+  EXPECT_TRUE(playlist.editState().editingAllowed());
+  EXPECT_FALSE(playlist.editState().rowSelect());
+  EXPECT_FALSE(playlist.editState().selectionShown());
   EXPECT_EQ(playlist.currentColumn(), 1);
-  EXPECT_TRUE(playlist.editorOpen());
-  EXPECT_EQ(playlist.editorRow(), 2);
-  EXPECT_EQ(playlist.editorColumn(), 1);
-  EXPECT_EQ(playlist.effectiveBackground(2, 1), kRed);
-  EXPECT_EQ(playlist.effectiveBackground(2, 2), playlist.background());
+  EXPECT_TRUE(playlist.editState().editorOpen());
+  EXPECT_EQ(playlist.editState().editorRow(), 2);
+  EXPECT_EQ(playlist.editState().editorColumn(), 1);
+  EXPECT_EQ(playlist.appearance().effectiveBackground(2, 1), kRed);
+  EXPECT_EQ(playlist.appearance().effectiveBackground(2, 2), playlist.appearance().background());
 
   EXPECT_TRUE(editor.grdPlaylistCellValidate(2, 1, "My own name"));
   editor.grdPlaylistCellChanging();
   EXPECT_FALSE(editor.editingTrackName());
   EXPECT_EQ(editor.removeSelectedShortcut(), kRemoveSelectedShortcut);
-  EXPECT_FALSE(playlist.editingAllowed());
-  EXPECT_TRUE(playlist.rowSelect());
-  EXPECT_TRUE(playlist.selectionShown());
-  EXPECT_FALSE(playlist.editorOpen());
-  EXPECT_EQ(playlist.effectiveBackground(2, 1), playlist.background());
+  EXPECT_FALSE(playlist.editState().editingAllowed());
+  EXPECT_TRUE(playlist.editState().rowSelect());
+  EXPECT_TRUE(playlist.editState().selectionShown());
+  EXPECT_FALSE(playlist.editState().editorOpen());
+  EXPECT_EQ(playlist.appearance().effectiveBackground(2, 1), playlist.appearance().background());
   EXPECT_EQ(TrackNames(), (Names{"1", "My own name"}));
 
   // Enter or Esc without an open editor changes nothing.

@@ -44,20 +44,22 @@ std::vector<std::string> PlaylistFixture::Column(std::string_view name) {
 std::string PlaylistFixture::Snapshot() {
   std::ostringstream out;
   const recMP3Size& totals = tables.MP3Size(playlist);
-  out << "tag " << playlist.tag() << ", current " << playlist.currentRow() << ", selection colour "
-      << playlist.selectionColour() << ", help " << tables.pnlHelpVisible() << ", totals "
-      << totals.Size << "/" << totals.Duration << "/" << totals.Count << "/" << totals.LastID
-      << "\n"
+  out << "empty " << playlist.isEmpty() << ", current " << playlist.currentRow()
+      << ", selection colour " << playlist.appearance().selectionColour() << ", help "
+      << tables.pnlHelpVisible() << ", totals " << totals.Size << "/" << totals.Duration << "/"
+      << totals.Count << "/" << totals.LastID << "\n"
       << "info '" << editor.lblInfo2() << "', caption '" << document.pnlPlaylistCaption()
       << "', name '" << document.playlistName().text() << "' typed "
       << document.playlistName().typed() << ", editing " << editor.editingTrackName()
-      << playlist.editingAllowed() << playlist.rowSelect() << playlist.selectionShown()
-      << playlist.editorOpen() << "\n";
+      << playlist.editState().editingAllowed() << playlist.editState().rowSelect()
+      << playlist.editState().selectionShown() << playlist.editState().editorOpen() << "\n";
   for (int row = 0; row < playlist.rowCount(); ++row) {
     out << row << (playlist.isSelected(row) ? " *" : "  ") << " text "
-        << playlist.rowTextColour(row) << " bg " << playlist.rowBackground(row);
+        << playlist.appearance().rowTextColour(row) << " bg "
+        << playlist.appearance().rowBackground(row);
     for (int col = 0; col < playlist.columnCount(); ++col)
-      out << " | " << playlist.cell(row, col) << " (" << playlist.cellBackground(row, col) << ")";
+      out << " | " << playlist.cell(row, col) << " ("
+          << playlist.appearance().cellBackground(row, col) << ")";
     out << "\n";
   }
   return out.str();

@@ -40,7 +40,7 @@ TEST(RowIdIndexTest, AgreesWithASearchAfterEveryKindOfChange) {
         break;
       }
       case 4:
-        grid.sortOnColumn(pick(2));
+        grid.sortState().sortOnColumn(pick(2));
         break;
       case 5:
         grid.blankRow(1 + pick(rows));

@@ -7,10 +7,20 @@
 
 namespace {
 
-// Records every notification as one short line, in order.
-class RecordingObserver : public TrackGridObserver {
+// Records every notification of a grid and its parts as one short line, in order.
+class RecordingObserver : public TrackGridObserver,
+                          public GridAppearanceObserver,
+                          public GridEditObserver,
+                          public GridSortObserver {
  public:
   std::vector<std::string> calls;
+
+  void watch(TrackGrid& grid) {
+    grid.addObserver(this);
+    grid.appearance().addObserver(this);
+    grid.editState().addObserver(this);
+    grid.sortState().addObserver(this);
+  }
 
   void rowsAboutToBeInserted(int first, int count) override { add("aboutInsert", first, count); }
   void rowsInserted(int first, int count) override { add("inserted", first, count); }
@@ -89,10 +99,13 @@ TEST_F(TrackGridTest, NewGridIsEmptyWithOneBlankDataRow) {
   TrackGrid fresh;
   EXPECT_EQ(fresh.rowCount(), 2);
   EXPECT_EQ(fresh.dataRowCount(), 1);
-  EXPECT_EQ(fresh.tag(), TrackGrid::kEmptyMark);
   EXPECT_TRUE(fresh.isEmpty());
+  fresh.addRow();  // rows alone leave the mark to whoever fills the grid
+  EXPECT_TRUE(fresh.isEmpty());
+  fresh.setEmpty(false);
+  EXPECT_FALSE(fresh.isEmpty());
   EXPECT_EQ(fresh.currentRow(), 1);
-  EXPECT_EQ(fresh.sortColumn(), TrackGrid::kNoSortColumn);
+  EXPECT_EQ(fresh.sortState().sortColumn(), GridSortState::kNoSortColumn);
   EXPECT_EQ(fresh.selectedCount(), 0);
 }
 
@@ -221,11 +234,15 @@ TEST_F(TrackGridTest, SelectedRowsTravelWithTheirRows) {
        {"b", "d"}},
       {"move a selected row", [](TrackGrid& g) { g.moveRow(4, 1); }, {"d", "b"}},
       {"move across", [](TrackGrid& g) { g.moveRow(1, 5); }, {"b", "d"}},
-      {"permute", [](TrackGrid& g) { g.permuteRows({5, 4, 3, 2, 1}); }, {"d", "b"}},
+      {"permute",
+       [](TrackGrid& g) {
+         g.permuteRows({5, 4, 3, 2, 1});
+       },
+       {"d", "b"}},
       {"sort descending",
        [](TrackGrid& g) {
-         g.setSortDirection(SortDirection::Descending);
-         g.sortOnColumn(0);
+         g.sortState().setSortDirection(SortDirection::Descending);
+         g.sortState().sortOnColumn(0);
        },
        {"d", "b"}},
   };
@@ -288,37 +305,37 @@ TEST_F(TrackGridTest, CurrentRowFollowsItsRowAndFallsBackWhenRemoved) {
 
 TEST_F(TrackGridTest, ColoursFallBackFromCellToRowToGrid) {
   Letters(2);
-  grid.setBackground(6513507);
-  grid.setHeaderColour(7634301);
-  grid.setRowTextColour(1, kRed);
-  grid.setCellBackground(2, 1, kRed);
-  EXPECT_EQ(grid.effectiveTextColour(1), kRed);
-  EXPECT_EQ(grid.effectiveTextColour(2), kWhite);
-  EXPECT_EQ(grid.effectiveBackground(2, 1), kRed);
-  EXPECT_EQ(grid.effectiveBackground(2, 0), 6513507);
-  EXPECT_EQ(grid.effectiveBackground(0, 1), 7634301);
-  grid.setCellBackground(2, 1, kNoColour);
-  EXPECT_EQ(grid.effectiveBackground(2, 1), 6513507);
+  grid.appearance().setBackground(6513507);
+  grid.appearance().setHeaderColour(7634301);
+  grid.appearance().setRowTextColour(1, kRed);
+  grid.appearance().setCellBackground(2, 1, kRed);
+  EXPECT_EQ(grid.appearance().effectiveTextColour(1), kRed);
+  EXPECT_EQ(grid.appearance().effectiveTextColour(2), kWhite);
+  EXPECT_EQ(grid.appearance().effectiveBackground(2, 1), kRed);
+  EXPECT_EQ(grid.appearance().effectiveBackground(2, 0), 6513507);
+  EXPECT_EQ(grid.appearance().effectiveBackground(0, 1), 7634301);
+  grid.appearance().setCellBackground(2, 1, kNoColour);
+  EXPECT_EQ(grid.appearance().effectiveBackground(2, 1), 6513507);
   grid.blankRow(1);
-  EXPECT_EQ(grid.rowTextColour(1), kNoColour);
+  EXPECT_EQ(grid.appearance().rowTextColour(1), kNoColour);
 }
 
 TEST_F(TrackGridTest, EditStateIsRecordedAndTheEditorFollowsItsRow) {
   Letters(3);
-  grid.setEditingAllowed(true);
-  grid.setRowSelect(false);
-  grid.setSelectionShown(false);
-  grid.openEditor(2, 1);
-  EXPECT_TRUE(grid.editingAllowed());
-  EXPECT_FALSE(grid.rowSelect());
-  EXPECT_FALSE(grid.selectionShown());
+  grid.editState().setEditingAllowed(true);
+  grid.editState().setRowSelect(false);
+  grid.editState().setSelectionShown(false);
+  grid.editState().openEditor(2, 1);
+  EXPECT_TRUE(grid.editState().editingAllowed());
+  EXPECT_FALSE(grid.editState().rowSelect());
+  EXPECT_FALSE(grid.editState().selectionShown());
   grid.insertRows(1, 1);
-  EXPECT_EQ(grid.editorRow(), 3);
-  EXPECT_EQ(grid.editorColumn(), 1);
+  EXPECT_EQ(grid.editState().editorRow(), 3);
+  EXPECT_EQ(grid.editState().editorColumn(), 1);
   grid.removeRow(3);
-  EXPECT_FALSE(grid.editorOpen());
-  grid.openEditor(0, 0);  // never on the header
-  EXPECT_FALSE(grid.editorOpen());
+  EXPECT_FALSE(grid.editState().editorOpen());
+  grid.editState().openEditor(0, 0);  // never on the header
+  EXPECT_FALSE(grid.editState().editorOpen());
 }
 
 // --- sorting ---------------------------------------------------------------------------------
@@ -326,7 +343,7 @@ TEST_F(TrackGridTest, EditStateIsRecordedAndTheEditorFollowsItsRow) {
 class TrackGridSortTest : public TrackGridTest {
  protected:
   TrackGridSortTest() {
-    grid.setCompareKindFn([](const TrackGrid&, int col) {
+    grid.sortState().setCompareKindFn([](const TrackGrid&, int col) {
       return col == 1 ? CompareKind::Numeric : CompareKind::Text;
     });
   }
@@ -334,63 +351,63 @@ class TrackGridSortTest : public TrackGridTest {
 
 TEST_F(TrackGridSortTest, TextIgnoresCaseAndNumbersCompareAsNumbers) {
   Fill(grid, {"beta,100000,", "Alpha,9,", "alpha2,,", "BETA0,10,"});
-  grid.sortOnColumn(0);
+  grid.sortState().sortOnColumn(0);
   EXPECT_EQ(Column(grid, 0), (Strings{"Alpha", "alpha2", "beta", "BETA0"}));
-  grid.sortOnColumn(1);
+  grid.sortState().sortOnColumn(1);
   EXPECT_EQ(Column(grid, 1), (Strings{"", "9", "10", "100000"}));
-  grid.setSortDirection(SortDirection::Descending);
-  grid.sortOnColumn(1);
+  grid.sortState().setSortDirection(SortDirection::Descending);
+  grid.sortState().sortOnColumn(1);
   EXPECT_EQ(Column(grid, 1), (Strings{"100000", "10", "9", ""}));
 }
 
 TEST_F(TrackGridSortTest, EqualKeysCompareOnTheFollowingColumnsThenKeepTheirOrder) {
   Fill(grid, {"x,2,b", "y,1,a", "z,2,a", "w,2,a"});
-  grid.sortOnColumn(1);
+  grid.sortState().sortOnColumn(1);
   // 1 first; among the 2s column 2 decides; z and w tie on everything after column 1.
   EXPECT_EQ(Column(grid, 0), (Strings{"y", "z", "w", "x"}));
-  grid.setSortDirection(SortDirection::Descending);
-  grid.sortOnColumn(1);
+  grid.sortState().setSortDirection(SortDirection::Descending);
+  grid.sortState().sortOnColumn(1);
   EXPECT_EQ(Column(grid, 0), (Strings{"x", "z", "w", "y"}));
 }
 
 TEST_F(TrackGridSortTest, KeyListSortsOnEveryKeyInTurn) {
   Fill(grid, {"b,1,", "a,2,", "c,1,", "a,1,"});
-  grid.addSortKey(1);
-  grid.addSortKey(0);
-  grid.sortOnKeys();
+  grid.sortState().addSortKey(1);
+  grid.sortState().addSortKey(0);
+  grid.sortState().sortOnKeys();
   EXPECT_EQ(Column(grid, 0), (Strings{"a", "b", "c", "a"}));
   EXPECT_EQ(Column(grid, 1), (Strings{"1", "1", "1", "2"}));
-  grid.clearSortKeys();
-  EXPECT_TRUE(grid.sortKeys().empty());
+  grid.sortState().clearSortKeys();
+  EXPECT_TRUE(grid.sortState().sortKeys().empty());
 }
 
 TEST_F(TrackGridSortTest, ClickSortTogglesOnlyOnTheSortColumn) {
   Fill(grid, {"b,,", "a,,", "c,,"});
-  grid.clickSort(0);
+  grid.sortState().clickSort(0);
   EXPECT_EQ(Column(grid, 0), (Strings{"a", "b", "c"}));
-  grid.clickSort(0);
+  grid.sortState().clickSort(0);
   EXPECT_EQ(Column(grid, 0), (Strings{"c", "b", "a"}));
-  EXPECT_EQ(grid.sortDirection(), SortDirection::Descending);
-  grid.clickSort(2);
-  EXPECT_EQ(grid.sortDirection(), SortDirection::Ascending);
-  EXPECT_EQ(grid.sortColumn(), 2);
+  EXPECT_EQ(grid.sortState().sortDirection(), SortDirection::Descending);
+  grid.sortState().clickSort(2);
+  EXPECT_EQ(grid.sortState().sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(grid.sortState().sortColumn(), 2);
 }
 
 TEST_F(TrackGridSortTest, CurrentRowFollowsTheSort) {
   Fill(grid, {"b,,", "a,,", "c,,"});
   grid.setCurrentRow(1);
-  grid.sortOnColumn(0);
+  grid.sortState().sortOnColumn(0);
   EXPECT_EQ(grid.currentRow(), 2);
   EXPECT_EQ(grid.cell(grid.currentRow(), 0), "b");
 }
 
 TEST_F(TrackGridSortTest, OneRowIsNeverSorted) {
   Fill(grid, {"a,,"});
-  grid.addObserver(&log);
-  grid.clickSort(0);
-  grid.sortOnColumn(0);
+  log.watch(grid);
+  grid.sortState().clickSort(0);
+  grid.sortState().sortOnColumn(0);
   EXPECT_TRUE(log.calls.empty());
-  EXPECT_EQ(grid.sortColumn(), TrackGrid::kNoSortColumn);
+  EXPECT_EQ(grid.sortState().sortColumn(), GridSortState::kNoSortColumn);
 }
 
 // --- notifications ---------------------------------------------------------------------------
@@ -426,8 +443,8 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
        {"cell 2 1", "header 1"}},
       {"sort",
        [](TrackGrid& g) {
-         g.setSortDirection(SortDirection::Descending);
-         g.sortOnColumn(0);
+         g.sortState().setSortDirection(SortDirection::Descending);
+         g.sortState().sortOnColumn(0);
        },
        {"sortIndicator", "aboutLayout", "layout"}},
       {"column count", [](TrackGrid& g) { g.setColumnCount(5); }, {"aboutReset", "reset"}},
@@ -437,18 +454,17 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
          g.moveColumn(0, 1);
        },
        {"columns", "columns"}},
-      {"colours and mark",
+      {"colours",
        [](TrackGrid& g) {
-         g.setRowTextColour(3, kRed);
-         g.setSelectionColour(15387318);
-         g.setTag(0);
+         g.appearance().setRowTextColour(3, kRed);
+         g.appearance().setSelectionColour(15387318);
        },
-       {"colour 3", "appearance", "appearance"}},
+       {"colour 3", "appearance"}},
       {"editing",
        [](TrackGrid& g) {
-         g.setEditingAllowed(true);
-         g.openEditor(1, 1);
-         g.closeEditor();
+         g.editState().setEditingAllowed(true);
+         g.editState().openEditor(1, 1);
+         g.editState().closeEditor();
        },
        {"edit", "edit", "edit"}},
       {"current", [](TrackGrid& g) { g.setCurrent(3, 1); }, {"current 3 1"}},
@@ -459,7 +475,7 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
     g.setColumnCount(3);
     Fill(g, {"a", "b", "c", "d"});
     RecordingObserver observer;
-    g.addObserver(&observer);
+    observer.watch(g);
     c.apply(g);
     EXPECT_EQ(observer.calls, c.calls);
   }
@@ -482,7 +498,7 @@ TEST_F(TrackGridTest, ObserverSeesTheOldNumberingBeforeAndTheNewAfter) {
 
 TEST_F(TrackGridTest, ManyScatteredRemovalsResetTheModel) {
   Letters(200);
-  grid.addObserver(&log);
+  log.watch(grid);
   std::vector<int> odd;
   for (int row = 1; row <= 200; row += 2) odd.push_back(row);
   grid.selectRow(2);
@@ -495,7 +511,7 @@ TEST_F(TrackGridTest, ManyScatteredRemovalsResetTheModel) {
 }
 
 TEST_F(TrackGridTest, RemovedObserverHearsNothing) {
-  grid.addObserver(&log);
+  log.watch(grid);
   grid.removeObserver(&log);
   grid.addRow();
   EXPECT_TRUE(log.calls.empty());
@@ -504,7 +520,7 @@ TEST_F(TrackGridTest, RemovedObserverHearsNothing) {
 TEST_F(TrackGridTest, PermuteRowsTakesOnlyAWholePermutationInOneLayoutChange) {
   Letters(4);
   RecordingObserver observer;
-  grid.addObserver(&observer);
+  observer.watch(grid);
   for (const std::vector<int>& bad : {std::vector<int>{1, 2, 3}, {1, 2, 2, 4}, {0, 1, 2, 3},
                                       {1, 2, 3, 5}}) {
     grid.permuteRows(bad);

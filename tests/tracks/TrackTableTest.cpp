@@ -110,21 +110,21 @@ TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
     int sortColumn;
   };
   const std::vector<Case> cases = {
-      {GridId::Browser, 6513507, 7634301, TrackGrid::kNoSortColumn},
-      {GridId::Library, 6513507, 7634301, TrackGrid::kNoSortColumn},
-      {GridId::Search, 6513507, 7634301, TrackGrid::kNoSortColumn},
-      {GridId::Playlist, 10905916, 10124669, TrackGrid::kNoSortColumn},
+      {GridId::Browser, 6513507, 7634301, GridSortState::kNoSortColumn},
+      {GridId::Library, 6513507, 7634301, GridSortState::kNoSortColumn},
+      {GridId::Search, 6513507, 7634301, GridSortState::kNoSortColumn},
+      {GridId::Playlist, 10905916, 10124669, GridSortState::kNoSortColumn},
   };
   for (const Case& c : cases) {
     const TrackGrid& grid = tables.grid(c.id);
-    EXPECT_EQ(grid.background(), c.background);
-    EXPECT_EQ(grid.headerColour(), c.header);
-    EXPECT_EQ(grid.selectionColour(), c.background);
-    EXPECT_EQ(grid.tag(), -1);
+    EXPECT_EQ(grid.appearance().background(), c.background);
+    EXPECT_EQ(grid.appearance().headerColour(), c.header);
+    EXPECT_EQ(grid.appearance().selectionColour(), c.background);
+    EXPECT_TRUE(grid.isEmpty());
     EXPECT_EQ(grid.dataRowCount(), 1);
-    EXPECT_EQ(grid.sortColumn(), c.sortColumn);
+    EXPECT_EQ(grid.sortState().sortColumn(), c.sortColumn);
   }
-  EXPECT_EQ(playlist.gridLineColour(), kWhite);
+  EXPECT_EQ(playlist.appearance().gridLineColour(), kWhite);
   EXPECT_TRUE(tables.pnlHelpVisible());
 }
 
@@ -327,22 +327,22 @@ TEST_F(TrackTableTest, BadRowIsRefused) {
 
 TEST_F(TrackTableTest, FirstItemEndsTheEmptyStateAndClearingRestoresIt) {
   Append(browser, FolderItem("/m", "a"));
-  EXPECT_EQ(browser.tag(), 0);
-  EXPECT_EQ(browser.selectionColour(), 15387318);
+  EXPECT_FALSE(browser.isEmpty());
+  EXPECT_EQ(browser.appearance().selectionColour(), 15387318);
   Append(browser, FolderItem("/m", "b"));
   Append(browser, FileItem(Mp3("c.mp3", 128, 2)));
   EXPECT_EQ(ColumnTexts(browser, "ID"), (Strings{"1", "2", "3"}));
   browser.selectRow(2);
-  browser.setRowTextColour(3, kRed);
+  browser.appearance().setRowTextColour(3, kRed);
   tables.MP3Size(browser).LastPlayed = "2";
 
   tables.ClearGrid(browser);
-  EXPECT_EQ(browser.tag(), -1);
+  EXPECT_TRUE(browser.isEmpty());
   EXPECT_EQ(browser.dataRowCount(), 1);
   EXPECT_EQ(browser.selectedCount(), 0);
-  EXPECT_EQ(browser.selectionColour(), browser.background());
+  EXPECT_EQ(browser.appearance().selectionColour(), browser.appearance().background());
   EXPECT_EQ(Cell(browser, 1, "File Name"), "");
-  EXPECT_EQ(browser.rowTextColour(1), kNoColour);
+  EXPECT_EQ(browser.appearance().rowTextColour(1), kNoColour);
   const recMP3Size& state = tables.MP3Size(browser);
   EXPECT_EQ(state.Size, 0);
   EXPECT_EQ(state.Count, 0);
@@ -367,10 +367,10 @@ TEST_F(TrackTableTest, IdsKeepCountingThroughRemovals) {
 TEST_F(TrackTableTest, MarkEmptyIfNoRows) {
   Append(playlist, FolderItem("/m", "a"));
   tables.MarkEmptyIfNoRows(playlist);
-  EXPECT_EQ(playlist.tag(), 0);
+  EXPECT_FALSE(playlist.isEmpty());
   playlist.removeRow(1);
   tables.MarkEmptyIfNoRows(playlist);
-  EXPECT_EQ(playlist.tag(), -1);
+  EXPECT_TRUE(playlist.isEmpty());
   EXPECT_EQ(playlist.dataRowCount(), 1);
   EXPECT_EQ(playlist.header(1), "Track Name");
 }
@@ -454,7 +454,7 @@ TEST_F(TrackTableTest, OnlySize2ComparesAsNumbers) {
     EXPECT_EQ(tables.grdBrowserGetFormat(browser, col),
               browser.header(col) == "Size2" ? CompareKind::Numeric : CompareKind::Text);
   }
-  EXPECT_EQ(browser.compareKind(Col(browser, "Size2")), CompareKind::Numeric);
+  EXPECT_EQ(browser.sortState().compareKind(Col(browser, "Size2")), CompareKind::Numeric);
 }
 
 // --- sorting ---------------------------------------------------------------------------------
@@ -495,7 +495,7 @@ TEST_F(TrackTableSortTest, SizeHeaderSortsByNumberAndReversesEachTime) {
   SizedFiles(playlist, {10, 100000, 9});
   tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"100000", "10", "9"}));
-  EXPECT_EQ(playlist.sortColumn(), Col(playlist, "Size"));
+  EXPECT_EQ(playlist.sortState().sortColumn(), Col(playlist, "Size"));
   tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"9", "10", "100000"}));
   EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
@@ -509,7 +509,7 @@ TEST_F(TrackTableSortTest, BitrateSortsByItsZeroFilledCompanion) {
   tables.SortByHeaderClick(playlist, bitrate);  // ascending -> descending
   tables.SortByHeaderClick(playlist, bitrate);
   EXPECT_EQ(ColumnTexts(playlist, "Bitrate"), (Strings{"64 kbps", "96 kbps", "128 kbps"}));
-  EXPECT_EQ(playlist.sortColumn(), bitrate);
+  EXPECT_EQ(playlist.sortState().sortColumn(), bitrate);
 }
 
 TEST_F(TrackTableSortTest, TypeSortGivesTheSameOrderEveryTime) {
@@ -522,9 +522,9 @@ TEST_F(TrackTableSortTest, TypeSortGivesTheSameOrderEveryTime) {
   for (int click = 0; click < 2; ++click) {
     tables.SortByHeaderClick(browser, Col(browser, "Type"));
     EXPECT_EQ(ColumnTexts(browser, "File Name"), expected) << click;
-    EXPECT_EQ(browser.sortColumn(), Col(browser, "Type"));
-    EXPECT_EQ(browser.sortDirection(), SortDirection::Descending);
-    EXPECT_TRUE(browser.sortKeys().empty());
+    EXPECT_EQ(browser.sortState().sortColumn(), Col(browser, "Type"));
+    EXPECT_EQ(browser.sortState().sortDirection(), SortDirection::Descending);
+    EXPECT_TRUE(browser.sortState().sortKeys().empty());
   }
 }
 
@@ -545,8 +545,8 @@ TEST_F(TrackTableSortTest, NumberHeaderOfThePlaylistDoesNotSort) {
   tables.SortByHeaderClick(playlist, 0);
   EXPECT_FALSE(tables.grdBrowserCanSort(playlist, 0));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), before);
-  EXPECT_EQ(playlist.sortColumn(), TrackGrid::kNoSortColumn);
-  EXPECT_EQ(playlist.sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(playlist.sortState().sortColumn(), GridSortState::kNoSortColumn);
+  EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Ascending);
 }
 
 TEST_F(TrackTableSortTest, PlainHeaderClickTogglesAndRenumbers) {
@@ -567,19 +567,19 @@ TEST_F(TrackTableSortTest, SingleRowIsNeverSorted) {
   SizedFiles(playlist, {5});
   tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
   MenuSort(2, "Size");
-  EXPECT_EQ(playlist.sortColumn(), TrackGrid::kNoSortColumn);
-  EXPECT_EQ(playlist.sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(playlist.sortState().sortColumn(), GridSortState::kNoSortColumn);
+  EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Ascending);
 }
 
 TEST_F(TrackTableSortTest, MenuSortOfAPlainColumnKeepsTheDirection) {
   Append(playlist, EntryItem("b|" + Mp3("1.mp3", 128, 2)));
   Append(playlist, EntryItem("c|" + Mp3("2.mp3", 128, 2)));
   Append(playlist, EntryItem("a|" + Mp3("3.mp3", 128, 2)));
-  playlist.setSortDirection(SortDirection::Descending);
+  playlist.sortState().setSortDirection(SortDirection::Descending);
   for (int click = 0; click < 2; ++click) {
     MenuSort(2, "Track Name");
     EXPECT_EQ(ColumnTexts(playlist, "Track Name"), (Strings{"c", "b", "a"}));
-    EXPECT_EQ(playlist.sortDirection(), SortDirection::Descending);
+    EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Descending);
   }
   EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
 }

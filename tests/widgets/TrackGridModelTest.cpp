@@ -34,13 +34,22 @@ TEST(TrackGridModelTest, EveryGridChangeKeepsTheModelConsistent) {
   };
   const std::vector<Step> steps = {
       {"insert", [](TrackGrid& g) { g.insertRows(2, 2); }, {"a", "", "", "b", "c", "d"}},
-      {"remove scattered", [](TrackGrid& g) { g.removeRows({2, 3}); }, {"a", "b", "c", "d"}},
+      {"remove scattered",
+       [](TrackGrid& g) {
+         g.removeRows({2, 3});
+       },
+       {"a", "b", "c", "d"}},
       {"move down", [](TrackGrid& g) { g.moveRow(1, 3); }, {"b", "c", "a", "d"}},
       {"move up", [](TrackGrid& g) { g.moveRow(4, 1); }, {"d", "b", "c", "a"}},
       {"move to the next row", [](TrackGrid& g) { g.moveRow(2, 3); }, {"d", "c", "b", "a"}},
-      {"sort", [](TrackGrid& g) { g.sortOnColumn(0); }, {"a", "b", "c", "d"}},
-      {"permute", [](TrackGrid& g) { g.permuteRows({4, 3, 2, 1}); }, {"d", "c", "b", "a"}},
-      {"add at the end", [](TrackGrid& g) { g.setCell(g.addRow(), 0, "e"); },
+      {"sort", [](TrackGrid& g) { g.sortState().sortOnColumn(0); }, {"a", "b", "c", "d"}},
+      {"permute",
+       [](TrackGrid& g) {
+         g.permuteRows({4, 3, 2, 1});
+       },
+       {"d", "c", "b", "a"}},
+      {"add at the end",
+       [](TrackGrid& g) { g.setCell(g.addRow(), 0, "e"); },
        {"d", "c", "b", "a", "e"}},
       {"fewer columns", [](TrackGrid& g) { g.setColumnCount(2); }, {"d", "c", "b", "a", "e"}},
       {"trim", [](TrackGrid& g) { g.setRowCount(2); }, {"d"}},
@@ -72,9 +81,9 @@ TEST(TrackGridModelTest, HeaderCellsAndColoursComeFromTheGrid) {
   grid.setColumnCount(2);
   grid.setHeader(0, "Track Name");
   Fill(grid, {"Intro", "Outro"});
-  grid.setBackground(10905916);
-  grid.setSelectionColour(15387318);
-  grid.setCellBackground(2, 0, 255);
+  grid.appearance().setBackground(10905916);
+  grid.appearance().setSelectionColour(15387318);
+  grid.appearance().setCellBackground(2, 0, 255);
   TrackGridModel model(grid);
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   grid.setCell(2, 1, "x");
@@ -85,12 +94,12 @@ TEST(TrackGridModelTest, HeaderCellsAndColoursComeFromTheGrid) {
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(60, 105, 166));
   grid.selectRow(1);
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(182, 202, 234));
-  grid.setSelectionShown(false);
+  grid.editState().setSelectionShown(false);
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(60, 105, 166));
   EXPECT_EQ(model.index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 0, 0));
   EXPECT_FALSE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
-  grid.setEditingAllowed(true);
-  grid.openEditor(2, 0);
+  grid.editState().setEditingAllowed(true);
+  grid.editState().openEditor(2, 0);
   EXPECT_TRUE(model.flags(model.index(1, 0)) & Qt::ItemIsEditable);
   EXPECT_FALSE(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
 }

@@ -420,7 +420,7 @@ TEST_F(MainMenusTest, SortByTicksTheSortColumn) {
   core.menus().Choose(artist->click);
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Playlist), "mniSort2")), Strings{"Artist"});
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Player), "mniSort4")), Strings{"Artist"});
-  EXPECT_EQ(core.tables().grdPlaylist().sortColumn(),
+  EXPECT_EQ(core.tables().grdPlaylist().sortState().sortColumn(),
             core.tables().ColumnByName(core.tables().grdPlaylist(), "Artist"));
   EXPECT_EQ(core.tables().grdPlaylist().cell(1, 0), "1.");  // renumbered
 }
@@ -472,7 +472,7 @@ TEST_F(MainMenusTest, ThePlayerMenusTagItemEditsThePlayersTrack) {
   fillPlaylist(2);
   TrackGrid& playlist = core.tables().grdPlaylist();
   const std::string playing = core.tables().RowPath(playlist, 2);
-  core.player().PlayTrack(playlist, core.tables().RowID(playlist, 2));
+  core.player().PlayTrack(playlist, 2);
   dialogs.willAnswer(DialogAnswer::Yes);
   core.Execute(MainCommand::RemoveAll);
   ASSERT_TRUE(playlist.isEmpty());

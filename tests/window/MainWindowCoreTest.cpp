@@ -255,7 +255,7 @@ TEST_F(MainWindowTagTest, ThePlayersTrackNameAndMenuItemEditThePlayersFile) {
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
   TrackGrid& playlist = core.tables().grdPlaylist();
-  core.player().PlayTrack(playlist, core.tables().RowID(playlist, 2));
+  core.player().PlayTrack(playlist, 2);
   PickBrowserRow("a.mp3");
   dialogs.willCancelTag().willCancelTag();
   core.lblTrNameDblClick();
