@@ -2,7 +2,8 @@
 //   songloom_fuzz_seeds FOLDER
 // FOLDER/mp3: small MP3 files (CBR, Xing, VBRI, an encoder mark, ID3v1, ID3v2.2/2.3/2.4 tags with
 // unsynchronisation and extended headers); FOLDER/id3v2: the tags alone; FOLDER/playlist: M3U and
-// PLS files with Windows paths, #EXTINF lines, a byte order mark and the three kinds of line end.
+// PLS files with Windows paths, #EXTINF lines, a byte order mark and the three kinds of line end;
+// FOLDER/gain: the MP3 files after a byte that picks the gain steps.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,16 @@ Seeds TagsAsFiles() {
   return seeds;
 }
 
+// The MP3 files after a first byte that picks the gain steps (here +4 and -3).
+Seeds GainSeeds() {
+  Seeds seeds;
+  for (const auto& [name, bytes] : Mp3Files()) {
+    seeds.push_back({"up-" + name, std::string(1, '\x18') + bytes});
+    seeds.push_back({"down-" + name, std::string(1, '\x11') + bytes});
+  }
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,7 +172,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   const bool ok = WriteSeeds(folder / "mp3", Mp3Files()) &&
                   WriteSeeds(folder / "id3v2", TagsAsFiles()) &&
-                  WriteSeeds(folder / "playlist", Playlists());
+                  WriteSeeds(folder / "playlist", Playlists()) &&
+                  WriteSeeds(folder / "gain", GainSeeds());
   if (!ok) std::fprintf(stderr, "cannot write the seeds under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

@@ -13,11 +13,13 @@ root=$(pwd)
 build="${SONGLOOM_BUILD_DIR:-$root/build}"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
-          qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine)
-# The tests also check the desktop entry and the metainfo file with these validators.
-test_packages=(desktop-file-utils appstream)
+          qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine
+          libmpg123-dev libebur128-dev)
+# The tests also check the desktop entry and the metainfo file with these validators, and encode
+# test signals with lame.
+test_packages=(desktop-file-utils appstream lame)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
-fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev)
+fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev)
 
 install_missing() {
   local missing=()
@@ -44,7 +46,7 @@ configure_and_build() {
 }
 
 # Each fuzz target and the seed folder it starts from (as songloom_fuzz_seeds writes them).
-fuzz_targets=(track_info:mp3 id3v2:id3v2 playlist:playlist tag_round_trip:mp3)
+fuzz_targets=(track_info:mp3 id3v2:id3v2 playlist:playlist tag_round_trip:mp3 global_gain:gain)
 
 # Runs every fuzz target for $1 seconds from its seeds and the corpus of earlier runs; crash
 # inputs are kept in $build/fuzz-runs/crashes. Fails when a target crashed.

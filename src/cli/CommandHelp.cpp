@@ -13,7 +13,7 @@ constexpr std::string_view kNextPrefix = "       songloom-cli ";
 // A continuation line starts under the first option of "compile" and "tag".
 constexpr std::string_view kContinuation = "                        ";
 
-constexpr std::array<CommandHelp, 8> kCommands{{
+constexpr std::array<CommandHelp, 9> kCommands{{
     {"info", "FILE...",
      "Prints a header line, then one tab-separated line per file: path, duration (seconds),\n"
      "bit rate (kbit/s), size (bytes), title, artist, album, year, genre and comment.\n"
@@ -49,6 +49,12 @@ constexpr std::array<CommandHelp, 8> kCommands{{
      "value removes that text), then prints what each file holds. Options may come\n"
      "before, between or after the files; -- ends them. A file that cannot be written is\n"
      "named on stderr with the reason, and the status is 1.\n"},
+    {"loudness", "FILE... [--target LUFS]",
+     "Measures each file's integrated loudness (EBU R128) and sample peak, on every core,\n"
+     "and prints a header line, then one tab-separated line per file: path, loudness\n"
+     "(LUFS), peak (1.0 = full scale) and the gain steps of 1.5 dB that bring it to the\n"
+     "target (-18 LUFS by default) without clipping. A file that cannot be decoded keeps\n"
+     "empty fields, is named on stderr, and the status is 1.\n"},
     {"library", "[--root DIR]... [--search TEXT]",
      "Builds the library as the window does, from the folders given (with their\n"
      "subfolders), else from the local disks, and prints its rows as list does; with\n"

@@ -9,6 +9,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
+#include "cli/LoudnessCommand.h"
 #include "cli/ParsedArguments.h"
 #include "cli/PlaylistCommand.h"
 #include "cli/TagCommand.h"
@@ -74,6 +75,9 @@ int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out, 
   if (name == "tag")
     return RunParsed(command, ParseTagArguments(args), err,
                      [&](const TagArguments& a) { return RunTagCommand(a, out, err, fs); });
+  if (name == "loudness")
+    return RunParsed(command, ParseLoudnessArguments(args), err,
+                     [&](const LoudnessArguments& a) { return RunLoudnessCommand(a, out, err, fs); });
   if (name == "library")
     return RunParsed(command, ParseLibraryArguments(args), err, [&](const LibraryArguments& a) {
       // Progress only for a person watching: never into a file, a pipe or a test's stream.

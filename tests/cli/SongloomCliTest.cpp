@@ -19,6 +19,7 @@ const std::string kProgramUsage =
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C]\n"
+    "       songloom-cli loudness FILE... [--target LUFS]\n"
     "       songloom-cli library [--root DIR]... [--search TEXT]\n"
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
     "       songloom-cli fit PLAYLIST --target NAME\n"

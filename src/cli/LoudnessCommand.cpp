@@ -1,0 +1,89 @@
+#include "cli/LoudnessCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <thread>
+
+#include "cli/InfoCommand.h"
+#include "cli/OptionValue.h"
+#include "loudness/GainSteps.h"
+#include "loudness/LoudnessBatch.h"
+#include "platform/WorkQueue.h"
+
+namespace {
+
+// Targets further from full scale than this are not loudness targets anyone uses.
+constexpr double kQuietestTarget = -70.0;
+
+std::optional<double> TargetValue(const std::string& text) {
+  double value = 0.0;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || rest != end || !std::isfinite(value)) return std::nullopt;
+  if (value > 0.0 || value < kQuietestTarget) return std::nullopt;
+  return value;
+}
+
+std::string ResultLine(const std::string& path, const Loudness& result, double target) {
+  std::string line = InfoFieldText(path);
+  if (!result.measured) return line + "\t\t\t";
+  char fields[96];
+  const int steps = GainSteps(result.lufs, result.peak, target, true);
+  if (std::isfinite(result.lufs)) {
+    std::snprintf(fields, sizeof fields, "\t%.1f\t%.6f\t%d", result.lufs, result.peak, steps);
+  } else {
+    std::snprintf(fields, sizeof fields, "\t-inf\t%.6f\t%d", result.peak, steps);
+  }
+  return line + fields;
+}
+
+}  // namespace
+
+Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>& args) {
+  LoudnessArguments arguments;
+  std::optional<std::string> target;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::optional<Misfit> misfit;
+    if (args[i] == "--target") {
+      misfit = TakeOptionValue(args, i, target);
+    } else if (LooksLikeOption(args[i])) {
+      misfit = UnknownOption(args[i]);
+    } else {
+      arguments.files.push_back(args[i]);
+    }
+    if (misfit) return *misfit;
+  }
+  if (arguments.files.empty()) return Misfit{};
+  if (target) {
+    const std::optional<double> value = TargetValue(*target);
+    if (!value) return Misfit{"--target needs a loudness in LUFS from -70 to 0, such as -18"};
+    arguments.target = *value;
+  }
+  return arguments;
+}
+
+int RunLoudnessCommand(const LoudnessArguments& arguments, std::ostream& out, std::ostream& err,
+                       platform::FileSystem& fs) {
+  platform::WorkQueue queue(std::max(1u, std::thread::hardware_concurrency()));
+  LoudnessBatch batch(queue, fs);
+  int status = 0;
+  bool done = false;
+  out << "path\tloudness\tpeak\tsteps\n";
+  batch.start(arguments.files, [&](std::size_t index, const Loudness& result) {
+    const std::string& path = arguments.files[index];
+    out << ResultLine(path, result, arguments.target) << '\n';
+    if (!result.measured) {
+      err << "songloom-cli: " << InfoFieldText(path) << ": " << result.error << "\n";
+      status = 1;
+    }
+  }, [&] { done = true; });
+  while (!done) {
+    queue.waitForPosted(std::chrono::milliseconds(100));
+    queue.drainPosted();
+  }
+  out.flush();
+  return status;
+}

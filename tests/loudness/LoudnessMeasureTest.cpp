@@ -1,0 +1,202 @@
+#include "loudness/LoudnessMeasure.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "loudness/GainSteps.h"
+#include "loudness/GlobalGain.h"
+#include "loudness/LoudnessMeter.h"
+#include "loudness/Mp3Decoder.h"
+#include "platform/FileSystem.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+
+namespace {
+
+constexpr long kRate = 48000;
+
+// Interleaved: a 1 kHz sine of the given peak level on every channel.
+std::vector<float> Sine(double dbfs, double seconds, long rate = kRate, int channels = 2) {
+  const double amplitude = std::pow(10.0, dbfs / 20.0);
+  const auto frames = static_cast<std::size_t>(seconds * static_cast<double>(rate));
+  std::vector<float> samples;
+  samples.reserve(frames * static_cast<std::size_t>(channels));
+  for (std::size_t i = 0; i < frames; ++i) {
+    const double t = static_cast<double>(i) / static_cast<double>(rate);
+    const auto value = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * 1000.0 * t));
+    for (int c = 0; c < channels; ++c) samples.push_back(value);
+  }
+  return samples;
+}
+
+// How lame is asked to encode a sine: its sample rate picks MPEG-1, 2 or 2.5.
+struct Encoding {
+  const char* name;
+  long rate = kRate;
+  int channels = 2;
+  bool checkWords = false;
+  int kbps = 256;
+};
+
+std::string ReadAll(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(platform::readWholeFile(platform::localFileSystem(), path, bytes)) << path;
+  return bytes;
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::vector<float> Decoded(const std::string& file) {
+  std::vector<float> all;
+  const DecodeOutcome outcome = DecodeMp3(Bytes(file), [&](const PcmFormat&, auto samples) {
+    all.insert(all.end(), samples.begin(), samples.end());
+    return true;
+  });
+  EXPECT_EQ(outcome, DecodeOutcome::Done);
+  return all;
+}
+
+// An MP3 of the sine made by the lame encoder at set-up; empty where lame is absent.
+std::string EncodedSine(const TempDir& dir, double dbfs, const Encoding& how = {"stereo"}) {
+  if (std::system("command -v lame >/dev/null 2>&1") != 0) return {};
+  const std::vector<float> sine = Sine(dbfs, 20.0, how.rate, how.channels);
+  std::string raw;
+  for (const float value : sine) {
+    const auto sample = static_cast<std::int16_t>(std::lround(value * 32767.0));
+    raw.push_back(static_cast<char>(sample & 0xFF));
+    raw.push_back(static_cast<char>((sample >> 8) & 0xFF));
+  }
+  const std::string in = dir.write("sine.raw", raw);
+  const std::string out = dir.file("sine.mp3");
+  const std::string command =
+      "lame --quiet -r -s " + std::to_string(static_cast<double>(how.rate) / 1000.0) +
+      " --bitwidth 16 --signed --little-endian -m " + (how.channels == 1 ? "m" : "s") +
+      (how.checkWords ? " -p" : "") + " -b " + std::to_string(how.kbps) + " '" + in + "' '" +
+      out + "' 2>/dev/null";
+  if (std::system(command.c_str()) != 0) return {};
+  return ReadAll(out);
+}
+
+TEST(LoudnessMeter, SineAtMinus23DbfsOnBothChannelsIsMinus23Lufs) {
+  LoudnessMeter meter;
+  ASSERT_TRUE(meter.add(PcmFormat{kRate, 2}, Sine(-23.0, 20.0)));
+  double lufs = 0.0;
+  ASSERT_TRUE(meter.loudness(lufs));
+  EXPECT_NEAR(lufs, -23.0, 0.1);
+  EXPECT_NEAR(meter.samplePeak(), std::pow(10.0, -23.0 / 20.0), 1e-3);
+}
+
+TEST(LoudnessMeasure, TheSameSineThroughAnMp3) {
+  TempDir dir;
+  const std::string mp3 = EncodedSine(dir, -23.0);
+  if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  const Loudness loudness = MeasureLoudness(Bytes(mp3));
+  ASSERT_TRUE(loudness.measured) << loudness.error;
+  EXPECT_NEAR(loudness.lufs, -23.0, 0.2);
+}
+
+TEST(LoudnessMeasure, AFileThatCannotBeDecodedIsNamedNotMeasured) {
+  const std::string junk(5000, 'x');
+  const Loudness loudness = MeasureLoudness(Bytes(junk));
+  EXPECT_FALSE(loudness.measured);
+  EXPECT_FALSE(loudness.error.empty());
+}
+
+TEST(LoudnessMeasure, ACancelledMeasureGivesNoResult) {
+  SKIP_WITHOUT_PEER_DATA();
+  int asked = 0;
+  const std::string mp3 = ReadAll(PeerDataDir() + "/lame.mp3");
+  const Loudness cancelled = MeasureLoudness(Bytes(mp3), [&] { return ++asked > 2; });
+  EXPECT_FALSE(cancelled.measured);
+  EXPECT_EQ(cancelled.error, "cancelled");
+}
+
+// The source decoded, and the levelled copy decoded: the copy is the source times 2^(n/4).
+void ExpectLevelledDecodesToSourceTimesGain(const std::string& source) {
+  std::string levelled = source;
+  const int steps = -4;  // half the amplitude, so nothing can clip
+  const GainReport report = ApplyGlobalGainToFile(
+      {reinterpret_cast<std::uint8_t*>(levelled.data()), levelled.size()}, steps);
+  ASSERT_EQ(report.outcome, GainOutcome::Levelled);
+  ASSERT_GT(report.frames, 0);
+  const std::vector<float> before = Decoded(source);
+  const std::vector<float> after = Decoded(levelled);
+  ASSERT_EQ(before.size(), after.size());
+  ASSERT_FALSE(before.empty());
+  const double factor = std::exp2(steps / 4.0);
+  double worst = 0.0;
+  double largest = 0.0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    worst = std::max(worst, static_cast<double>(std::abs(after[i] - before[i] * factor)));
+    largest = std::max(largest, static_cast<double>(std::abs(before[i])));
+  }
+  EXPECT_GT(largest, 0.01);  // not silence, which any gain leaves alone
+  EXPECT_LT(worst, 1e-4);
+}
+
+TEST(GlobalGain, ALevelledFileOfAnotherProgramDecodesToTheSourceTimesTheGain) {
+  SKIP_WITHOUT_PEER_DATA();
+  ExpectLevelledDecodesToSourceTimesGain(ReadAll(PeerDataDir() + "/lame.mp3"));
+}
+
+TEST(GlobalGain, LevelledFilesOfEveryVersionDecodeToTheSourceTimesTheGain) {
+  const std::vector<Encoding> encodings = {
+      {"MPEG-1 stereo", 44100, 2, false, 192},
+      {"MPEG-1 mono with check words", 32000, 1, true, 96},
+      {"MPEG-2 stereo with check words", 22050, 2, true, 64},
+      {"MPEG-2 mono", 16000, 1, false, 32},
+      {"MPEG-2.5 mono", 8000, 1, false, 16},
+  };
+  for (const Encoding& how : encodings) {
+    SCOPED_TRACE(how.name);
+    TempDir dir;
+    const std::string mp3 = EncodedSine(dir, -6.0, how);
+    if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+    ExpectLevelledDecodesToSourceTimesGain(mp3);
+  }
+}
+
+TEST(GainSteps, TargetRoundedToStepsAndHeldBackByThePeak) {
+  struct Case {
+    double loudness, peak, target;
+    bool avoidClipping;
+    int steps;
+    bool heldBack;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<Case> cases = {
+      {-20.0, 0.5, -14.0, true, 4, false},   // peak lands exactly on full scale
+      {-20.0, 0.6, -14.0, true, 2, true},    // 0.6 * 2^(3/4) = 1.01 would clip
+      {-20.0, 0.6, -14.0, false, 4, true},
+      {-10.0, 0.9, -18.0, true, -5, false},  // -5.33 rounds to -5
+      {-18.7, 0.3, -18.0, true, 0, false},
+      {-inf, 0.0, -18.0, true, 0, false},    // silence is left alone
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GainSteps(c.loudness, c.peak, c.target, c.avoidClipping), c.steps)
+        << c.loudness << " " << c.peak;
+    EXPECT_EQ(HeldBackByPeak(c.loudness, c.peak, c.target), c.heldBack) << c.loudness << " " << c.peak;
+  }
+}
+
+TEST(GainSteps, AFileNearFullScaleDoesNotClipWhenLevelledUp) {
+  TempDir dir;
+  const std::string mp3 = EncodedSine(dir, -1.0);
+  if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  const Loudness loudness = MeasureLoudness(Bytes(mp3));
+  ASSERT_TRUE(loudness.measured);
+  const int steps = GainSteps(loudness.lufs, loudness.peak, -5.0, true);
+  EXPECT_LE(steps, 0);
+  std::string levelled = mp3;
+  ApplyGlobalGainToFile({reinterpret_cast<std::uint8_t*>(levelled.data()), levelled.size()}, steps);
+  EXPECT_LE(MeasureLoudness(Bytes(levelled)).peak, 1.0);
+}
+
+}  // namespace
