@@ -106,12 +106,12 @@ TEST_F(ExtraColumnTest, FilledAlignedAndSortedOnItsCompanion) {
 
   const int col = tables.ColumnByName(browser, "Loudness");
   EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, col), CellAlignment::Right);
-  EXPECT_EQ(browser.compareKind(tables.ColumnByName(browser, "Loudness2")), CompareKind::Numeric);
+  EXPECT_EQ(browser.sortState().compareKind(tables.ColumnByName(browser, "Loudness2")), CompareKind::Numeric);
 
   // As numbers, not as texts ("-14" < "-23" < "-9"); descending first, each click reverses.
   tables.SortByHeaderClick(browser, col);
   EXPECT_EQ(Column(browser, "Loudness"), (Strings{"-9 LU", "-14 LU", "-23 LU"}));
-  EXPECT_EQ(browser.sortColumn(), col);
+  EXPECT_EQ(browser.sortState().sortColumn(), col);
   tables.SortByHeaderClick(browser, col);
   EXPECT_EQ(Column(browser, "Loudness"), (Strings{"-23 LU", "-14 LU", "-9 LU"}));
 }
