@@ -38,16 +38,16 @@ bool PlaylistItems::Fill(const std::string& playlistPath, UserDialogs& dialogs) 
   totals.Count = 0;
   totals.Duration = 0.0;
   totals.Size = 0;
-  std::vector<std::string> entries;
-  const PlaylistReadResult read = ReadPlaylistFile(playlistPath, entries, tables_.fileSystem());
+  const PlaylistReadResult read = ReadPlaylistFile(playlistPath, tables_.fileSystem());
   if (read.error) {
     dialogs.error(*read.error);
     return false;
   }
+  const std::vector<PlaylistEntry>& entries = read.entries;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const int row = i == 0 ? grid_.rowCount() - 1 : grid_.addRow();
     grid_.setCell(row, 0, std::to_string(i + 1));
-    if (!tables_.FillRowFromItem(grid_, row, EntryItem(entries[i]))) {
+    if (!tables_.FillRowFromItem(grid_, row, FileItem(entries[i].path, entries[i].name))) {
       dialogs.error(tables_.FillError());
       return false;
     }

@@ -12,12 +12,12 @@
 
 namespace {
 
-CompilationTrack ReadTrack(TMPEGaudio& analyser, const plTrack& entry, std::int64_t size) {
+CompilationTrack ReadTrack(TMPEGaudio& analyser, const PlaylistEntry& entry, std::int64_t size) {
   recMP3Info info;
-  ReadTrackInfo(analyser, entry.FilePath, info);
+  ReadTrackInfo(analyser, entry.path, info);
   return CompilationTrack{
-      .source = entry.FilePath,
-      .name = entry.TrackName.empty() ? ComposeTrackName(info, entry.FilePath) : entry.TrackName,
+      .source = entry.path,
+      .name = entry.name.empty() ? ComposeTrackName(info, entry.path) : entry.name,
       .size = size,
       .durationMs = DurationMs(info.duration)};
 }
@@ -28,8 +28,7 @@ std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& pa
                                                            std::ostream& err,
                                                            platform::FileSystem& fs) {
   if (!CheckFileArgument(path, err, fs)) return std::nullopt;
-  std::vector<std::string> items;
-  PlaylistReadResult read = ReadPlaylistFile(path, items, fs);
+  PlaylistReadResult read = ReadPlaylistFile(path, fs);
   if (read.error) {
     err << "songloom-cli: " << *read.error << "\n";
     return std::nullopt;
@@ -38,14 +37,13 @@ std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& pa
   playlist.name = PlaylistName::OfFile(path);
   playlist.missing = read.missing;
   playlist.missingFiles = std::move(read.missingFiles);  // a script's user wants to know which
-  playlist.empty = items.empty() && read.missing == 0;
+  playlist.empty = read.entries.empty() && read.missing == 0;
   TMPEGaudio analyser(fs);
-  for (const std::string& item : items) {
-    plTrack entry = SplitItem(item);
-    const std::int64_t size = std::max<std::int64_t>(fs.fileSize(entry.FilePath), 0);
+  for (const PlaylistEntry& entry : read.entries) {
+    const std::int64_t size = std::max<std::int64_t>(fs.fileSize(entry.path), 0);
     playlist.totalSize += size;
     if (details) playlist.tracks.push_back(ReadTrack(analyser, entry, size));
-    playlist.sources.push_back(std::move(entry.FilePath));
+    playlist.sources.push_back(entry.path);
   }
   return playlist;
 }

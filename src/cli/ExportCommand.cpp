@@ -101,16 +101,15 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
     return kFailureStatus;
   }
   if (!CheckFileArgument(arguments.playlist, err, fs)) return kFailureStatus;
-  std::vector<std::string> items;
-  const PlaylistReadResult read = ReadPlaylistFile(arguments.playlist, items, fs);
+  const PlaylistReadResult read = ReadPlaylistFile(arguments.playlist, fs);
   if (read.error) {
     err << "songloom-cli: " << *read.error << "\n";
     return kFailureStatus;
   }
   std::vector<std::string> paths;
   // The Path column gives full paths, as the window's export does, whatever the playlist's path.
-  for (const std::string& item : items)
-    paths.push_back(platform::AbsolutePath(SplitItem(item).FilePath));
+  for (const PlaylistEntry& entry : read.entries)
+    paths.push_back(platform::AbsolutePath(entry.path));
 
   const std::string path = ExportPath(arguments.out);
   TMPEGaudio analyser(fs);

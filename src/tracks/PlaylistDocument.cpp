@@ -145,10 +145,10 @@ bool PlaylistDocument::AskSaveAndClear() {
   return true;
 }
 
-void PlaylistDocument::FillFromItems(const std::vector<std::string>& items) {
+void PlaylistDocument::FillFromEntries(const std::vector<PlaylistEntry>& entries) {
   TrackGrid& grid = playlist();
-  for (const std::string& entry : items) {
-    const GridItem item = EntryItem(entry);
+  for (const PlaylistEntry& entry : entries) {
+    const GridItem item = FileItem(entry.path, entry.name);
     if (!tables_.fileSystem().fileExists(item.path)) continue;
     const bool added = !grid.isEmpty();
     const int row = added ? grid.addRow() : grid.rowCount() - 1;
@@ -173,8 +173,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   }
   if (!NothingToSave() && !AskSave()) return false;
   // Read before anything is cleared, so a file that cannot be read changes nothing.
-  std::vector<std::string> items;
-  const PlaylistReadResult read = ReadPlaylistFile(source, items, tables_.fileSystem());
+  const PlaylistReadResult read = ReadPlaylistFile(source, tables_.fileSystem());
   if (read.error) {
     if (source == autosavePath_)
       KeepUnreadableAutosave(*read.error);
@@ -183,7 +182,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
     return false;
   }
   tables_.ClearGrid(playlist());
-  FillFromItems(items);
+  FillFromEntries(read.entries);
   playlistName_ = source == autosavePath_ ? PlaylistName() : PlaylistName::OfFile(source);
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);

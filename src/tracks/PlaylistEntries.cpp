@@ -88,7 +88,7 @@ void PlaylistEntryReader::resolve(const Entry& entry, PlaylistEntries& result) c
   const std::string_view text = entry.text.empty() ? entry.bytes : entry.text;
   if (!path.empty()) {
     const auto title = entry.plsNumber ? titles_.find(*entry.plsNumber) : titles_.end();
-    result.items.push_back((title != titles_.end() ? title->second : entry.name) + "|" + path);
+    result.items.push_back({title != titles_.end() ? title->second : entry.name, path});
   } else if (IsWebAddress(ValueOf(text))) {
     ++result.webAddresses;
   } else {

@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "tracks/PlaylistEntry.h"
 #include "tracks/PlaylistTextLines.h"
 
 // What the lines of one playlist file name, in order.
 struct PlaylistEntries {
-  std::vector<std::string> items;         // "name|path" of each entry whose file exists
+  std::vector<PlaylistEntry> items;       // each entry whose file exists
   std::vector<std::string> missingFiles;  // the full paths of the others, as UTF-8
   int webAddresses = 0;                   // entries that are web addresses, not files
 };

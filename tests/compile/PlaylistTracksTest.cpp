@@ -15,7 +15,7 @@ TEST_F(PlaylistTracksTest, EachRowGivesItsNameSizeAndTimeWithoutReadingFiles) {
   EXPECT_TRUE(PlaylistTracks(tables).empty());  // the blank row of the empty playlist
   const std::vector<std::string> paths = FillTracks({1, 2.5});
   const std::string other = dir.write("notes.wav", std::string(1234, 'x'));
-  Fill({"Typed name|" + paths[0], other});
+  Fill({{"Typed name", paths[0]}, {"", other}});
   fs.failOpenRead = true;  // nothing may be read again
 
   const std::vector<CompilationTrack> tracks = PlaylistTracks(tables);

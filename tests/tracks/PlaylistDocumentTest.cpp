@@ -30,7 +30,7 @@ TEST_F(PlaylistDocumentTest, StartsUntitled) {
 }
 
 TEST_F(PlaylistDocumentTest, SaveWritesExactBytesAndNamesThePlaylist) {
-  Fill({"Intro|" + Track("intro", 215.9), Track("Rock/song", 60)});
+  Fill({{"Intro", Track("intro", 215.9)}, {"", Track("Rock/song", 60)}});
   dialogs.willChooseFile(dir.file("list.m3u"));
   EXPECT_TRUE(document.SavePlaylist(""));
   const ShownDialog& dialog = dialogs.shown().at(0);
@@ -90,7 +90,7 @@ TEST_F(PlaylistDocumentTest, SaveFailureIsShownAndKeepsTheOldFile) {
 
 TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
   const Names paths = {Track("pl/a", 60), Track("pl/sub/b", 120), Track("other/c", 30)};
-  Fill({"First|" + paths[0], paths[1], paths[2]});
+  Fill({{"First", paths[0]}, {"", paths[1]}, {"", paths[2]}});
   const std::string list = dir.file("pl/list.m3u");
   ASSERT_TRUE(document.SavePlaylist(list));
   EXPECT_EQ(ReadFileBytes(list),
@@ -112,18 +112,18 @@ TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
 // Saving and opening again gives back every track, whatever its name looks like.
 TEST_F(PlaylistDocumentTest, TracksWithTrickyNamesComeBackInOrder) {
   const Names names = TrickyTrackPaths(7, 120);
-  Names items, paths;
+  Names paths;
+  std::vector<PlaylistEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i) {
     paths.push_back(dir.write((i % 3 == 2 ? "other/" : "pl/") + names[i], "x"));
-    items.push_back("T" + std::to_string(i) + "|" + paths.back());
+    entries.push_back({"T" + std::to_string(i), paths.back()});
   }
-  Fill(items);
+  Fill(entries);
   const std::string list = dir.file("pl/list.m3u");
   ASSERT_TRUE(document.SavePlaylist(list));
-  Names read;
-  const PlaylistReadResult result = ReadPlaylistFile(list, read, fs);
+  const PlaylistReadResult result = ReadPlaylistFile(list, fs);
   EXPECT_EQ(result.missing, 0);
-  EXPECT_EQ(read, items);
+  EXPECT_EQ(result.entries, entries);
   tables.ClearGrid(playlist);
   EXPECT_TRUE(document.OpenPlaylist(list));
   EXPECT_EQ(Column("Path"), paths);
@@ -307,7 +307,7 @@ TEST_F(PlaylistDocumentTest, ATypedNameIsShownWhole) {
 }
 
 TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
-  Fill({"Opener|" + Track("a", 60), Track("b", 120)});
+  Fill({{"Opener", Track("a", 60)}, {"", Track("b", 120)}});
   ASSERT_TRUE(document.SavePlaylist(dir.file("Party.m3u")));
   ASSERT_TRUE(document.WriteAutosave());
   tables.ClearGrid(playlist);
