@@ -11,27 +11,12 @@
 namespace {
 
 constexpr std::string_view kExtInf = "#EXTINF:";
-// A "|" inside a track name would end the name early when the item text is split;
-// the broken bar looks the same to the reader of the name.
-constexpr std::string_view kNameBar = "\xC2\xA6";
 
 bool ContainsMp3(std::string_view line) {
   for (std::size_t i = 0; i + 4 <= line.size(); ++i) {
     if (line[i] == '.' && StartsWithKey(line.substr(i + 1), "mp3")) return true;
   }
   return false;
-}
-
-std::string NameText(std::string_view name) {
-  std::string result;
-  result.reserve(name.size());
-  for (const char c : name) {
-    if (c == '|')
-      result += kNameBar;
-    else
-      result += c;
-  }
-  return result;
 }
 
 // The path or address a line gives: a PLS line's value, else the whole line.
@@ -45,12 +30,12 @@ std::string_view ValueOf(std::string_view line) {
 void PlaylistEntryReader::line(const PlaylistLine& line) {
   // Only at the start of a line: a track's path may hold these characters too.
   if (line.text.starts_with(kExtInf)) {
-    pendingName_ = NameText(ExtInfName(line.text.substr(kExtInf.size())));
+    pendingName_ = std::string(ExtInfName(line.text.substr(kExtInf.size())));
     return;
   }
   const std::optional<PlsLine> pls = ParsePlsLine(line.text);
   if (pls && pls->key == PlsLine::Key::Title) {
-    titles_[pls->number] = NameText(pls->value);
+    titles_[pls->number] = std::string(pls->value);
     return;
   }
   const std::string_view value = ValueOf(line.text);

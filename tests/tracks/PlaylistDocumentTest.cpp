@@ -318,6 +318,26 @@ TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// A "|" is a character of a name like any other: it is saved, opened and kept between sessions.
+TEST_F(PlaylistDocumentTest, ABarInATrackNameIsKeptThroughSaveOpenAndAutosave) {
+  const Names names = {"AC|DC - Thrill", "|", "a||b|"};
+  Fill({{names[0], Track("thrill", 60)}, {names[1], Track("bar", 1)}, {names[2], Track("c", 2)}});
+  const std::string list = dir.file("list.m3u");
+  ASSERT_TRUE(document.SavePlaylist(list));
+  EXPECT_NE(ReadFileBytes(list).find("#EXTINF: 60,AC|DC - Thrill\r\nthrill.mp3\r\n"),
+            std::string::npos);
+  tables.ClearGrid(playlist);
+  ASSERT_TRUE(document.OpenPlaylist(list));
+  EXPECT_EQ(TrackNames(), names);
+
+  ASSERT_TRUE(document.WriteAutosave());
+  tables.ClearGrid(playlist);
+  PlaylistDocument nextSession{tables, editor, dialogs, document.autosavePath()};
+  ASSERT_TRUE(nextSession.RestoreAutosave());
+  EXPECT_EQ(TrackNames(), names);
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
 // A name typed in the last session comes back with the kept playlist, whole; not when the kept
 // playlist could not be read.
 TEST_F(PlaylistDocumentTest, AutosaveComesBackUnderTheTypedNameKeptForIt) {

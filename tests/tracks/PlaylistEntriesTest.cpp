@@ -47,9 +47,8 @@ TEST_F(PlaylistEntriesTest, PlsEntriesByNumberAmongOtherLines) {
   const PlaylistEntries entries =
       Read({Line("File3=c.mp3"), Line("#EXTINF:1,M3U"), Line("b.mp3"), Line("Title3=Three"),
             Line("File1=a.mp3"), Line("File2=gone.mp3"), Line("Title1=One|1")});
-  const std::string bar = "\xC2\xA6";  // "|" in a name, as items carry it
   EXPECT_EQ(entries.items,
-            (Entries{{"One" + bar + "1", "/pl/a.mp3"}, {"M3U", "/pl/b.mp3"}, {"Three", "/pl/c.mp3"}}));
+            (Entries{{"One|1", "/pl/a.mp3"}, {"M3U", "/pl/b.mp3"}, {"Three", "/pl/c.mp3"}}));
   EXPECT_EQ(entries.missingFiles, Strings{"/pl/gone.mp3"});
 }
 

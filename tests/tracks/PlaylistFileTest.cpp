@@ -203,9 +203,7 @@ TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
        0},
       {"bar inside a name",
        "#EXTINF:1,AC|DC\na.mp3\n",
-       {{"AC\xC2\xA6"
-         "DC",
-         "$a.mp3"}},
+       {{"AC|DC", "$a.mp3"}},
        0},
       {"zero byte in a path", std::string("a.mp3\0x.mp3\n", 12), {}, 1},
       {"empty file", "", {}, 0},
@@ -454,12 +452,10 @@ TEST(PlaylistRoundTripTest, EveryGeneratedTrackComesBackInOrder) {
     Entries expected;
     for (std::size_t i = 0; i < names.size(); ++i) {
       const std::string path = dir.write((i % 3 == 2 ? "other/" : folder + "/") + names[i], "x");
-      // Track names from the same pieces; "|" cannot stay inside a name of an item text.
+      // Track names from the same pieces.
       const std::string name = names[(i + 7) % names.size()];
       entries.push_back({name, path, 1});
-      std::string shown;
-      for (char c : name) shown += c == '|' ? std::string("\xC2\xA6") : std::string(1, c);
-      expected.push_back({shown, path});
+      expected.push_back({name, path});
     }
     dir.write(folder + "/list.m3u", ComposeM3U(playlist, entries));
     const PlaylistReadResult result = ReadPlaylistFile(playlist);
