@@ -149,7 +149,6 @@ void PlaylistDocument::FillFromEntries(const std::vector<PlaylistEntry>& entries
   TrackGrid& grid = playlist();
   for (const PlaylistEntry& entry : entries) {
     const GridItem item = FileItem(entry.path, entry.name);
-    if (!tables_.fileSystem().fileExists(item.path)) continue;
     const bool added = !grid.isEmpty();
     const int row = added ? grid.addRow() : grid.rowCount() - 1;
     if (!tables_.FillRowFromItem(grid, row, item)) {

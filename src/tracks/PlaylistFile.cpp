@@ -11,6 +11,7 @@
 #include "platform/PathParts.h"
 #include "tracks/PlaylistEntries.h"
 #include "tracks/PlaylistKeys.h"
+#include "tracks/PlaylistParser.h"
 #include "tracks/PlaylistTextLines.h"
 #include "tracks/PlaylistUri.h"
 
@@ -105,14 +106,14 @@ PlaylistReadResult ReadPlaylistFile(const std::string& path, platform::FileSyste
     result.error = TooLargeErrorText(path);
     return result;
   }
-  PlaylistEntryReader reader(path, fs);
+  PlaylistParser parser;
   PlaylistTextLines lines(UpperExtension(path) == kUtf8Extension,
-                          [&reader](const PlaylistLine& line) { reader.line(line); });
+                          [&parser](const PlaylistLine& line) { parser.line(line); });
   if (!FeedFile(*file, lines)) {
     result.error = ReadErrorText(path);
     return result;
   }
-  PlaylistEntries entries = reader.finish();
+  PlaylistEntries entries = ResolvePlaylistEntries(parser.finish(), path, fs);
   const bool nothingFound =
       entries.items.empty() && entries.missingFiles.empty() && entries.webAddresses == 0;
   if (nothingFound && lines.heldZero()) {

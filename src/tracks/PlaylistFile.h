@@ -21,8 +21,9 @@ struct PlaylistReadResult {
   int webAddresses = 0;  // entries that are web addresses (streams), not files
 };
 
-// The entries of the playlist file whose file exists, and the others counted
-// (PlaylistEntryReader tells which lines those are). Names are UTF-8, whatever the
+// The entries of the playlist file whose file exists, and the others counted: the lines are
+// parsed into entries (PlaylistParser), then each entry's file is looked for once
+// (ResolvePlaylistEntries). Names are UTF-8, whatever the
 // file's encoding (PlaylistTextLines); a path keeps the bytes that found its file. A
 // path that does not exist yields nothing. A file that cannot be read, is larger than
 // kMaxPlaylistFileSize, or holds zero characters and no entry (text in an encoding

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/ForwardingFileSystem.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/PlaylistFixture.h"
 #include "tracks/TrickyTrackPaths.h"
@@ -107,6 +109,32 @@ TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
   EXPECT_EQ(editor.lblInfo2(), "Total: 3 tracks | 03:30 | 3.20 MB");
   EXPECT_FALSE(tables.pnlHelpVisible());
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Counts the existence checks of each path.
+class ExistenceChecks : public ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  bool fileExists(const std::string& path) override {
+    ++checks[path];
+    return ForwardingFileSystem::fileExists(path);
+  }
+  std::map<std::string, int> checks;
+};
+
+// Opening a playlist looks for each entry's file once, when the entry is read.
+TEST_F(PlaylistDocumentTest, OpeningLooksForEachTrackOnce) {
+  const Names paths = {Track("a", 1), Track("b", 2)};
+  const std::string list = dir.write("list.m3u", "a.mp3\r\nb.mp3\r\n");
+  ExistenceChecks counting(fs);
+  TMPEGaudio countingAnalyser{counting};
+  TrackTables countingTables{countingAnalyser, counting};
+  countingTables.SetUpColumns();
+  PlaylistEditor countingEditor{countingTables, dialogs, random, [] { return 1u; }};
+  PlaylistDocument opener{countingTables, countingEditor, dialogs, ""};
+  ASSERT_TRUE(opener.OpenPlaylist(list));
+  EXPECT_EQ(countingTables.grdPlaylist().dataRowCount(), 2);
+  for (const std::string& path : paths) EXPECT_EQ(counting.checks[path], 1) << path;
 }
 
 // Saving and opening again gives back every track, whatever its name looks like.

@@ -23,9 +23,9 @@ class PlaylistEntriesTest : public ::testing::Test {
 
   // Each line given as its bytes and its text.
   PlaylistEntries Read(const std::vector<PlaylistLine>& lines) {
-    PlaylistEntryReader reader(playlist_, fs_);
-    for (const PlaylistLine& line : lines) reader.line(line);
-    return reader.finish();
+    PlaylistParser parser;
+    for (const PlaylistLine& line : lines) parser.line(line);
+    return ResolvePlaylistEntries(parser.finish(), playlist_, fs_);
   }
 
   static PlaylistLine Line(std::string_view text) { return {text, text}; }
