@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tracks/EntryRows.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
@@ -43,15 +44,13 @@ bool PlaylistItems::Fill(const std::string& playlistPath, UserDialogs& dialogs) 
     dialogs.error(*read.error);
     return false;
   }
-  const std::vector<PlaylistEntry>& entries = read.entries;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const int row = i == 0 ? grid_.rowCount() - 1 : grid_.addRow();
-    grid_.setCell(row, 0, std::to_string(i + 1));
-    if (!tables_.FillRowFromItem(grid_, row, FileItem(entries[i].path, entries[i].name))) {
-      dialogs.error(tables_.FillError());
-      return false;
-    }
+  if (!AppendEntryRows(tables_, grid_, read.entries)) {
+    dialogs.error(tables_.FillError());
+    return false;
   }
+  // Numbered 1, 2, 3 … in the "#" column.
+  for (std::size_t i = 0; i < read.entries.size(); ++i)
+    grid_.setCell(static_cast<int>(i) + 1, 0, std::to_string(i + 1));
   ShowTotals();
   return true;
 }

@@ -7,6 +7,7 @@
 #include "metadata/LegacyText.h"
 #include "metadata/TrackInfo.h"
 #include "platform/PathParts.h"
+#include "tracks/EntryRows.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/TrackColumns.h"
 
@@ -146,18 +147,8 @@ bool PlaylistDocument::AskSaveAndClear() {
 }
 
 void PlaylistDocument::FillFromEntries(const std::vector<PlaylistEntry>& entries) {
-  TrackGrid& grid = playlist();
-  for (const PlaylistEntry& entry : entries) {
-    const GridItem item = FileItem(entry.path, entry.name);
-    const bool added = !grid.isEmpty();
-    const int row = added ? grid.addRow() : grid.rowCount() - 1;
-    if (!tables_.FillRowFromItem(grid, row, item)) {
-      // The file vanished since the reader saw it: stop here, keeping the rows filled so far.
-      if (added) grid.removeRow(row);
-      dialogs_.error(tables_.FillError());
-      return;
-    }
-  }
+  // A file that vanished since it was read stops the filling, keeping the rows filled so far.
+  if (!AppendEntryRows(tables_, playlist(), entries)) dialogs_.error(tables_.FillError());
 }
 
 bool PlaylistDocument::OpenPlaylist(const std::string& path) {

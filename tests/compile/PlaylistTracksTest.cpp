@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tracks/PlaylistFixture.h"
+#include "tracks/TrackColumns.h"
 
 namespace {
 
@@ -36,6 +37,15 @@ TEST_F(PlaylistTracksTest, EachRowGivesItsNameSizeAndTimeWithoutReadingFiles) {
     EXPECT_EQ(tracks[i].size, expected[i].size) << i;
     EXPECT_EQ(tracks[i].durationMs, expected[i].durationMs) << i;
   }
+}
+
+// A name typed away: the lists beside the copies name the track after its file.
+TEST_F(PlaylistTracksTest, ARowWithoutANameIsNamedAfterItsFile) {
+  FillTracks({1});
+  editor.grdPlaylistCellValidate(1, kPlaylistTrackNameColumn, "");
+  const std::vector<CompilationTrack> tracks = PlaylistTracks(tables);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].name, "1");
 }
 
 }  // namespace
