@@ -14,17 +14,6 @@ namespace {
 
 using CompilationPlaylistFileTest = PlaylistFixture;
 
-void ExpectSameTracks(const std::vector<CompilationTrack>& got,
-                      const std::vector<CompilationTrack>& expected) {
-  ASSERT_EQ(got.size(), expected.size());
-  for (std::size_t i = 0; i < got.size(); ++i) {
-    EXPECT_EQ(got[i].source, expected[i].source) << i;
-    EXPECT_EQ(got[i].name, expected[i].name) << i;
-    EXPECT_EQ(got[i].size, expected[i].size) << i;
-    EXPECT_EQ(got[i].durationMs, expected[i].durationMs) << i;
-  }
-}
-
 // The command line makes the same tracks of a playlist file as the window makes of its rows
 // once the file is opened: names given and derived, sizes, playing times, "|" in names kept.
 TEST_F(CompilationPlaylistFileTest, TracksAreTheWindowsTracksOfTheSameFile) {
@@ -47,7 +36,7 @@ TEST_F(CompilationPlaylistFileTest, TracksAreTheWindowsTracksOfTheSameFile) {
   EXPECT_EQ(windows[0].name, "AC|DC - Thrill");
   EXPECT_EQ(windows[1].name, "two");
   EXPECT_EQ(windows[2].size, 1234);
-  ExpectSameTracks(playlist->tracks, windows);
+  EXPECT_EQ(playlist->tracks, windows);
 }
 
 }  // namespace
