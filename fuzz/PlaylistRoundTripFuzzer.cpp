@@ -1,10 +1,11 @@
 // The playlist reader on the input as an M3U and as a PLS file, then the save-and-reopen round
-// trip: the items read are saved as an M3U (in the playlist's folder, above and below it, and in
+// trip: the entries read are saved as an M3U (in the playlist's folder, above and below it, and in
 // another tree) and read back, and every track must come back as it was.
 #include <cstdint>
 #include <iterator>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FuzzCheck.h"
@@ -30,54 +31,54 @@ class TrackWorld final : public platform::MemoryFileSystem {
   }
 };
 
-std::vector<std::string> Read(TrackWorld& fs, const std::string& path, int& missing) {
-  std::vector<std::string> items;
-  const PlaylistReadResult result = ReadPlaylistFile(path, items, fs);
+std::vector<PlaylistEntry> Read(TrackWorld& fs, const std::string& path, int& missing) {
+  PlaylistReadResult result = ReadPlaylistFile(path, fs);
   if (result.error) FailProperty("cannot read " + path + ": " + *result.error);
   missing = result.missing;
-  return items;
+  return std::move(result.entries);
+}
+
+std::string EntryText(const PlaylistEntry& entry) {
+  return Quoted(entry.name) + " at " + Quoted(entry.path);
 }
 
 // Input that reads as text in no encoding the reader knows is refused as such, the same way
 // whatever the file's name; such input has nothing to save.
 bool RefusedAsText(TrackWorld& fs) {
-  std::vector<std::string> items;
-  const bool m3u = ReadPlaylistFile("/music/list.m3u", items, fs).error.has_value();
-  const bool pls = ReadPlaylistFile("/music/list.pls", items, fs).error.has_value();
+  const bool m3u = ReadPlaylistFile("/music/list.m3u", fs).error.has_value();
+  const bool pls = ReadPlaylistFile("/music/list.pls", fs).error.has_value();
   if (m3u != pls) FailProperty("the same bytes are refused as one kind of playlist only");
   return m3u;
 }
 
-std::vector<M3UEntry> EntriesOf(const std::vector<std::string>& items) {
+std::vector<M3UEntry> EntriesOf(const std::vector<PlaylistEntry>& items) {
   // Odd playing times too: they only shape the #EXTINF lines, which the reader skips.
   static constexpr double kDurations[] = {
       0.0, 1.5, 215.9, 1e300, std::numeric_limits<double>::quiet_NaN(), -3.0};
   std::vector<M3UEntry> entries;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    plTrack track = SplitItem(items[i]);
-    entries.push_back({track.TrackName, track.FilePath, kDurations[i % std::size(kDurations)]});
-  }
+  for (std::size_t i = 0; i < items.size(); ++i)
+    entries.push_back({items[i].name, items[i].path, kDurations[i % std::size(kDurations)]});
   return entries;
 }
 
-void CheckSavedAndReopened(TrackWorld& fs, const std::vector<std::string>& items,
+void CheckSavedAndReopened(TrackWorld& fs, const std::vector<PlaylistEntry>& items,
                            const std::string& savePath) {
   const std::vector<M3UEntry> entries = EntriesOf(items);
   if (!ReplaceFileContents(savePath, ComposeM3U(savePath, entries), fs))
     FailProperty("cannot save " + savePath);
   int missing = 0;
-  const std::vector<std::string> back = Read(fs, savePath, missing);
+  const std::vector<PlaylistEntry> back = Read(fs, savePath, missing);
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i < back.size() && back[i] == items[i]) continue;
     FailProperty("saved to " + savePath + ", the track " + Quoted(entries[i].path) + " named " +
                  Quoted(entries[i].trackName) + " was written as the line " +
                  Quoted(M3UTrackPath(savePath, entries[i].path)) + " and came back as " +
-                 (i < back.size() ? Quoted(back[i]) : std::string("nothing")) + " (" +
+                 (i < back.size() ? EntryText(back[i]) : std::string("nothing")) + " (" +
                  std::to_string(missing) + " missing)");
   }
   if (back.size() > items.size())
     FailProperty("saved to " + savePath +
-                 ", a track came back that was not saved: " + Quoted(back[items.size()]));
+                 ", a track came back that was not saved: " + EntryText(back[items.size()]));
   if (missing != 0)
     FailProperty("saved to " + savePath + ", " + std::to_string(missing) +
                  " lines came back naming a missing file");
@@ -95,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (RefusedAsText(fs)) return 0;
   int missing = 0;
-  const std::vector<std::string> items = Read(fs, "/music/list.m3u", missing);
+  const std::vector<PlaylistEntry> items = Read(fs, "/music/list.m3u", missing);
   int missingPls = 0;
   if (Read(fs, "/music/list.pls", missingPls) != items || missingPls != missing)
     FailProperty("the same lines read as a PLS file give other tracks than as an M3U file");

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tracks/EntryRows.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/TrackTexts.h"
 
@@ -38,20 +39,18 @@ bool PlaylistItems::Fill(const std::string& playlistPath, UserDialogs& dialogs) 
   totals.Count = 0;
   totals.Duration = 0.0;
   totals.Size = 0;
-  std::vector<std::string> entries;
-  const PlaylistReadResult read = ReadPlaylistFile(playlistPath, entries, tables_.fileSystem());
+  const PlaylistReadResult read = ReadPlaylistFile(playlistPath, tables_.fileSystem());
   if (read.error) {
     dialogs.error(*read.error);
     return false;
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const int row = i == 0 ? grid_.rowCount() - 1 : grid_.addRow();
-    grid_.setCell(row, 0, std::to_string(i + 1));
-    if (!tables_.FillRowFromItem(grid_, row, EntryItem(entries[i]))) {
-      dialogs.error(tables_.FillError());
-      return false;
-    }
+  if (!AppendEntryRows(tables_, grid_, read.entries)) {
+    dialogs.error(tables_.FillError());
+    return false;
   }
+  // Numbered 1, 2, 3 … in the "#" column.
+  for (std::size_t i = 0; i < read.entries.size(); ++i)
+    grid_.setCell(static_cast<int>(i) + 1, 0, std::to_string(i + 1));
   ShowTotals();
   return true;
 }

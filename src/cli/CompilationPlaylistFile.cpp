@@ -1,51 +1,40 @@
 #include "cli/CompilationPlaylistFile.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "cli/FileArgument.h"
-#include "compile/DurationMs.h"
+#include "compile/PlaylistTracks.h"
 #include "metadata/MPEGaudio.h"
-#include "metadata/TrackInfo.h"
+#include "tracks/EntryRows.h"
 #include "tracks/PlaylistFile.h"
+#include "tracks/TrackTable.h"
 
-namespace {
-
-CompilationTrack ReadTrack(TMPEGaudio& analyser, const plTrack& entry, std::int64_t size) {
-  recMP3Info info;
-  ReadTrackInfo(analyser, entry.FilePath, info);
-  return CompilationTrack{
-      .source = entry.FilePath,
-      .name = entry.TrackName.empty() ? ComposeTrackName(info, entry.FilePath) : entry.TrackName,
-      .size = size,
-      .durationMs = DurationMs(info.duration)};
-}
-
-}  // namespace
-
-std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& path, bool details,
+std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& path,
                                                            std::ostream& err,
                                                            platform::FileSystem& fs) {
   if (!CheckFileArgument(path, err, fs)) return std::nullopt;
-  std::vector<std::string> items;
-  PlaylistReadResult read = ReadPlaylistFile(path, items, fs);
+  PlaylistReadResult read = ReadPlaylistFile(path, fs);
   if (read.error) {
     err << "songloom-cli: " << *read.error << "\n";
     return std::nullopt;
   }
+  TMPEGaudio analyser(fs);
+  TrackTables tables(analyser, fs);
+  tables.SetUpColumns();
+  if (!AppendEntryRows(tables, tables.grdPlaylist(), read.entries)) {
+    err << "songloom-cli: " << tables.FillError() << "\n";
+    return std::nullopt;
+  }
   CompilationPlaylist playlist;
   playlist.name = PlaylistName::OfFile(path);
+  playlist.tracks = PlaylistTracks(tables);
   playlist.missing = read.missing;
   playlist.missingFiles = std::move(read.missingFiles);  // a script's user wants to know which
-  playlist.empty = items.empty() && read.missing == 0;
-  TMPEGaudio analyser(fs);
-  for (const std::string& item : items) {
-    plTrack entry = SplitItem(item);
-    const std::int64_t size = std::max<std::int64_t>(fs.fileSize(entry.FilePath), 0);
-    playlist.totalSize += size;
-    if (details) playlist.tracks.push_back(ReadTrack(analyser, entry, size));
-    playlist.sources.push_back(std::move(entry.FilePath));
-  }
   return playlist;
+}
+
+void TellMissingTracks(const CompilationPlaylist& playlist, std::ostream& err) {
+  if (playlist.missing > 0)
+    err << "songloom-cli: " << playlist.missing
+        << " missing track(s) of the playlist were left out: their files do not exist\n";
 }

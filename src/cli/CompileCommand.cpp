@@ -62,18 +62,14 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   }
   CompilationOptions options = arguments.options;
   options.target = profile->target;
-  // A plain folder needs no plan, and only the playlist and the track list show names and
-  // times: without them the files are not read before they are copied.
-  const bool details = profile->target != CompilationTarget::Folder || EffectiveM3u(options) ||
-                       EffectiveTracklist(options);
-  const std::optional<CompilationPlaylist> entries =
-      ReadCompilationPlaylist(arguments.playlist, details, err, fs);
-  if (!entries) return kFailureStatus;
+  const std::optional<CompilationPlaylist> playlist =
+      ReadCompilationPlaylist(arguments.playlist, err, fs);
+  if (!playlist) return kFailureStatus;
   ConsoleDialogs dialogs(arguments.destination, err);
   CompilationMaker maker(dialogs, fs);
   maker.setCopyUnplayable(arguments.copyUnplayable);
   maker.setFrontEnd(CompilationFrontEnd::CommandLine);
-  const CompilationResult result = maker.Make(*entries, options);
+  const CompilationResult result = maker.Make(*playlist, options);
   if (result.outcome == CompilationOutcome::UnplayableFiles)
     err << "songloom-cli: nothing copied; give --allow-unplayable to copy them all the same\n";
   if (result.outcome == CompilationOutcome::SplitDeclined)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "cli/FileArgument.h"
+#include "cli/CompilationPlaylistFile.h"
 #include "cli/OptionValue.h"
 #include "compile/ChooseExportFile.h"
 #include "compile/ExportColumns.h"
@@ -14,7 +14,6 @@
 #include "metadata/MPEGaudio.h"
 #include "platform/AbsolutePath.h"
 #include "platform/PathParts.h"
-#include "tracks/PlaylistFile.h"
 
 namespace {
 
@@ -100,17 +99,13 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
     err << "songloom-cli: " << arguments.out << " is a folder: name the file to export to\n";
     return kFailureStatus;
   }
-  if (!CheckFileArgument(arguments.playlist, err, fs)) return kFailureStatus;
-  std::vector<std::string> items;
-  const PlaylistReadResult read = ReadPlaylistFile(arguments.playlist, items, fs);
-  if (read.error) {
-    err << "songloom-cli: " << *read.error << "\n";
-    return kFailureStatus;
-  }
+  const std::optional<CompilationPlaylist> playlist =
+      ReadCompilationPlaylist(arguments.playlist, err, fs);
+  if (!playlist) return kFailureStatus;
   std::vector<std::string> paths;
   // The Path column gives full paths, as the window's export does, whatever the playlist's path.
-  for (const std::string& item : items)
-    paths.push_back(platform::AbsolutePath(SplitItem(item).FilePath));
+  for (const CompilationTrack& track : playlist->tracks)
+    paths.push_back(platform::AbsolutePath(track.source));
 
   const std::string path = ExportPath(arguments.out);
   TMPEGaudio analyser(fs);
@@ -123,9 +118,7 @@ int RunExportCommand(const ExportArguments& arguments, std::ostream& out, std::o
     err << "songloom-cli: " << error << "\n";
     return kFailureStatus;
   }
-  if (read.missing > 0)
-    err << "songloom-cli: " << read.missing
-        << " missing track(s) of the playlist were left out: their files do not exist\n";
+  TellMissingTracks(*playlist, err);
   out << PathAsUtf8(path) << "\n";
   return 0;
 }

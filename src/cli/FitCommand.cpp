@@ -38,11 +38,9 @@ int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream
   const TargetProfile* profile = TargetArgument(arguments.target, err);
   if (!profile) return kFailureStatus;
   const std::optional<CompilationPlaylist> playlist =
-      ReadCompilationPlaylist(arguments.playlist, true, err, fs);
+      ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
-  if (playlist->missing > 0)
-    err << "songloom-cli: " << playlist->missing
-        << " missing track(s) of the playlist were left out: their files do not exist\n";
+  TellMissingTracks(*playlist, err);
   const DiscPlan plan = PlanDiscs(playlist->tracks, *profile);
   if (plan.problem != PlanProblem::None) {
     // The message box's lines, each on its own line, as the compile command tells them.

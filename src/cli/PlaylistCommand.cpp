@@ -9,16 +9,13 @@
 int RunPlaylistCommand(const std::string& file, std::ostream& out, std::ostream& err,
                        platform::FileSystem& fs) {
   if (!CheckFileArgument(file, err, fs)) return 1;
-  std::vector<std::string> items;
-  const PlaylistReadResult result = ReadPlaylistFile(file, items, fs);
+  const PlaylistReadResult result = ReadPlaylistFile(file, fs);
   if (result.error) {
     err << "songloom-cli: " << *result.error << "\n";
     return 1;
   }
-  for (const std::string& item : items) {
-    const plTrack track = SplitItem(item);
-    out << track.TrackName << "|" << PathAsUtf8(track.FilePath) << "\n";
-  }
+  for (const PlaylistEntry& entry : result.entries)
+    out << entry.name << "|" << PathAsUtf8(entry.path) << "\n";
   out << "missing: " << result.missing << "\n";
   if (result.webAddresses > 0) out << "web addresses: " << result.webAddresses << "\n";
   return 0;

@@ -12,13 +12,9 @@ CompilationResult CompilationBuilder::CreateMP3Compilation(const CompilationOpti
 
 CompilationPlaylist CompilationBuilder::CollectPlaylist() {
   CompilationPlaylist playlist;
-  TrackGrid& grid = tables_.grdPlaylist();
-  playlist.empty = grid.isEmpty();
-  if (playlist.empty) return playlist;
+  if (tables_.grdPlaylist().isEmpty()) return playlist;
   playlist.missing = editor_.CheckMissingFiles(false);
-  playlist.totalSize = tables_.MP3Size(grid).Size;
   playlist.name = document_.playlistName();
   playlist.tracks = PlaylistTracks(tables_);
-  for (const CompilationTrack& track : playlist.tracks) playlist.sources.push_back(track.source);
   return playlist;
 }

@@ -27,8 +27,7 @@ class CompilationBuilder {
 
  private:
   // The playlist as the compilation sees it. A playlist that holds items is checked for
-  // missing files first, which also refills its rows (names, sizes, playing times) and brings
-  // its total size up to date.
+  // missing files first, which also refills its rows (names, sizes, playing times).
   CompilationPlaylist CollectPlaylist();
 
   TrackTables& tables_;

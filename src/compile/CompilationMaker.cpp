@@ -39,6 +39,12 @@ std::string FolderNotMadeReason(platform::FileSystem& fs, const std::string& pat
 
 }  // namespace
 
+std::int64_t CompilationPlaylist::totalSize() const {
+  std::int64_t total = 0;
+  for (const CompilationTrack& track : tracks) total += track.size;
+  return total;
+}
+
 CompilationMaker::CompilationMaker(UserDialogs& dialogs, platform::FileSystem& fs)
     : dialogs_(dialogs), fs_(fs) {}
 
@@ -47,18 +53,18 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   CompilationResult result;
   if (!CheckPlaylist(playlist)) {
     result.outcome =
-        playlist.empty ? CompilationOutcome::EmptyPlaylist : CompilationOutcome::MissingFiles;
+        playlist.empty() ? CompilationOutcome::EmptyPlaylist : CompilationOutcome::MissingFiles;
     return result;
   }
   const TargetProfile& profile = ProfileOf(options.target);
-  const std::vector<CompilationTrack> tracks = TracksOf(playlist);
+  const std::vector<CompilationTrack>& tracks = playlist.tracks;
   const DiscPlan plan = PlanDiscs(tracks, profile);
   if (plan.problem != PlanProblem::None) {
     dialogs_.error(PlanProblemMessage(tracks, plan, profile) + kNothingCopiedLine);
     result.outcome = CompilationOutcome::DoesNotFit;
     return result;
   }
-  if (!AcceptUnplayable(playlist.sources)) {
+  if (!AcceptUnplayable(tracks)) {
     result.outcome = CompilationOutcome::UnplayableFiles;
     return result;
   }
@@ -71,9 +77,9 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   lastDestination_ = destination;
 
   std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering);
-  if (discs.empty()) discs.emplace_back();  // nothing to copy still makes its folder
+  if (discs.empty()) discs.emplace_back();  // never without a folder to report
   if (!MakeFolders(destination, playlist.name, discs, profile, result)) return result;
-  if (!EnoughSpace(result.folder, playlist.totalSize)) {
+  if (!EnoughSpace(result.folder, playlist.totalSize())) {
     result.outcome = CompilationOutcome::NotEnoughSpace;
     return result;
   }
@@ -84,7 +90,7 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
 }
 
 bool CompilationMaker::CheckPlaylist(const CompilationPlaylist& playlist) {
-  if (playlist.empty) {
+  if (playlist.empty()) {
     dialogs_.inform(EmptyPlaylistMessage(frontEnd_));
     return false;
   }
@@ -98,25 +104,13 @@ bool CompilationMaker::CheckPlaylist(const CompilationPlaylist& playlist) {
   return true;
 }
 
-bool CompilationMaker::AcceptUnplayable(const std::vector<std::string>& sources) {
+bool CompilationMaker::AcceptUnplayable(const std::vector<CompilationTrack>& tracks) {
   if (copyUnplayable_) return true;
+  std::vector<std::string> sources;
+  sources.reserve(tracks.size());
+  for (const CompilationTrack& track : tracks) sources.push_back(track.source);
   const std::vector<std::string> unplayable = UnplayableFiles(sources, fs_);
   return unplayable.empty() || dialogs_.askYesNo(UnplayableFilesQuestion(unplayable));
-}
-
-std::vector<CompilationTrack> CompilationMaker::TracksOf(const CompilationPlaylist& playlist) {
-  std::vector<CompilationTrack> tracks;
-  tracks.reserve(playlist.sources.size());
-  for (std::size_t i = 0; i < playlist.sources.size(); ++i) {
-    // What the caller gathered is taken; what it left out comes from the file.
-    const bool gathered = i < playlist.tracks.size();
-    CompilationTrack track = gathered ? playlist.tracks[i] : CompilationTrack{};
-    track.source = playlist.sources[i];
-    if (track.name.empty()) track.name = RemoveExtension(SourceFileName(track.source));
-    if (!gathered) track.size = std::max<std::int64_t>(fs_.fileSize(track.source), 0);
-    tracks.push_back(std::move(track));
-  }
-  return tracks;
 }
 
 bool CompilationMaker::AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,

@@ -14,22 +14,21 @@
 #include "tracks/PlaylistName.h"
 #include "dialogs/UserDialogs.h"
 
-// The playlist as a compilation needs it, gathered by the caller (the window's playlist grid,
-// or a playlist file on the command line).
+// The playlist as a compilation needs it: the rows of the window's playlist, or of a playlist
+// file read on the command line, made into tracks by PlaylistTracks.
 struct CompilationPlaylist {
-  bool empty = true;                 // no entry at all
-  int missing = 0;                   // entries whose file does not exist
-  std::vector<std::string> sources;  // full paths of the entries, in playlist order
-  std::int64_t totalSize = 0;        // bytes of the files that exist
-  PlaylistName name;                 // untitled by default
+  PlaylistName name;  // untitled by default
+  // One per row, in playlist order, with its name, size and playing time: a target's plan counts
+  // them, the copies are made of them, and the playlist and track list written beside the copies
+  // show them.
+  std::vector<CompilationTrack> tracks;
+  int missing = 0;  // entries whose file does not exist
   // The paths of the missing entries where the caller knows them (the command line): the
   // message lists them.
   std::vector<std::string> missingFiles;
-  // The entries with their names, sizes and playing times, one per source, where the caller
-  // gathered them: a target's plan counts them, and the playlist and track list written beside
-  // the copies show them. Without them an entry is named after its file, of its file's size and
-  // unknown playing time.
-  std::vector<CompilationTrack> tracks;
+
+  bool empty() const { return tracks.empty() && missing == 0; }  // no entry at all
+  std::int64_t totalSize() const;                                  // bytes of the tracks
 };
 
 enum class CompilationOutcome {
@@ -93,15 +92,13 @@ class CompilationMaker {
  private:
   // The message for an empty playlist or missing files; false when it was shown.
   bool CheckPlaylist(const CompilationPlaylist& playlist);
-  // False when some sources hold no MPEG audio and the person does not want them copied.
-  bool AcceptUnplayable(const std::vector<std::string>& sources);
+  // False when some tracks hold no MPEG audio and the person does not want them copied.
+  bool AcceptUnplayable(const std::vector<CompilationTrack>& tracks);
   // A path under destination named after base + suffix, fit for the profile's rule, that no
   // folder has yet: name, name1, name2, ... where the number follows the suffix and the base is
   // cut so that the name stays within the profile's length.
   std::string UniqueFolderPath(const std::string& destination, const std::string& base,
                                const std::string& suffix, const TargetProfile& profile);
-  // The playlist's tracks as the plan needs them.
-  std::vector<CompilationTrack> TracksOf(const CompilationPlaylist& playlist);
   // False when the plan needs several discs and the person does not want them.
   bool AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,
                   CompilationResult& result);

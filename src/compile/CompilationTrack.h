@@ -10,6 +10,8 @@ struct CompilationTrack {
   std::string name;             // the track name as the playlist shows it
   std::int64_t size = 0;        // bytes
   std::int64_t durationMs = 0;  // playing time; 0 when unknown
+
+  bool operator==(const CompilationTrack&) const = default;
 };
 
 // Where one track goes inside a compilation folder.

@@ -1,8 +1,11 @@
 #include "compile/PlaylistTracks.h"
 
 #include <charconv>
+#include <utility>
 
+#include "compile/CompilationNames.h"
 #include "compile/DurationMs.h"
+#include "platform/PathParts.h"
 #include "tracks/TrackColumns.h"
 
 namespace {
@@ -26,11 +29,14 @@ std::vector<CompilationTrack> PlaylistTracks(const TrackTables& tables) {
   tracks.reserve(static_cast<std::size_t>(grid.dataRowCount()));
   for (int row = 1; row < grid.rowCount(); ++row) {
     const RowTotals totals = grid.rowTotals(row);
-    tracks.push_back(CompilationTrack{
+    CompilationTrack track{
         .source = std::string(grid.cellView(row, pathColumn)),
         .name = std::string(grid.cellView(row, nameColumn)),
         .size = totals.counted ? totals.size : SizeCell(grid.cellView(row, sizeColumn)),
-        .durationMs = DurationMs(totals.duration)});
+        .durationMs = DurationMs(totals.duration)};
+    // A name typed away: the lists beside the copies name the track after its file.
+    if (track.name.empty()) track.name = RemoveExtension(SourceFileName(track.source));
+    tracks.push_back(std::move(track));
   }
   return tracks;
 }

@@ -107,8 +107,7 @@ void AddItemsWorker::OnFileFind(const std::string& fullpath, const platform::Dir
 }
 
 void AddItemsWorker::AddPlaylistFile(const std::string& path) {
-  std::vector<std::string> entries;
-  const PlaylistReadResult read = ReadPlaylistFile(path, entries, tables_.fileSystem());
+  const PlaylistReadResult read = ReadPlaylistFile(path, tables_.fileSystem());
   if (read.error) {
     dialogs_.error(*read.error);
     stopped_ = true;
@@ -116,8 +115,8 @@ void AddItemsWorker::AddPlaylistFile(const std::string& path) {
   missingFiles_.insert(missingFiles_.end(), read.missingFiles.begin(), read.missingFiles.end());
   webAddressCount_ += read.webAddresses;
   std::vector<GridItem> items;
-  items.reserve(entries.size());
-  for (const std::string& entry : entries) items.push_back(EntryItem(entry));
+  items.reserve(read.entries.size());
+  for (const PlaylistEntry& entry : read.entries) items.push_back(FileItem(entry.path, entry.name));
   AddList(items);
 }
 

@@ -1,7 +1,8 @@
 #include "tracks/GridItem.h"
 
+#include <utility>
+
 #include "platform/PathParts.h"
-#include "tracks/PlaylistFile.h"
 
 std::string GridItem::fileName() const { return FileNamePart(path); }
 
@@ -10,8 +11,9 @@ ItemKind KindOfType(std::string_view type) {
   return type == kTypeFolder ? ItemKind::Folder : ItemKind::OtherFile;
 }
 
-GridItem FileItem(std::string_view path) {
+GridItem FileItem(std::string_view path, std::string trackName) {
   GridItem item;
+  item.name = std::move(trackName);
   item.path = std::string(path);
   item.type = UpperExtension(path);
   // By its extension a file is an MP3 or not; a file named "x.folder" is no folder.
@@ -26,12 +28,5 @@ GridItem FolderItem(std::string_view parent, std::string_view name) {
   item.path += name;
   item.kind = ItemKind::Folder;
   item.type = std::string(kTypeFolder);
-  return item;
-}
-
-GridItem EntryItem(std::string_view entry) {
-  plTrack track = SplitItem(entry);
-  GridItem item = FileItem(track.FilePath);
-  item.name = std::move(track.TrackName);
   return item;
 }

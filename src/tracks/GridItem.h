@@ -10,9 +10,8 @@ enum class ItemKind {
   OtherFile,  // any other file: the commands take it for a playlist file (M3U, PLS)
 };
 
-// One item for the row filler, taken apart once where it enters the program: the listing and
-// the searches give paths, which are never split; the playlist reader gives "name|path"
-// entries, which are split at their first "|" (a name never holds one: the reader writes "¦").
+// One item for the row filler: the listing and the searches give paths, the playlist reader
+// gives entries with the track name their file gave.
 struct GridItem {
   std::string name;  // the track name a playlist entry gave; empty when none
   std::string path;  // the full path, a folder's without a trailing "/"
@@ -30,10 +29,7 @@ inline constexpr std::string_view kTypeFolder = "FOLDER";
 // The kind of a row from its "Type" cell.
 ItemKind KindOfType(std::string_view type);
 
-// A file by its full path.
-GridItem FileItem(std::string_view path);
+// A file by its full path, with the track name a playlist entry gave it (empty: none).
+GridItem FileItem(std::string_view path, std::string trackName = std::string());
 // The subfolder `name` of the folder `parent` (with or without a trailing "/").
 GridItem FolderItem(std::string_view parent, std::string_view name);
-// A playlist entry as the playlist reader gives it: the track name, "|" and the file's path;
-// text without "|" is a path.
-GridItem EntryItem(std::string_view entry);

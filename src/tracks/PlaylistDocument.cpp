@@ -7,6 +7,7 @@
 #include "metadata/LegacyText.h"
 #include "metadata/TrackInfo.h"
 #include "platform/PathParts.h"
+#include "tracks/EntryRows.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/TrackColumns.h"
 
@@ -145,20 +146,9 @@ bool PlaylistDocument::AskSaveAndClear() {
   return true;
 }
 
-void PlaylistDocument::FillFromItems(const std::vector<std::string>& items) {
-  TrackGrid& grid = playlist();
-  for (const std::string& entry : items) {
-    const GridItem item = EntryItem(entry);
-    if (!tables_.fileSystem().fileExists(item.path)) continue;
-    const bool added = !grid.isEmpty();
-    const int row = added ? grid.addRow() : grid.rowCount() - 1;
-    if (!tables_.FillRowFromItem(grid, row, item)) {
-      // The file vanished since the reader saw it: stop here, keeping the rows filled so far.
-      if (added) grid.removeRow(row);
-      dialogs_.error(tables_.FillError());
-      return;
-    }
-  }
+void PlaylistDocument::FillFromEntries(const std::vector<PlaylistEntry>& entries) {
+  // A file that vanished since it was read stops the filling, keeping the rows filled so far.
+  if (!AppendEntryRows(tables_, playlist(), entries)) dialogs_.error(tables_.FillError());
 }
 
 bool PlaylistDocument::OpenPlaylist(const std::string& path) {
@@ -173,8 +163,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
   }
   if (!NothingToSave() && !AskSave()) return false;
   // Read before anything is cleared, so a file that cannot be read changes nothing.
-  std::vector<std::string> items;
-  const PlaylistReadResult read = ReadPlaylistFile(source, items, tables_.fileSystem());
+  const PlaylistReadResult read = ReadPlaylistFile(source, tables_.fileSystem());
   if (read.error) {
     if (source == autosavePath_)
       KeepUnreadableAutosave(*read.error);
@@ -183,7 +172,7 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
     return false;
   }
   tables_.ClearGrid(playlist());
-  FillFromItems(items);
+  FillFromEntries(read.entries);
   playlistName_ = source == autosavePath_ ? PlaylistName() : PlaylistName::OfFile(source);
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(true);

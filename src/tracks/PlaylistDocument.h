@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tracks/PlaylistEditor.h"
+#include "tracks/PlaylistEntry.h"
 #include "tracks/PlaylistName.h"
 #include "tracks/TrackTable.h"
 #include "dialogs/UserDialogs.h"
@@ -72,7 +73,7 @@ class PlaylistDocument {
   std::string ComposePlaylistText(const std::string& path);
   // Writes the playlist as an M3U file at target; false after showing why it failed.
   bool WritePlaylistFile(const std::string& target);
-  void FillFromItems(const std::vector<std::string>& items);
+  void FillFromEntries(const std::vector<PlaylistEntry>& entries);
   // The autosave file could not be read: it goes aside now, or before the next autosave.
   void KeepUnreadableAutosave(const std::string& readError);
   // Renames the autosave file to aside (a free name beside it); false when aside is empty or

@@ -1,7 +1,7 @@
 #include "tracks/PlaylistEntries.h"
 
-#include <algorithm>
-#include <utility>
+#include <optional>
+#include <string_view>
 
 #include "metadata/LegacyText.h"
 #include "tracks/PlaylistFile.h"
@@ -10,102 +10,44 @@
 
 namespace {
 
-constexpr std::string_view kExtInf = "#EXTINF:";
-// A "|" inside a track name would end the name early when the item text is split;
-// the broken bar looks the same to the reader of the name.
-constexpr std::string_view kNameBar = "\xC2\xA6";
+// The files the lines of one playlist file name.
+class EntryResolver {
+ public:
+  EntryResolver(const std::string& playlistPath, platform::FileSystem& fs)
+      : playlistPath_(playlistPath), fs_(fs) {}
 
-bool ContainsMp3(std::string_view line) {
-  for (std::size_t i = 0; i + 4 <= line.size(); ++i) {
-    if (line[i] == '.' && StartsWithKey(line.substr(i + 1), "mp3")) return true;
-  }
-  return false;
-}
+  void resolve(const RawPlaylistEntry& entry, PlaylistEntries& result) const;
 
-std::string NameText(std::string_view name) {
-  std::string result;
-  result.reserve(name.size());
-  for (const char c : name) {
-    if (c == '|')
-      result += kNameBar;
-    else
-      result += c;
-  }
-  return result;
-}
+ private:
+  std::string existingTrack(const RawPlaylistEntry& entry) const;
+  std::string existingFileOfLine(std::string_view line) const;
+  std::string existingFile(std::string_view line) const;
+  std::string missingPath(const RawPlaylistEntry& entry) const;
 
-// The path or address a line gives: a PLS line's value, else the whole line.
-std::string_view ValueOf(std::string_view line) {
-  const std::optional<PlsLine> pls = ParsePlsLine(line);
-  return pls && pls->key == PlsLine::Key::File ? pls->value : line;
-}
+  const std::string& playlistPath_;
+  platform::FileSystem& fs_;
+};
 
-}  // namespace
-
-void PlaylistEntryReader::line(const PlaylistLine& line) {
-  // Only at the start of a line: a track's path may hold these characters too.
-  if (line.text.starts_with(kExtInf)) {
-    pendingName_ = NameText(ExtInfName(line.text.substr(kExtInf.size())));
-    return;
-  }
-  const std::optional<PlsLine> pls = ParsePlsLine(line.text);
-  if (pls && pls->key == PlsLine::Key::Title) {
-    titles_[pls->number] = NameText(pls->value);
-    return;
-  }
-  const std::string_view value = ValueOf(line.text);
-  if (!ContainsMp3(value) && !IsWebAddress(value)) return;
-  Entry entry;
-  entry.bytes = std::string(line.bytes);
-  if (line.text != line.bytes) entry.text = std::string(line.text);
-  entry.name = std::exchange(pendingName_, std::string());
-  if (pls) entry.plsNumber = pls->number;
-  entries_.push_back(std::move(entry));
-}
-
-PlaylistEntries PlaylistEntryReader::finish() {
-  orderPlsEntries();
-  PlaylistEntries result;
-  for (const Entry& entry : entries_) resolve(entry, result);
-  return result;
-}
-
-// Each place a PLS entry took gets the entries in the order of their numbers.
-void PlaylistEntryReader::orderPlsEntries() {
-  std::vector<std::size_t> places;
-  std::vector<Entry> pls;
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (!entries_[i].plsNumber) continue;
-    places.push_back(i);
-    pls.push_back(std::move(entries_[i]));
-  }
-  std::ranges::stable_sort(pls, {}, [](const Entry& entry) { return *entry.plsNumber; });
-  for (std::size_t i = 0; i < places.size(); ++i) entries_[places[i]] = std::move(pls[i]);
-}
-
-void PlaylistEntryReader::resolve(const Entry& entry, PlaylistEntries& result) const {
-  const std::string path = existingTrack(entry);
-  const std::string_view text = entry.text.empty() ? entry.bytes : entry.text;
-  if (!path.empty()) {
-    const auto title = entry.plsNumber ? titles_.find(*entry.plsNumber) : titles_.end();
-    result.items.push_back((title != titles_.end() ? title->second : entry.name) + "|" + path);
-  } else if (IsWebAddress(ValueOf(text))) {
+void EntryResolver::resolve(const RawPlaylistEntry& entry, PlaylistEntries& result) const {
+  std::string path = existingTrack(entry);
+  if (!path.empty())
+    result.items.push_back({entry.name, std::move(path)});
+  else if (IsWebAddress(TrackLineValue(entry.utf8())))
     ++result.webAddresses;
-  } else {
+  else
     result.missingFiles.push_back(missingPath(entry));
-  }
 }
 
 // The file the entry names: found by its bytes first, then by its text. Empty when none exists.
-std::string PlaylistEntryReader::existingTrack(const Entry& entry) const {
+std::string EntryResolver::existingTrack(const RawPlaylistEntry& entry) const {
   std::string path = existingFileOfLine(entry.bytes);
   if (path.empty() && !entry.text.empty()) path = existingFileOfLine(entry.text);
   return path;
 }
 
 // A file address is read as one, never the lenient way: its path may hold "=" or "\".
-std::string PlaylistEntryReader::existingFileOfLine(std::string_view line) const {
-  const std::optional<std::string> uriPath = FileUriPath(ValueOf(line));
+std::string EntryResolver::existingFileOfLine(std::string_view line) const {
+  const std::optional<std::string> uriPath = FileUriPath(TrackLineValue(line));
   if (!uriPath) return existingFile(line);
   std::string path = existingFile(*uriPath);
   if (path.empty() && !IsUtf8(*uriPath)) path = existingFile(PathAsUtf8(*uriPath));
@@ -118,7 +60,7 @@ std::string PlaylistEntryReader::existingFileOfLine(std::string_view line) const
 
 // The existing file a line names: as it stands first, so that a name holding "\", ":" or "="
 // is found; then read the lenient way. Empty when neither names a file.
-std::string PlaylistEntryReader::existingFile(std::string_view line) const {
+std::string EntryResolver::existingFile(std::string_view line) const {
   // No file can have a zero byte in its name; the C interface would cut the path there.
   if (line.find('\0') != std::string_view::npos) return std::string();
   const std::string literal = LiteralTrackPath(line, playlistPath_);
@@ -128,9 +70,19 @@ std::string PlaylistEntryReader::existingFile(std::string_view line) const {
   return std::string();
 }
 
-std::string PlaylistEntryReader::missingPath(const Entry& entry) const {
-  const std::string_view text = entry.text.empty() ? entry.bytes : entry.text;
-  const std::optional<std::string> uriPath = FileUriPath(ValueOf(text));
+std::string EntryResolver::missingPath(const RawPlaylistEntry& entry) const {
+  const std::string_view text = entry.utf8();
+  const std::optional<std::string> uriPath = FileUriPath(TrackLineValue(text));
   return uriPath ? PathAsUtf8(ResolveTrackLine(*uriPath, playlistPath_))
                  : ResolveTrackLine(text, playlistPath_);
+}
+
+}  // namespace
+
+PlaylistEntries ResolvePlaylistEntries(const std::vector<RawPlaylistEntry>& entries,
+                                       const std::string& playlistPath, platform::FileSystem& fs) {
+  const EntryResolver resolver(playlistPath, fs);
+  PlaylistEntries result;
+  for (const RawPlaylistEntry& entry : entries) resolver.resolve(entry, result);
+  return result;
 }

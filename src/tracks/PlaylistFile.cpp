@@ -11,6 +11,7 @@
 #include "platform/PathParts.h"
 #include "tracks/PlaylistEntries.h"
 #include "tracks/PlaylistKeys.h"
+#include "tracks/PlaylistParser.h"
 #include "tracks/PlaylistTextLines.h"
 #include "tracks/PlaylistUri.h"
 
@@ -77,12 +78,6 @@ bool FeedFile(platform::ReadFile& file, PlaylistTextLines& lines) {
 
 }  // namespace
 
-plTrack SplitItem(std::string_view itemText) {
-  const std::size_t bar = itemText.find('|');
-  if (bar == std::string_view::npos) return {std::string(), std::string(itemText)};
-  return {std::string(itemText.substr(0, bar)), std::string(itemText.substr(bar + 1))};
-}
-
 std::string LiteralTrackPath(std::string_view line, const std::string& playlistPath) {
   if (line.starts_with('/')) return std::string(line);
   return InPlaylistFolder(line, playlistPath);
@@ -99,8 +94,7 @@ std::string ResolveTrackLine(std::string_view line, const std::string& playlistP
   return LiteralTrackPath(path, playlistPath);
 }
 
-PlaylistReadResult ReadPlaylistFile(const std::string& path, std::vector<std::string>& list,
-                                    platform::FileSystem& fs) {
+PlaylistReadResult ReadPlaylistFile(const std::string& path, platform::FileSystem& fs) {
   PlaylistReadResult result;
   if (!fs.fileExists(path)) return result;
   auto file = fs.openRead(path);
@@ -112,22 +106,21 @@ PlaylistReadResult ReadPlaylistFile(const std::string& path, std::vector<std::st
     result.error = TooLargeErrorText(path);
     return result;
   }
-  PlaylistEntryReader reader(path, fs);
+  PlaylistParser parser;
   PlaylistTextLines lines(UpperExtension(path) == kUtf8Extension,
-                          [&reader](const PlaylistLine& line) { reader.line(line); });
+                          [&parser](const PlaylistLine& line) { parser.line(line); });
   if (!FeedFile(*file, lines)) {
     result.error = ReadErrorText(path);
     return result;
   }
-  PlaylistEntries entries = reader.finish();
+  PlaylistEntries entries = ResolvePlaylistEntries(parser.finish(), path, fs);
   const bool nothingFound =
       entries.items.empty() && entries.missingFiles.empty() && entries.webAddresses == 0;
   if (nothingFound && lines.heldZero()) {
     result.error = UnknownEncodingErrorText(path);
     return result;
   }
-  list.insert(list.end(), std::make_move_iterator(entries.items.begin()),
-              std::make_move_iterator(entries.items.end()));
+  result.entries = std::move(entries.items);
   result.missingFiles = std::move(entries.missingFiles);
   result.missing = static_cast<int>(result.missingFiles.size());
   result.webAddresses = entries.webAddresses;

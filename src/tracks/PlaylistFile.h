@@ -8,34 +8,27 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
-
-// One playlist entry split into its parts.
-struct plTrack {
-  std::string TrackName;  // empty when the entry gave none
-  std::string FilePath;
-};
-
-// "name|path" → {name, path}, split at the first "|"; text without "|" is a bare path.
-plTrack SplitItem(std::string_view itemText);
+#include "tracks/PlaylistEntry.h"
 
 // ---- reading (M3U and PLS alike) ----
 
 struct PlaylistReadResult {
-  int missing = 0;                   // track lines whose file does not exist
-  std::optional<std::string> error;  // set when the file exists but cannot be read
+  std::vector<PlaylistEntry> entries;  // the track lines whose file exists, in order
+  int missing = 0;                     // track lines whose file does not exist
+  std::optional<std::string> error;    // set when the file exists but cannot be read
   // The paths of the track lines whose file does not exist, in order, as UTF-8.
   std::vector<std::string> missingFiles;
   int webAddresses = 0;  // entries that are web addresses (streams), not files
 };
 
-// Appends "name|path" for every track line of the playlist file whose file
-// exists and counts the others (PlaylistEntryReader tells which lines those are).
-// Names are UTF-8, whatever the file's encoding (PlaylistTextLines); a path keeps the
-// bytes that found its file. A path that does not exist yields nothing. A file
-// that cannot be read, is larger than kMaxPlaylistFileSize, or holds zero characters
-// and no entry (text in an encoding that is not read), yields the error text and
-// leaves list unchanged.
-PlaylistReadResult ReadPlaylistFile(const std::string& path, std::vector<std::string>& list,
+// The entries of the playlist file whose file exists, and the others counted: the lines are
+// parsed into entries (PlaylistParser), then each entry's file is looked for once
+// (ResolvePlaylistEntries). Names are UTF-8, whatever the
+// file's encoding (PlaylistTextLines); a path keeps the bytes that found its file. A
+// path that does not exist yields nothing. A file that cannot be read, is larger than
+// kMaxPlaylistFileSize, or holds zero characters and no entry (text in an encoding
+// that is not read), yields the error text and no entry.
+PlaylistReadResult ReadPlaylistFile(const std::string& path,
                                     platform::FileSystem& fs = platform::localFileSystem());
 
 // Files larger than this are refused unread: a playlist of ten thousand tracks is a few

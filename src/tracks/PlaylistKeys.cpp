@@ -50,3 +50,8 @@ std::optional<PlsLine> ParsePlsLine(std::string_view line) {
     return NumberedValue(line.substr(kTitleKey.size()), PlsLine::Key::Title);
   return std::nullopt;
 }
+
+std::string_view TrackLineValue(std::string_view line) {
+  const std::optional<PlsLine> pls = ParsePlsLine(line);
+  return pls && pls->key == PlsLine::Key::File ? pls->value : line;
+}

@@ -24,3 +24,6 @@ struct PlsLine {
   std::string_view value;    // what follows "="
 };
 std::optional<PlsLine> ParsePlsLine(std::string_view line);
+
+// The path or address a track line gives: a "FileN=" line's value, else the whole line.
+std::string_view TrackLineValue(std::string_view line);

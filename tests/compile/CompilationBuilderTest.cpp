@@ -137,7 +137,9 @@ std::string LongTrack(TempDir& dir, const std::string& name, int minutes) {
 }
 
 TEST_F(CompilationBuilderTest, TheTargetPlansWithTheRowsNamesAndPlayingTimes) {
-  Fill({LongTrack(dir, "a", 40), "Second one|" + LongTrack(dir, "b", 40), LongTrack(dir, "c", 40)});
+  Fill({{"", LongTrack(dir, "a", 40)},
+        {"Second one", LongTrack(dir, "b", 40)},
+        {"", LongTrack(dir, "c", 40)}});
   CompilationOptions options;
   options.target = CompilationTarget::AudioCd;
   dialogs.willAnswer(DialogAnswer::No);

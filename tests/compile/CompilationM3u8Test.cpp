@@ -54,14 +54,13 @@ TEST(CompilationM3u8Test, OurReaderReadsItBack) {
   const std::string playlist =
       dir.write("Road Trip/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies));
 
-  std::vector<std::string> items;
-  const PlaylistReadResult read = ReadPlaylistFile(playlist, items);
+  const PlaylistReadResult read = ReadPlaylistFile(playlist);
   EXPECT_FALSE(read.error);
   EXPECT_EQ(read.missing, 0);
-  std::vector<std::string> expected;
+  std::vector<PlaylistEntry> expected;
   for (const CompilationCopy& copy : copies)
-    expected.push_back(copy.track.name + "|" + folder + "/" + copy.relativePath);
-  EXPECT_EQ(items, expected);
+    expected.push_back({copy.track.name, folder + "/" + copy.relativePath});
+  EXPECT_EQ(read.entries, expected);
 }
 
 }  // namespace

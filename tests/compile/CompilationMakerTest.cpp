@@ -23,14 +23,14 @@ const std::int64_t kTrackSize = static_cast<std::int64_t>(kTrack.size());
 
 class CompilationMakerTest : public ::testing::Test {
  protected:
-  // count source files "src/1.mp3" … of kTrack each.
+  // count source files "src/1.mp3" … of kTrack each, named after their files, of unknown
+  // playing time.
   CompilationPlaylist Playlist(int count, const PlaylistName& name = {}) {
     CompilationPlaylist playlist;
-    playlist.empty = false;
     playlist.name = name;
     for (int i = 1; i <= count; ++i) {
-      playlist.sources.push_back(dir.write("src/" + std::to_string(i) + ".mp3", kTrack));
-      playlist.totalSize += kTrackSize;
+      const std::string source = dir.write("src/" + std::to_string(i) + ".mp3", kTrack);
+      playlist.tracks.push_back({source, std::to_string(i), kTrackSize, 0});
     }
     return playlist;
   }
@@ -234,10 +234,7 @@ TEST_F(CompilationMakerTest, AHalfCopyThatCouldNotBeRemovedIsNamedAsLeftBehind) 
 // each named.
 TEST_F(CompilationMakerTest, CopiesThatFailAreNamedNotTheirSource) {
   CompilationPlaylist playlist = Playlist(1);
-  for (int i = 0; i < 2; ++i) {
-    playlist.sources.push_back(playlist.sources.front());
-    playlist.totalSize += kTrackSize;
-  }
+  for (int i = 0; i < 2; ++i) playlist.tracks.push_back(playlist.tracks.front());
   fs.failCopy = true;
   fs.failedCopyLeavesBytes = 50;
   Make(playlist, dest);
@@ -298,7 +295,8 @@ TEST_F(CompilationMakerTest, FilesWithoutAudioAreNamedAndCopiedOnlyOnYes) {
   CompilationPlaylist playlist = Playlist(2);
   const std::string empty = dir.write("src/empty.mp3", "");
   const std::string text = dir.write("src/notes.mp3", "not audio");
-  playlist.sources.insert(playlist.sources.begin() + 1, {empty, text});
+  playlist.tracks.insert(playlist.tracks.begin() + 1,
+                         {{empty, "empty", 0, 0}, {text, "notes", 9, 0}});
   const std::string question = UnplayableFilesQuestion({empty, text});
   EXPECT_EQ(question, "These files hold no MPEG audio and will not play:\r\n" + empty + "\r\n" +
                           text + "\r\nCopy them to the compilation all the same?");
@@ -325,13 +323,10 @@ class CompilationTargetTest : public CompilationMakerTest {
   CompilationPlaylist Timed(const std::vector<std::string>& names,
                             const std::vector<std::int64_t>& ms) {
     CompilationPlaylist playlist;
-    playlist.empty = false;
     playlist.name = PlaylistName::OfFile("/lists/Road Trip.m3u");
     for (std::size_t i = 0; i < names.size(); ++i) {
       const std::string source = dir.write("src/" + names[i], kTrack);
-      playlist.sources.push_back(source);
       playlist.tracks.push_back({source, "Track " + std::to_string(i + 1), kTrackSize, ms[i]});
-      playlist.totalSize += kTrackSize;
     }
     return playlist;
   }
@@ -425,12 +420,12 @@ TEST_F(CompilationTargetTest, AUniqueFolderNameStaysWithinTheTargetsLength) {
 TEST_F(CompilationTargetTest, ATrackTooLargeIsNamedBeforeAnythingIsAskedOrMade) {
   CompilationPlaylist playlist = Timed({"a.mp3", "long.mp3", "c.mp3"},
                                        {kMinute, 80 * kMinute + 1000, kMinute});
-  playlist.sources.push_back(dir.write("src/empty.mp3", ""));  // would be asked about
-  playlist.tracks.push_back({playlist.sources.back(), "Empty", 0, 0});
+  // would be asked about
+  playlist.tracks.push_back({dir.write("src/empty.mp3", ""), "Empty", 0, 0});
   const CompilationResult result = MakeFor(playlist, For(CompilationTarget::AudioCd, true));
   EXPECT_EQ(result.outcome, CompilationOutcome::DoesNotFit);
   EXPECT_EQ(dialogs.texts(DialogKind::Error),
-            std::vector<std::string>{"The track \"Track 2\"\r\n(" + playlist.sources[1] +
+            std::vector<std::string>{"The track \"Track 2\"\r\n(" + playlist.tracks[1].source +
                                      ")\r\ndoes not fit on one Audio CD: it plays 1:20:01, a "
                                      "disc holds 1:20:00.\r\nNothing was copied."});
   EXPECT_EQ(dialogs.shown().size(), 1u);
@@ -584,21 +579,18 @@ TEST_F(CompilationTargetTest, AFolderNameIsVisibleAndOnOneLine) {
   }
 }
 
-TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyStillMakesItsFolder) {
+// Without a track there is nothing to plan, ask or make, whatever the target.
+TEST_F(CompilationTargetTest, APlaylistWithNothingToCopyMakesNoFolder) {
   CompilationPlaylist nothing;
-  nothing.empty = false;
   for (const CompilationTarget target : {CompilationTarget::Folder, CompilationTarget::DataCd}) {
-    TempDir where;
-    dialogs.willChooseFolder(where.path());
     const CompilationResult result = MakeFor(nothing, For(target));
-    EXPECT_EQ(result.outcome, CompilationOutcome::Created);
-    EXPECT_EQ(result.folders, std::vector<std::string>{where.path() + "/Untitled"});
-    EXPECT_TRUE(SortedFolderNames(result.folder).empty());
+    EXPECT_EQ(result.outcome, CompilationOutcome::EmptyPlaylist);
+    EXPECT_TRUE(result.folders.empty());
   }
 }
 
-TEST_F(CompilationTargetTest, WithoutTrackDetailsTheFilesSizesArePlanned) {
-  // Sources only (as a caller that knows no more gives them): a data CD still fits them.
+TEST_F(CompilationTargetTest, WithoutPlayingTimesTheFilesSizesArePlanned) {
+  // Sizes only (tracks of unknown playing time): a data CD still fits them.
   dialogs.willChooseFolder(dest);
   const CompilationResult result = MakeFor(Playlist(3, PlaylistName::OfFile("Mix")), For(CompilationTarget::DataCd));
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
@@ -632,8 +624,8 @@ TEST_F(CompilationMakerTest, VerifyNamesACopyThatDoesNotMatchInsteadOfSuccess) {
 // The playlist, the track list and the tags go to the new folder; the sources stay byte for byte.
 TEST_F(CompilationMakerTest, ExtrasBesideTheCopiesLeaveTheSourcesAsTheyWere) {
   CompilationPlaylist playlist = Playlist(3, PlaylistName::OfFile("/lists/Road Trip.m3u"));
-  playlist.tracks = {{playlist.sources[0], "First & Best", kTrackSize, 61000},
-                     {playlist.sources[1], "", kTrackSize, 0}};  // the third: none given
+  playlist.tracks[0].name = "First & Best";
+  playlist.tracks[0].durationMs = 61000;
   const CompilationResult result = Make(playlist, dest, Extras());
   const std::string folder = dest + "/Road Trip";
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
@@ -641,7 +633,8 @@ TEST_F(CompilationMakerTest, ExtrasBesideTheCopiesLeaveTheSourcesAsTheyWere) {
   EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3",
                                                                  "Road Trip.m3u8",
                                                                  "tracklist.html"}));
-  for (const std::string& source : playlist.sources) EXPECT_EQ(ReadFileBytes(source), kTrack);
+  for (const CompilationTrack& track : playlist.tracks)
+    EXPECT_EQ(ReadFileBytes(track.source), kTrack);
   TID3v2 tag;
   ASSERT_TRUE(tag.LoadTag(folder + "/3 3.mp3"));
   EXPECT_EQ(tag.album(), "Road Trip");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tracks/PlaylistFixture.h"
+#include "tracks/TrackColumns.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ TEST_F(PlaylistTracksTest, EachRowGivesItsNameSizeAndTimeWithoutReadingFiles) {
   EXPECT_TRUE(PlaylistTracks(tables).empty());  // the blank row of the empty playlist
   const std::vector<std::string> paths = FillTracks({1, 2.5});
   const std::string other = dir.write("notes.wav", std::string(1234, 'x'));
-  Fill({"Typed name|" + paths[0], other});
+  Fill({{"Typed name", paths[0]}, {"", other}});
   fs.failOpenRead = true;  // nothing may be read again
 
   const std::vector<CompilationTrack> tracks = PlaylistTracks(tables);
@@ -36,6 +37,15 @@ TEST_F(PlaylistTracksTest, EachRowGivesItsNameSizeAndTimeWithoutReadingFiles) {
     EXPECT_EQ(tracks[i].size, expected[i].size) << i;
     EXPECT_EQ(tracks[i].durationMs, expected[i].durationMs) << i;
   }
+}
+
+// A name typed away: the lists beside the copies name the track after its file.
+TEST_F(PlaylistTracksTest, ARowWithoutANameIsNamedAfterItsFile) {
+  FillTracks({1});
+  editor.grdPlaylistCellValidate(1, kPlaylistTrackNameColumn, "");
+  const std::vector<CompilationTrack> tracks = PlaylistTracks(tables);
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].name, "1");
 }
 
 }  // namespace

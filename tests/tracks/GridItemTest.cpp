@@ -62,21 +62,22 @@ TEST(GridItemTest, FoldersKeepEveryCharacterOfTheirName) {
   }
 }
 
-TEST(GridItemTest, PlaylistEntriesSplitAtTheFirstBar) {
+// A playlist entry's file with the name the entry gave; bars are no separators.
+TEST(GridItemTest, PlaylistEntriesKeepTheirNames) {
   struct Case {
-    std::string entry;
+    std::string name;
+    std::string path;
     Expected expected;
   };
   const std::vector<Case> cases = {
-      {"Intro|/m/a.mp3", {"Intro", "/m/a.mp3", "a.mp3", "MP3", ItemKind::Mp3}},
-      {"|/m/a|b.mp3", {"", "/m/a|b.mp3", "a|b.mp3", "MP3", ItemKind::Mp3}},
-      {"A|B|/m/x.y.Pls", {"A", "B|/m/x.y.Pls", "x.y.Pls", "PLS", ItemKind::OtherFile}},
-      {"/m/a.mp3", {"", "/m/a.mp3", "a.mp3", "MP3", ItemKind::Mp3}},
-      {"", {"", "", "", "", ItemKind::OtherFile}},
+      {"Intro", "/m/a.mp3", {"Intro", "/m/a.mp3", "a.mp3", "MP3", ItemKind::Mp3}},
+      {"", "/m/a|b.mp3", {"", "/m/a|b.mp3", "a|b.mp3", "MP3", ItemKind::Mp3}},
+      {"A|B", "/m/x.y.Pls", {"A|B", "/m/x.y.Pls", "x.y.Pls", "PLS", ItemKind::OtherFile}},
+      {"", "", {"", "", "", "", ItemKind::OtherFile}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.entry);
-    ExpectItem(EntryItem(c.entry), c.expected);
+    SCOPED_TRACE(c.name + " " + c.path);
+    ExpectItem(FileItem(c.path, c.name), c.expected);
   }
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "support/ForwardingFileSystem.h"
 #include "tracks/PlaylistFile.h"
 #include "tracks/PlaylistFixture.h"
 #include "tracks/TrickyTrackPaths.h"
@@ -30,7 +32,7 @@ TEST_F(PlaylistDocumentTest, StartsUntitled) {
 }
 
 TEST_F(PlaylistDocumentTest, SaveWritesExactBytesAndNamesThePlaylist) {
-  Fill({"Intro|" + Track("intro", 215.9), Track("Rock/song", 60)});
+  Fill({{"Intro", Track("intro", 215.9)}, {"", Track("Rock/song", 60)}});
   dialogs.willChooseFile(dir.file("list.m3u"));
   EXPECT_TRUE(document.SavePlaylist(""));
   const ShownDialog& dialog = dialogs.shown().at(0);
@@ -90,7 +92,7 @@ TEST_F(PlaylistDocumentTest, SaveFailureIsShownAndKeepsTheOldFile) {
 
 TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
   const Names paths = {Track("pl/a", 60), Track("pl/sub/b", 120), Track("other/c", 30)};
-  Fill({"First|" + paths[0], paths[1], paths[2]});
+  Fill({{"First", paths[0]}, {"", paths[1]}, {"", paths[2]}});
   const std::string list = dir.file("pl/list.m3u");
   ASSERT_TRUE(document.SavePlaylist(list));
   EXPECT_EQ(ReadFileBytes(list),
@@ -109,21 +111,47 @@ TEST_F(PlaylistDocumentTest, OpenRoundTripOfTheThreePathForms) {
   EXPECT_TRUE(dialogs.shown().empty());
 }
 
+// Counts the existence checks of each path.
+class ExistenceChecks : public ForwardingFileSystem {
+ public:
+  using ForwardingFileSystem::ForwardingFileSystem;
+  bool fileExists(const std::string& path) override {
+    ++checks[path];
+    return ForwardingFileSystem::fileExists(path);
+  }
+  std::map<std::string, int> checks;
+};
+
+// Opening a playlist looks for each entry's file once, when the entry is read.
+TEST_F(PlaylistDocumentTest, OpeningLooksForEachTrackOnce) {
+  const Names paths = {Track("a", 1), Track("b", 2)};
+  const std::string list = dir.write("list.m3u", "a.mp3\r\nb.mp3\r\n");
+  ExistenceChecks counting(fs);
+  TMPEGaudio countingAnalyser{counting};
+  TrackTables countingTables{countingAnalyser, counting};
+  countingTables.SetUpColumns();
+  PlaylistEditor countingEditor{countingTables, dialogs, random, [] { return 1u; }};
+  PlaylistDocument opener{countingTables, countingEditor, dialogs, ""};
+  ASSERT_TRUE(opener.OpenPlaylist(list));
+  EXPECT_EQ(countingTables.grdPlaylist().dataRowCount(), 2);
+  for (const std::string& path : paths) EXPECT_EQ(counting.checks[path], 1) << path;
+}
+
 // Saving and opening again gives back every track, whatever its name looks like.
 TEST_F(PlaylistDocumentTest, TracksWithTrickyNamesComeBackInOrder) {
   const Names names = TrickyTrackPaths(7, 120);
-  Names items, paths;
+  Names paths;
+  std::vector<PlaylistEntry> entries;
   for (std::size_t i = 0; i < names.size(); ++i) {
     paths.push_back(dir.write((i % 3 == 2 ? "other/" : "pl/") + names[i], "x"));
-    items.push_back("T" + std::to_string(i) + "|" + paths.back());
+    entries.push_back({"T" + std::to_string(i), paths.back()});
   }
-  Fill(items);
+  Fill(entries);
   const std::string list = dir.file("pl/list.m3u");
   ASSERT_TRUE(document.SavePlaylist(list));
-  Names read;
-  const PlaylistReadResult result = ReadPlaylistFile(list, read, fs);
+  const PlaylistReadResult result = ReadPlaylistFile(list, fs);
   EXPECT_EQ(result.missing, 0);
-  EXPECT_EQ(read, items);
+  EXPECT_EQ(result.entries, entries);
   tables.ClearGrid(playlist);
   EXPECT_TRUE(document.OpenPlaylist(list));
   EXPECT_EQ(Column("Path"), paths);
@@ -307,7 +335,7 @@ TEST_F(PlaylistDocumentTest, ATypedNameIsShownWhole) {
 }
 
 TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
-  Fill({"Opener|" + Track("a", 60), Track("b", 120)});
+  Fill({{"Opener", Track("a", 60)}, {"", Track("b", 120)}});
   ASSERT_TRUE(document.SavePlaylist(dir.file("Party.m3u")));
   ASSERT_TRUE(document.WriteAutosave());
   tables.ClearGrid(playlist);
@@ -315,6 +343,26 @@ TEST_F(PlaylistDocumentTest, AutosaveComesBackUntitled) {
   EXPECT_EQ(TrackNames(), (Names{"Opener", "b"}));
   EXPECT_EQ(document.playlistName(), PlaylistName());
   EXPECT_EQ(document.pnlPlaylistCaption(), "   MP3 Playlist - Untitled");
+  EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// A "|" is a character of a name like any other: it is saved, opened and kept between sessions.
+TEST_F(PlaylistDocumentTest, ABarInATrackNameIsKeptThroughSaveOpenAndAutosave) {
+  const Names names = {"AC|DC - Thrill", "|", "a||b|"};
+  Fill({{names[0], Track("thrill", 60)}, {names[1], Track("bar", 1)}, {names[2], Track("c", 2)}});
+  const std::string list = dir.file("list.m3u");
+  ASSERT_TRUE(document.SavePlaylist(list));
+  EXPECT_NE(ReadFileBytes(list).find("#EXTINF: 60,AC|DC - Thrill\r\nthrill.mp3\r\n"),
+            std::string::npos);
+  tables.ClearGrid(playlist);
+  ASSERT_TRUE(document.OpenPlaylist(list));
+  EXPECT_EQ(TrackNames(), names);
+
+  ASSERT_TRUE(document.WriteAutosave());
+  tables.ClearGrid(playlist);
+  PlaylistDocument nextSession{tables, editor, dialogs, document.autosavePath()};
+  ASSERT_TRUE(nextSession.RestoreAutosave());
+  EXPECT_EQ(TrackNames(), names);
   EXPECT_TRUE(dialogs.shown().empty());
 }
 

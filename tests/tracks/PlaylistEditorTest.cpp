@@ -250,7 +250,7 @@ TEST_F(PlaylistEditorTest, TheMissingFilesCheckKeepsTypedTrackNames) {
   const std::string audio = Mp3Frames(MpegFrame{}, 2) + std::string(60 * kBytesPerSecond, '\0');
   const std::string one = dir.write("one.mp3", Id3v23TextTag({.title = "Pluto", .artist = "B"}) + audio);
   const std::string two = dir.write("two.mp3", Id3v23TextTag({.title = "Moon", .artist = "B"}) + audio);
-  Fill({one, two, "From the list|" + one});
+  Fill({{"", one}, {"", two}, {"From the list", one}});
   editor.grdPlaylistCellValidate(1, kPlaylistTrackNameColumn, "Opener");
   ASSERT_EQ(TrackNames(), (Names{"Opener", "B - Moon", "From the list"}));
   dir.write("one.mp3", Id3v23TextTag({.title = "Pluto (Live)", .artist = "B"}) + audio + audio);

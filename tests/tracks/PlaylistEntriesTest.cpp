@@ -10,6 +10,7 @@
 namespace {
 
 using Strings = std::vector<std::string>;
+using Entries = std::vector<PlaylistEntry>;
 
 class PlaylistEntriesTest : public ::testing::Test {
  protected:
@@ -22,9 +23,9 @@ class PlaylistEntriesTest : public ::testing::Test {
 
   // Each line given as its bytes and its text.
   PlaylistEntries Read(const std::vector<PlaylistLine>& lines) {
-    PlaylistEntryReader reader(playlist_, fs_);
-    for (const PlaylistLine& line : lines) reader.line(line);
-    return reader.finish();
+    PlaylistParser parser;
+    for (const PlaylistLine& line : lines) parser.line(line);
+    return ResolvePlaylistEntries(parser.finish(), playlist_, fs_);
   }
 
   static PlaylistLine Line(std::string_view text) { return {text, text}; }
@@ -37,7 +38,7 @@ class PlaylistEntriesTest : public ::testing::Test {
 TEST_F(PlaylistEntriesTest, BytesFirstThenText) {
   const PlaylistEntries entries =
       Read({{"Bj\xF6rk.mp3", "Bj\xC3\xB6rk.mp3"}, {"\xE9.mp3", "\xC3\xA9.mp3"}});
-  EXPECT_EQ(entries.items, (Strings{"|/pl/Bj\xF6rk.mp3", "|/pl/\xC3\xA9.mp3"}));
+  EXPECT_EQ(entries.items, (Entries{{"", "/pl/Bj\xF6rk.mp3"}, {"", "/pl/\xC3\xA9.mp3"}}));
 }
 
 // PLS entries take the places PLS entries took, in the order of their numbers; lines of an M3U
@@ -46,9 +47,8 @@ TEST_F(PlaylistEntriesTest, PlsEntriesByNumberAmongOtherLines) {
   const PlaylistEntries entries =
       Read({Line("File3=c.mp3"), Line("#EXTINF:1,M3U"), Line("b.mp3"), Line("Title3=Three"),
             Line("File1=a.mp3"), Line("File2=gone.mp3"), Line("Title1=One|1")});
-  const std::string bar = "\xC2\xA6";  // "|" in a name, as items carry it
   EXPECT_EQ(entries.items,
-            (Strings{"One" + bar + "1|/pl/a.mp3", "M3U|/pl/b.mp3", "Three|/pl/c.mp3"}));
+            (Entries{{"One|1", "/pl/a.mp3"}, {"M3U", "/pl/b.mp3"}, {"Three", "/pl/c.mp3"}}));
   EXPECT_EQ(entries.missingFiles, Strings{"/pl/gone.mp3"});
 }
 
@@ -57,7 +57,7 @@ TEST_F(PlaylistEntriesTest, PlsEntriesByNumberAmongOtherLines) {
 TEST_F(PlaylistEntriesTest, AddressesAreNotReadTheLenientWay) {
   const PlaylistEntries entries = Read(
       {Line("file:///elsewhere/x=a.mp3"), Line("http://radio/x"), Line("File1=ftp://f/a.mp3")});
-  EXPECT_EQ(entries.items, Strings{});
+  EXPECT_EQ(entries.items, Entries{});
   EXPECT_EQ(entries.missingFiles, Strings{"/elsewhere/x=a.mp3"});
   EXPECT_EQ(entries.webAddresses, 2);
 }

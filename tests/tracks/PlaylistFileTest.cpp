@@ -15,26 +15,7 @@
 namespace {
 
 using namespace std::string_literals;
-
-TEST(PlaylistFileTest, SplitItem) {
-  struct Case {
-    std::string item;
-    std::string name;
-    std::string path;
-  };
-  const std::vector<Case> cases = {
-      {"Intro|/music/a.mp3", "Intro", "/music/a.mp3"},
-      {"/music/a.mp3", "", "/music/a.mp3"},
-      {"|/music/a.mp3", "", "/music/a.mp3"},
-      {"a|b|/c.mp3", "a", "b|/c.mp3"},
-      {"", "", ""},
-  };
-  for (const Case& c : cases) {
-    const plTrack track = SplitItem(c.item);
-    EXPECT_EQ(track.TrackName, c.name) << c.item;
-    EXPECT_EQ(track.FilePath, c.path) << c.item;
-  }
-}
+using Entries = std::vector<PlaylistEntry>;
 
 TEST(PlaylistFileTest, WriterPathIsRelativeOnlyBelowThePlaylistFolder) {
   struct Case {
@@ -125,24 +106,25 @@ class PlaylistReadTest : public ::testing::Test {
 
   PlaylistReadResult read(const std::string& bytes) {
     dir_.write("pl/list.m3u", bytes);
-    items_.clear();
-    return ReadPlaylistFile(playlist_, items_);
+    PlaylistReadResult result = ReadPlaylistFile(playlist_);
+    items_ = result.entries;
+    return result;
   }
 
   // Bytes of the playlist and the items and missing entries they read as.
   struct ReadCase {
     const char* what;
     std::string bytes;
-    std::vector<std::string> items;  // with "$" for the playlist folder
+    Entries entries;  // with "$" for the playlist folder
     int missing;
   };
   void ExpectReads(const std::vector<ReadCase>& cases) {
     for (const ReadCase& c : cases) {
       SCOPED_TRACE(c.what);
       const PlaylistReadResult result = read(c.bytes);
-      std::vector<std::string> expected;
-      for (std::string item : c.items)
-        expected.push_back(item.replace(item.find('$'), 1, dir_.file("pl/")));
+      Entries expected = c.entries;
+      for (PlaylistEntry& entry : expected)
+        entry.path.replace(entry.path.find('$'), 1, dir_.file("pl/"));
       EXPECT_FALSE(result.error);
       EXPECT_EQ(items_, expected);
       EXPECT_EQ(result.missing, c.missing);
@@ -151,7 +133,7 @@ class PlaylistReadTest : public ::testing::Test {
 
   TempDir dir_;
   std::string a_, b_, c_, playlist_;
-  std::vector<std::string> items_;
+  Entries items_;
 };
 
 TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
@@ -159,70 +141,69 @@ TEST_F(PlaylistReadTest, ReadsLinesOfEveryForm) {
   const std::vector<ReadCase> cases = {
       {"extended M3U",
        "#EXTM3U\r\n#EXTINF: 215,Artist - Title\r\na.mp3\r\n",
-       {"Artist - Title|$a.mp3"},
+       {{"Artist - Title", "$a.mp3"}},
        0},
       {"no blank after the colon",
        "#EXTINF:215,Artist - Title\na.mp3\n",
-       {"Artist - Title|$a.mp3"},
+       {{"Artist - Title", "$a.mp3"}},
        0},
-      {"info without comma", "#EXTINF:Just a name\na.mp3\n", {"Just a name|$a.mp3"}, 0},
-      {"plain M3U, upper-case extension", "sub/b.mp3\r\nA.MP3\r\n", {"|$sub/b.mp3"}, 1},
+      {"info without comma", "#EXTINF:Just a name\na.mp3\n", {{"Just a name", "$a.mp3"}}, 0},
+      {"plain M3U, upper-case extension", "sub/b.mp3\r\nA.MP3\r\n", {{"", "$sub/b.mp3"}}, 1},
       {"PLS",
        "[playlist]\r\nFile1=sub/b.mp3\r\nTitle1=A\r\nLength1=200\r\nNumberOfEntries=1\r\n"
        "Version=2\r\n",
-       {"A|$sub/b.mp3"},
+       {{"A", "$sub/b.mp3"}},
        0},
       {"PLS title naming an mp3 is a name",
        "[playlist]\nFile1=a.mp3\nTitle1=a.mp3\n",
-       {"a.mp3|$a.mp3"},
+       {{"a.mp3", "$a.mp3"}},
        0},
       {"PLS entries in the order of their numbers, titles before or after",
        "[playlist]\nTitle10=Ten\nFile10=a.mp3\nFile2=sub/b.mp3\nfile1=none.mp3\nTitle2=Two\n"
        "NumberOfEntries=3\n",
-       {"Two|$sub/b.mp3", "Ten|$a.mp3"},
+       {{"Two", "$sub/b.mp3"}, {"Ten", "$a.mp3"}},
        1},
-      {"PLS title without its file", "[playlist]\nTitle1=One\nFile2=a.mp3\n", {"|$a.mp3"}, 0},
+      {"PLS title without its file", "[playlist]\nTitle1=One\nFile2=a.mp3\n", {{"", "$a.mp3"}}, 0},
       {"name after attributes with commas in quotes",
        "#EXTINF:-1 tvg-name=\"A, B\" group-title=\"G\",Artist - Title\na.mp3\n",
-       {"Artist - Title|$a.mp3"},
+       {{"Artist - Title", "$a.mp3"}},
        0},
       {"a quote after the first comma is part of the name",
        "#EXTINF:5,Say \"hi, there\"\na.mp3\n",
-       {"Say \"hi, there\"|$a.mp3"},
+       {{"Say \"hi, there\"", "$a.mp3"}},
        0},
       {"an unclosed quote leaves the first comma",
        "#EXTINF:-1 tvg-name=\"A,B\na.mp3\n",
-       {"B|$a.mp3"},
+       {{"B", "$a.mp3"}},
        0},
       {"other types ignored, not counted", "#EXTM3U\nsong.ogg\n\nnotes.txt\n", {}, 0},
-      {"name cleared after every track line", "#EXTINF:1,Gone\nnone.mp3\na.mp3\n", {"|$a.mp3"}, 1},
+      {"name cleared after every track line", "#EXTINF:1,Gone\nnone.mp3\na.mp3\n", {{"", "$a.mp3"}}, 1},
       {"written on Windows",
        "#EXTINF:1,W\r\nsub\\b.mp3\r\nC:\\sub\\none.mp3\r\n",
-       {"W|$sub/b.mp3"},
+       {{"W", "$sub/b.mp3"}},
        1},
       {"a letter and a colon begin a name", "C:a.mp3\r\n", {}, 1},
       {"a file named like a PLS key, written without \"./\"",
        "File=1.mp3\r\nFile1=a.mp3\r\n",
-       {"|$File=1.mp3", "|$a.mp3"},
+       {{"", "$File=1.mp3"}, {"", "$a.mp3"}},
        0},
       {"a name line begins with #EXTINF:",
        "#EXTINF:1,N\nsub/x #EXTINF:1,y.mp3\na.mp3\n",
-       {"|$a.mp3"},
+       {{"", "$a.mp3"}},
        1},
       {"lines ended by CR only",
        "#EXTINF:1,A\ra.mp3\r#EXTINF:2,B\rsub/b.mp3\r",
-       {"A|$a.mp3", "B|$sub/b.mp3"},
+       {{"A", "$a.mp3"}, {"B", "$sub/b.mp3"}},
        0},
-      {"last line without line end", "a.mp3\nsub/b.mp3", {"|$a.mp3", "|$sub/b.mp3"}, 0},
+      {"last line without line end", "a.mp3\nsub/b.mp3", {{"", "$a.mp3"}, {"", "$sub/b.mp3"}}, 0},
       {"byte order mark",
        "\xEF\xBB\xBF"
        "a.mp3\r\n",
-       {"|$a.mp3"},
+       {{"", "$a.mp3"}},
        0},
       {"bar inside a name",
        "#EXTINF:1,AC|DC\na.mp3\n",
-       {"AC\xC2\xA6"
-        "DC|$a.mp3"},
+       {{"AC|DC", "$a.mp3"}},
        0},
       {"zero byte in a path", std::string("a.mp3\0x.mp3\n", 12), {}, 1},
       {"empty file", "", {}, 0},
@@ -236,30 +217,30 @@ TEST_F(PlaylistReadTest, ReadsTextInOtherEncodings) {
   dir_.write("pl/\xC3\xA6\xC3\xB8\xC3\xA5.mp3", "u");  // named in UTF-8
   dir_.write("pl/\xE6\xF8\xE5.mp3", "r");              // the same name in raw bytes
   const std::vector<ReadCase> cases = {
-      {"a Windows-1252 line names the file", "Bj\xF6rk.mp3\r\n", {"|$Bj\xC3\xB6rk.mp3"}, 0},
+      {"a Windows-1252 line names the file", "Bj\xF6rk.mp3\r\n", {{"", "$Bj\xC3\xB6rk.mp3"}}, 0},
       {"the raw bytes first, when a file is named so",
        "\xE6\xF8\xE5.mp3\r\n",
-       {"|$\xE6\xF8\xE5.mp3"},
+       {{"", "$\xE6\xF8\xE5.mp3"}},
        0},
       {"a Windows-1252 name",
        "#EXTINF:3,Caf\xE9 \x80 \x93x\x94\r\na.mp3\r\n",
-       {"Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D|$a.mp3"},
+       {{"Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D", "$a.mp3"}},
        0},
       {"UTF-8 lines beside it stay UTF-8",
        "#EXTINF:1,Bj\xC3\xB6rk\r\na.mp3\r\n#EXTINF:2,Caf\xE9\r\nBj\xF6rk.mp3\r\n",
-       {"Bj\xC3\xB6rk|$a.mp3", "Caf\xC3\xA9|$Bj\xC3\xB6rk.mp3"},
+       {{"Bj\xC3\xB6rk", "$a.mp3"}, {"Caf\xC3\xA9", "$Bj\xC3\xB6rk.mp3"}},
        0},
       {"a missing Windows-1252 line", "Gon\xE9.mp3\r\n", {}, 1},
       {"UTF-16 little-endian",
        "\xFF\xFE" +
            Utf16Text("#EXTINF:1,Bj\xC3\xB6rk \xF0\x9F\x8E\xB5\r\nBj\xC3\xB6rk.mp3\r\nnone.mp3\r\n",
                      false),
-       {"Bj\xC3\xB6rk \xF0\x9F\x8E\xB5|$Bj\xC3\xB6rk.mp3"},
+       {{"Bj\xC3\xB6rk \xF0\x9F\x8E\xB5", "$Bj\xC3\xB6rk.mp3"}},
        1},
       {"UTF-16 big-endian",
        "\xFE\xFF" +
            Utf16Text("[playlist]\nFile1=\xC3\xA6\xC3\xB8\xC3\xA5.mp3\nTitle1=\xC3\xA6\n", true),
-       {"\xC3\xA6|$\xC3\xA6\xC3\xB8\xC3\xA5.mp3"},
+       {{"\xC3\xA6", "$\xC3\xA6\xC3\xB8\xC3\xA5.mp3"}},
        0},
   };
   ExpectReads(cases);
@@ -270,8 +251,8 @@ TEST_F(PlaylistReadTest, AnM3u8FileIsAlwaysUtf8) {
   dir_.write("pl/Bj\xC3\xB6rk.mp3", "b");
   const std::string list =
       dir_.write("pl/list.m3u8", "#EXTINF:1,Caf\xE9\r\na.mp3\r\nBj\xF6rk.mp3\r\n");
-  const PlaylistReadResult result = ReadPlaylistFile(list, items_);
-  EXPECT_EQ(items_, std::vector<std::string>{"Caf\xEF\xBF\xBD|" + a_});
+  const PlaylistReadResult result = ReadPlaylistFile(list);
+  EXPECT_EQ(result.entries, (Entries{{"Caf\xEF\xBF\xBD", a_}}));
   EXPECT_EQ(result.missing, 1);
 }
 
@@ -283,14 +264,13 @@ TEST_F(PlaylistReadTest, TextInAnUnknownEncodingIsReported) {
   };
   for (const auto& [what, bytes] : cases) {
     SCOPED_TRACE(what);
-    items_ = {"kept"};
     dir_.write("pl/list.m3u", bytes);
-    const PlaylistReadResult result = ReadPlaylistFile(playlist_, items_);
+    const PlaylistReadResult result = ReadPlaylistFile(playlist_);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(*result.error, "Cannot read file \"" + playlist_ +
                                  "\". Its text is in none of the encodings a playlist is read in "
                                  "(UTF-8, UTF-16 with a byte order mark, Windows-1252).");
-    EXPECT_EQ(items_, std::vector<std::string>{"kept"});
+    EXPECT_EQ(result.entries, Entries{});
   }
 }
 
@@ -311,11 +291,11 @@ TEST_F(PlaylistReadTest, FileAddressesNameFilesAndWebAddressesAreSkipped) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
   const PlaylistReadResult result = read(bytes);
-  EXPECT_EQ(items_, (std::vector<std::string>{"Spaced|" + spaced, "|" + b_, "|" + a_, "|" + raw}));
+  EXPECT_EQ(items_, (Entries{{"Spaced", spaced}, {"", b_}, {"", a_}, {"", raw}}));
   EXPECT_EQ(result.missing, 1);
   EXPECT_EQ(result.missingFiles, std::vector<std::string>{root + "gone.mp3"});
   read("[playlist]\nFile2=http://radio.example/x.mp3\nFile1=file://" + root + "sub/b.mp3\n");
-  EXPECT_EQ(items_, std::vector<std::string>{"|" + b_});
+  EXPECT_EQ(items_, (Entries{{"", b_}}));
 }
 
 // Saved playlists are UTF-8: a path whose bytes are not is written as a file:// address, which
@@ -327,24 +307,31 @@ TEST_F(PlaylistReadTest, APathThatIsNotUtf8IsSavedAsAFileAddress) {
                        "Bj%F6rk%20100%25.mp3\r\n#EXTINF: 2,A\r\na.mp3\r\n");
   EXPECT_EQ(SanitizeUtf8(bytes), bytes);
   read(bytes);
-  EXPECT_EQ(items_, (std::vector<std::string>{"Bj\xC3\xB6rk|" + raw, "A|" + a_}));
+  EXPECT_EQ(items_, (Entries{{"Bj\xC3\xB6rk", raw}, {"A", a_}}));
+}
+
+// A "|" is no separator: paths that hold one are read whole.
+TEST_F(PlaylistReadTest, BarsInPathsAreKept) {
+  const std::string bar = dir_.write("pl/a|b.mp3", "x");
+  const std::string folder = dir_.write("pl/c|d/e.mp3", "x");
+  read("#EXTINF:1,Intro\na|b.mp3\n" + folder + "\n");
+  EXPECT_EQ(items_, (Entries{{"Intro", bar}, {"", folder}}));
 }
 
 TEST_F(PlaylistReadTest, MissingEntriesAreNamed) {
   const PlaylistReadResult result =
       read("#EXTINF:1,Gone\r\nnone.mp3\r\na.mp3\r\nsub\\gone.mp3\r\n" + c_ + "x.mp3\r\n");
-  EXPECT_EQ(items_, (std::vector<std::string>{"|" + a_}));
+  EXPECT_EQ(items_, (Entries{{"", a_}}));
   EXPECT_EQ(result.missing, 3);
   EXPECT_EQ(result.missingFiles,
             (std::vector<std::string>{dir_.file("pl/none.mp3"), dir_.file("pl/sub/gone.mp3"),
                                       c_ + "x.mp3"}));
 }
 
-TEST_F(PlaylistReadTest, AbsolutePathsAndAppending) {
-  items_ = {"kept"};
+TEST_F(PlaylistReadTest, AbsolutePaths) {
   dir_.write("pl/list.m3u", c_ + "\n" + a_ + "\n");
-  const PlaylistReadResult result = ReadPlaylistFile(playlist_, items_);
-  EXPECT_EQ(items_, (std::vector<std::string>{"kept", "|" + c_, "|" + a_}));
+  const PlaylistReadResult result = ReadPlaylistFile(playlist_);
+  EXPECT_EQ(result.entries, (Entries{{"", c_}, {"", a_}}));
   EXPECT_EQ(result.missing, 0);
 }
 
@@ -353,7 +340,7 @@ TEST_F(PlaylistReadTest, LinesOverTheLimitAreSkippedWhole) {
   const std::string longLine = std::string(3 * kMaxPlaylistLine, 'x') + ".mp3";
   const PlaylistReadResult result =
       read("#EXTINF:1," + longLine + "\n" + longLine + "\r\na.mp3\r\n");
-  EXPECT_EQ(items_, (std::vector<std::string>{"|" + a_}));
+  EXPECT_EQ(items_, (Entries{{"", a_}}));
   EXPECT_EQ(result.missing, 0);
   // Exactly at the limit still counts as a line.
   const std::string atLimit = std::string(kMaxPlaylistLine - 4, 'y') + ".mp3";
@@ -371,28 +358,26 @@ TEST_F(PlaylistReadTest, BinaryBytesReadWithoutHarm) {
   const PlaylistReadResult result = read(noise + "\na.mp3\n");
   EXPECT_FALSE(result.error);
   ASSERT_FALSE(items_.empty());
-  EXPECT_EQ(items_.back(), "|" + a_);
+  EXPECT_EQ(items_.back(), (PlaylistEntry{"", a_}));
 }
 
 TEST_F(PlaylistReadTest, MissingPlaylistYieldsNothing) {
-  items_ = {"kept"};
-  const PlaylistReadResult result = ReadPlaylistFile(dir_.file("none.m3u"), items_);
+  const PlaylistReadResult result = ReadPlaylistFile(dir_.file("none.m3u"));
   EXPECT_EQ(result.missing, 0);
   EXPECT_FALSE(result.error);
-  EXPECT_EQ(items_, (std::vector<std::string>{"kept"}));
+  EXPECT_EQ(result.entries, Entries{});
 }
 
-TEST_F(PlaylistReadTest, UnreadablePlaylistGivesErrorAndLeavesListAlone) {
+TEST_F(PlaylistReadTest, UnreadablePlaylistGivesErrorAndNoEntry) {
   dir_.write("pl/list.m3u", "a.mp3\n");
   for (bool failOpen : {false, true}) {
     FaultyFileSystem fs;
     fs.failOpenRead = failOpen;
     fs.failRead = !failOpen;
-    items_ = {"kept"};
-    const PlaylistReadResult result = ReadPlaylistFile(playlist_, items_, fs);
+    const PlaylistReadResult result = ReadPlaylistFile(playlist_, fs);
     ASSERT_TRUE(result.error);
     EXPECT_EQ(*result.error, "Cannot read file \"" + playlist_ + "\".");
-    EXPECT_EQ(items_, (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(result.entries, Entries{});
   }
 }
 
@@ -404,7 +389,7 @@ TEST_F(PlaylistReadTest, RoundTripOfTheThreePathForms) {
             "#EXTINF: 3,C\r\n" +
                 c_ + "\r\n");
   const PlaylistReadResult result = read(bytes);
-  EXPECT_EQ(items_, (std::vector<std::string>{"A|" + a_, "B|" + b_, "C|" + c_}));
+  EXPECT_EQ(items_, (Entries{{"A", a_}, {"B", b_}, {"C", c_}}));
   EXPECT_EQ(result.missing, 0);
 }
 
@@ -414,7 +399,7 @@ TEST_F(PlaylistReadTest, NamesAndPathsOutsideAsciiSurviveARoundTrip) {
   const std::string bytes = ComposeM3U(playlist_, {{name, track, 1}});
   EXPECT_EQ(bytes, "#EXTM3U\r\n#EXTINF: 1," + name + "\r\nCaf\xC3\xA9/na\xC3\xAFve.mp3\r\n");
   read(bytes);
-  EXPECT_EQ(items_, (std::vector<std::string>{name + "|" + track}));
+  EXPECT_EQ(items_, (Entries{{name, track}}));
 }
 
 // Names that the reader once took for something else: a PLS key, a drive, a separator, a name
@@ -425,16 +410,16 @@ TEST_F(PlaylistReadTest, NamesThatLookLikeOtherLinesSurviveARoundTrip) {
       "#EXTINF:1,x.mp3",     "song #EXTINF: 1,x.mp3", "C:\\w.mp3", "sub/File=3.mp3",
       "c:/v.mp3"};
   std::vector<M3UEntry> entries;
-  std::vector<std::string> expected;
+  Entries expected;
   for (const std::string& name : names) {
     const std::string path = dir_.write("pl/" + name, "x");
     entries.push_back({"N", path, 1});
-    expected.push_back("N|" + path);
+    expected.push_back({"N", path});
   }
   for (const std::string& name : names) {
     const std::string path = dir_.write("other/" + name, "x");
     entries.push_back({"O", path, 1});
-    expected.push_back("O|" + path);
+    expected.push_back({"O", path});
   }
   const PlaylistReadResult result = read(ComposeM3U(playlist_, entries));
   EXPECT_EQ(items_, expected);
@@ -451,7 +436,7 @@ TEST_F(PlaylistReadTest, AMissingTrackIsNotReadAsAnotherFile) {
                              {"D", dir_.file("pl/D:Ream.mp3"), 1},
                              {"R", dir_.file("pl/D:/Ream.mp3"), 1}});
   const PlaylistReadResult result = read(bytes);
-  EXPECT_EQ(items_, std::vector<std::string>{});
+  EXPECT_EQ(items_, Entries{});
   EXPECT_EQ(result.missing, 3);
 }
 
@@ -464,36 +449,32 @@ TEST(PlaylistRoundTripTest, EveryGeneratedTrackComesBackInOrder) {
     TempDir dir;
     const std::string playlist = dir.file(folder + "/list.m3u");
     std::vector<M3UEntry> entries;
-    std::vector<std::string> expected;
+    Entries expected;
     for (std::size_t i = 0; i < names.size(); ++i) {
       const std::string path = dir.write((i % 3 == 2 ? "other/" : folder + "/") + names[i], "x");
-      // Track names from the same pieces; "|" cannot stay inside a name of an item text.
+      // Track names from the same pieces.
       const std::string name = names[(i + 7) % names.size()];
       entries.push_back({name, path, 1});
-      std::string shown;
-      for (char c : name) shown += c == '|' ? std::string("\xC2\xA6") : std::string(1, c);
-      expected.push_back(shown + "|" + path);
+      expected.push_back({name, path});
     }
     dir.write(folder + "/list.m3u", ComposeM3U(playlist, entries));
-    std::vector<std::string> items;
-    const PlaylistReadResult result = ReadPlaylistFile(playlist, items);
+    const PlaylistReadResult result = ReadPlaylistFile(playlist);
     EXPECT_FALSE(result.error);
     EXPECT_EQ(result.missing, 0);
-    ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size(); ++i)
-      EXPECT_EQ(items[i], expected[i]) << "written as: " << M3UTrackPath(playlist, entries[i].path);
+    ASSERT_EQ(result.entries.size(), expected.size());
+    for (std::size_t i = 0; i < result.entries.size(); ++i)
+      EXPECT_EQ(result.entries[i], expected[i]) << "written as: " << M3UTrackPath(playlist, entries[i].path);
   }
 }
 
 TEST_F(PlaylistReadTest, FilesOverTheSizeLimitAreNotRead) {
   dir_.write("pl/list.m3u", "a.mp3\n");
   std::filesystem::resize_file(playlist_, kMaxPlaylistFileSize + 1);  // sparse: no disk used
-  items_ = {"kept"};
-  const PlaylistReadResult result = ReadPlaylistFile(playlist_, items_);
+  const PlaylistReadResult result = ReadPlaylistFile(playlist_);
   ASSERT_TRUE(result.error);
   EXPECT_EQ(*result.error, "Cannot read file \"" + playlist_ +
                                "\". The file is larger than 64 MB and is not a playlist.");
-  EXPECT_EQ(items_, (std::vector<std::string>{"kept"}));
+  EXPECT_EQ(result.entries, Entries{});
   EXPECT_EQ(kMaxPlaylistFileSize, 64 * 1024 * 1024);
 }
 

@@ -13,12 +13,18 @@ std::string PlaylistFixture::Track(std::string_view name, double seconds) {
   return dir.write(std::string(name) + ".mp3", bytes);
 }
 
-void PlaylistFixture::Fill(const std::vector<std::string>& items) {
-  for (const std::string& item : items) {
+void PlaylistFixture::Fill(const std::vector<PlaylistEntry>& entries) {
+  for (const PlaylistEntry& entry : entries) {
     const int row = playlist.isEmpty() ? 1 : playlist.addRow();
-    ASSERT_TRUE(tables.FillRowFromItem(playlist, row, EntryItem(item))) << item;
+    ASSERT_TRUE(tables.FillRowFromItem(playlist, row, FileItem(entry.path, entry.name))) << entry;
   }
   editor.UpdatePlaylistTotals(true);
+}
+
+void PlaylistFixture::Fill(const std::vector<std::string>& paths) {
+  std::vector<PlaylistEntry> entries;
+  for (const std::string& path : paths) entries.push_back({"", path});
+  Fill(entries);
 }
 
 std::vector<std::string> PlaylistFixture::FillTracks(const std::vector<double>& seconds) {

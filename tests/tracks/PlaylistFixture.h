@@ -15,6 +15,7 @@
 #include "tracks/MRNG.h"
 #include "tracks/PlaylistDocument.h"
 #include "tracks/PlaylistEditor.h"
+#include "tracks/PlaylistEntry.h"
 #include "tracks/TrackTable.h"
 
 // The playlist side of the window over a temporary folder of small MP3 files, with scripted
@@ -29,8 +30,10 @@ class PlaylistFixture : public ::testing::Test {
   // An MP3 file of whole (or fractional) seconds without tags in the temporary folder; its
   // derived track name is its file name without ".mp3".
   std::string Track(std::string_view name, double seconds);
-  // Fills the playlist as adding does: one row per item after the last, renumbered, totals.
-  void Fill(const std::vector<std::string>& items);
+  // Fills the playlist as adding does: one row per entry after the last, renumbered, totals.
+  void Fill(const std::vector<PlaylistEntry>& entries);
+  // The same for files without a name of their own.
+  void Fill(const std::vector<std::string>& paths);
   // Tracks "1" … "n" (rows 1 … n) of the given lengths in seconds, filled in.
   std::vector<std::string> FillTracks(const std::vector<double>& seconds);
   void Select(const std::vector<int>& rows);

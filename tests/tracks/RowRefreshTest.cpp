@@ -23,8 +23,11 @@ class RowRefreshTest : public PlaylistFixture {
 // entry.
 TEST_F(RowRefreshTest, ANameIsGivenWhenTheRowsCellsMakeAnother) {
   const std::string tagged = Tagged("t", "Pluto");
-  Fill({tagged, Track("plain", 1), dir.write("notes.txt", "x"), "From the list|" + tagged,
-        "Bjork - Pluto|" + tagged});
+  Fill({{"", tagged},
+        {"", Track("plain", 1)},
+        {"", dir.write("notes.txt", "x")},
+        {"From the list", tagged},
+        {"Bjork - Pluto", tagged}});
   editor.grdPlaylistCellValidate(2, kPlaylistTrackNameColumn, "Typed");
   const std::vector<std::string> derived = {"Bjork - Pluto", "plain", "notes.txt",
                                             "Bjork - Pluto", "Bjork - Pluto"};
@@ -63,7 +66,7 @@ TEST_F(RowRefreshTest, ARowFilledAgainKeepsItsGivenName) {
 TEST_F(RowRefreshTest, EveryRowOfTheFileIsRefreshedAndItsGridsTotalsFollow) {
   const std::string path = Tagged("a", "Old");
   const std::string other = Tagged("b", "Other");
-  Fill({path, other, "Mine|" + path});
+  Fill({{"", path}, {"", other}, {"Mine", path}});
   TrackGrid& library = tables.grdLibrary();
   ASSERT_TRUE(tables.FillRowFromItem(library, 1, FileItem(path)));
   const std::int64_t before = tables.MP3Size(playlist).Size;

@@ -292,7 +292,7 @@ TEST_F(TrackTableTest, FolderAndPlaylistFileRows) {
 
 TEST_F(TrackTableTest, PlaylistFileInThePlaylistIsNamedByItsFile) {
   const std::string pls = dir.write("mix.pls", "[playlist]\n");
-  Append(playlist, EntryItem("Ignored|" + pls));
+  Append(playlist, FileItem(pls, "Ignored"));
   EXPECT_EQ(Cell(playlist, 1, "Track Name"), "mix.pls");
   EXPECT_EQ(Cell(playlist, 1, "Size2"), "11");
 }
@@ -550,9 +550,9 @@ TEST_F(TrackTableSortTest, NumberHeaderOfThePlaylistDoesNotSort) {
 }
 
 TEST_F(TrackTableSortTest, PlainHeaderClickTogglesAndRenumbers) {
-  Append(playlist, EntryItem("B|" + Mp3("1.mp3", 128, 2)));
-  Append(playlist, EntryItem("a|" + Mp3("2.mp3", 128, 2)));
-  Append(playlist, EntryItem("C|" + Mp3("3.mp3", 128, 2)));
+  Append(playlist, FileItem(Mp3("1.mp3", 128, 2), "B"));
+  Append(playlist, FileItem(Mp3("2.mp3", 128, 2), "a"));
+  Append(playlist, FileItem(Mp3("3.mp3", 128, 2), "C"));
   const int name = Col(playlist, "Track Name");
   EXPECT_TRUE(tables.grdBrowserCanSort(playlist, name));
   tables.SortByHeaderClick(playlist, name);
@@ -572,9 +572,9 @@ TEST_F(TrackTableSortTest, SingleRowIsNeverSorted) {
 }
 
 TEST_F(TrackTableSortTest, MenuSortOfAPlainColumnKeepsTheDirection) {
-  Append(playlist, EntryItem("b|" + Mp3("1.mp3", 128, 2)));
-  Append(playlist, EntryItem("c|" + Mp3("2.mp3", 128, 2)));
-  Append(playlist, EntryItem("a|" + Mp3("3.mp3", 128, 2)));
+  Append(playlist, FileItem(Mp3("1.mp3", 128, 2), "b"));
+  Append(playlist, FileItem(Mp3("2.mp3", 128, 2), "c"));
+  Append(playlist, FileItem(Mp3("3.mp3", 128, 2), "a"));
   playlist.sortState().setSortDirection(SortDirection::Descending);
   for (int click = 0; click < 2; ++click) {
     MenuSort(2, "Track Name");
