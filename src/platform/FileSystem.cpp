@@ -12,6 +12,11 @@ std::optional<FolderIdentity> FileSystem::folderIdentity(const std::string&) {
   return std::nullopt;
 }
 
+std::optional<FileStamp> FileSystem::fileStamp(const std::string& path) {
+  if (!fileExists(path)) return std::nullopt;
+  return FileStamp{fileSize(path), 0};
+}
+
 bool FileSystem::directoryAccessRefused(const std::string&) { return false; }
 
 std::string FileSystem::linkTarget(const std::string& path) { return path; }
