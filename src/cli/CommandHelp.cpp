@@ -49,10 +49,13 @@ constexpr std::array<CommandHelp, 8> kCommands{{
      "value removes that text), then prints what each file holds. Options may come\n"
      "before, between or after the files; -- ends them. A file that cannot be written is\n"
      "named on stderr with the reason, and the status is 1.\n"},
-    {"library", "[--root DIR]... [--search TEXT]",
+    {"library", "[--store PATH] [--root DIR]... [--search TEXT]\n[--no-refresh]",
      "Builds the library as the window does, from the folders given (with their\n"
      "subfolders), else from the local disks, and prints its rows as list does; with\n"
-     "--search, the rows the search finds. The window's library folders are not read.\n"},
+     "--search, the rows the search finds. The window's library folders are not read.\n"
+     "With --store, the library kept in the store file PATH (made when absent) is\n"
+     "brought up to date, reading only new and changed files, and printed;\n"
+     "--no-refresh prints what is stored without looking at the disks.\n"},
     {"export", "PLAYLIST OUT [--columns \"#,Track Name,Duration\"]",
      "Exports the tracks of PLAYLIST (M3U or PLS) whose files exist, under its name:\n"
      "OUT ending in .txt gives a text table, any other name an HTML page (.html is\n"

@@ -146,21 +146,26 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     fillError_ = "Grid index out of range";
     return false;
   }
-  const bool mp3 = item.kind == ItemKind::Mp3;
-  const bool folder = item.kind == ItemKind::Folder;
   recMP3Info info;
-  std::int64_t size = 0;
-  if (mp3) {
+  if (item.kind == ItemKind::Mp3) {
     ReadTrackInfo(analyser_, item.path, info);
-    size = info.size;
-  } else if (!folder) {
-    size = fs_.fileSize(item.path);
-    if (size < 0) {
+  } else if (item.kind != ItemKind::Folder) {
+    info.size = fs_.fileSize(item.path);
+    if (info.size < 0) {
       // Nothing is written: the caller shows the text and stops, keeping earlier rows.
       fillError_ = "Cannot open file \"" + item.path + "\". No such file or directory.";
       return false;
     }
   }
+  FillRowFromRecord(grid, row, item, info);
+  return true;
+}
+
+void TrackTables::FillRowFromRecord(TrackGrid& grid, int row, const GridItem& item,
+                                    const recMP3Info& info) {
+  const bool mp3 = item.kind == ItemKind::Mp3;
+  const bool folder = item.kind == ItemKind::Folder;
+  const std::int64_t size = info.size;
   // Shown as UTF-8; the path keeps the bytes that open the file.
   const std::string fileName = TextAsUtf8(item.fileName());
   SetCellByName(grid, row, fileName, kColumnFileName);
@@ -186,7 +191,6 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     grid.setTag(0);
     grid.setSelectionColour(kSelectionColour);
   }
-  return true;
 }
 
 void TrackTables::FillRowFromInfo(TrackGrid& grid, int row, const recMP3Info& info,

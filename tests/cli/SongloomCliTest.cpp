@@ -19,7 +19,9 @@ const std::string kProgramUsage =
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C]\n"
-    "       songloom-cli library [--root DIR]... [--search TEXT]\n"
+    "       songloom-cli library [--store PATH] [--root DIR]... [--search TEXT]\n"
+    "                        [--no-refresh]\n"
+
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
     "       songloom-cli fit PLAYLIST --target NAME\n"
     "       songloom-cli COMMAND --help\n"
