@@ -11,6 +11,7 @@
 #include "cli/ListCommand.h"
 #include "cli/ParsedArguments.h"
 #include "cli/PlaylistCommand.h"
+#include "cli/RelinkCommand.h"
 #include "cli/TagCommand.h"
 #include "dialogs/ProgramVersion.h"
 #include "platform/Terminal.h"
@@ -80,6 +81,9 @@ int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out, 
       const bool progress = &err == &std::cerr && platform::StandardErrorIsTerminal();
       return RunLibraryCommand(a, out, err, progress, fs);
     });
+  if (name == "relink")
+    return RunParsed(command, ParseRelinkArguments(args), err,
+                     [&](const RelinkArguments& a) { return RunRelinkCommand(a, out, err, fs); });
   return RunParsed(command, ParseExportArguments(args), err,
                    [&](const ExportArguments& a) { return RunExportCommand(a, out, err, fs); });
 }
