@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build="${SONGLOOM_BUILD_DIR:-$root/build}"
 
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
           qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine
           libmpg123-dev libebur128-dev)
 # The tests also check the desktop entry and the metainfo file with these validators, and encode

@@ -13,7 +13,7 @@ constexpr std::string_view kNextPrefix = "       songloom-cli ";
 // A continuation line starts under the first option of "compile" and "tag".
 constexpr std::string_view kContinuation = "                        ";
 
-constexpr std::array<CommandHelp, 9> kCommands{{
+constexpr std::array<CommandHelp, 10> kCommands{{
     {"info", "FILE...",
      "Prints a header line, then one tab-separated line per file: path, duration (seconds),\n"
      "bit rate (kbit/s), size (bytes), title, artist, album, year, genre and comment.\n"
@@ -55,10 +55,21 @@ constexpr std::array<CommandHelp, 9> kCommands{{
      "(LUFS), peak (1.0 = full scale) and the gain steps of 1.5 dB that bring it to the\n"
      "target (-18 LUFS by default) without clipping. A file that cannot be decoded keeps\n"
      "empty fields, is named on stderr, and the status is 1.\n"},
-    {"library", "[--root DIR]... [--search TEXT]",
+    {"library", "[--store PATH] [--root DIR]... [--search TEXT]\n[--no-refresh]",
      "Builds the library as the window does, from the folders given (with their\n"
      "subfolders), else from the local disks, and prints its rows as list does; with\n"
-     "--search, the rows the search finds. The window's library folders are not read.\n"},
+     "--search, the rows the search finds. The window's library folders are not read.\n"
+     "With --store, the library kept in the store file PATH (made when absent) is\n"
+     "brought up to date, reading only new and changed files, and printed;\n"
+     "--no-refresh prints what is stored without looking at the disks.\n"},
+    {"relink", "PLAYLIST [--store PATH] [--root DIR]...\n[--output OUT | --in-place]",
+     "Looks up each entry of PLAYLIST whose file is missing in the library: the store\n"
+     "PATH as it is, refreshed first from the folders given (without --store, the\n"
+     "folders alone): a file of the same name (any case), else of the same artist and\n"
+     "title (from the track name). Prints \"relinked: OLD -> NEW\", \"ambiguous: OLD\"\n"
+     "or \"not found: OLD\" for each, then the counts. --output writes the playlist,\n"
+     "relinked, as M3U to OUT; --in-place replaces PLAYLIST (an M3U) with it; with\n"
+     "neither, nothing is written.\n"},
     {"export", "PLAYLIST OUT [--columns \"#,Track Name,Duration\"]",
      "Exports the tracks of PLAYLIST (M3U or PLS) whose files exist, under its name:\n"
      "OUT ending in .txt gives a text table, any other name an HTML page (.html is\n"

@@ -12,6 +12,7 @@
 #include "cli/LoudnessCommand.h"
 #include "cli/ParsedArguments.h"
 #include "cli/PlaylistCommand.h"
+#include "cli/RelinkCommand.h"
 #include "cli/TagCommand.h"
 #include "dialogs/ProgramVersion.h"
 #include "platform/Terminal.h"
@@ -84,6 +85,9 @@ int RunCommand(const CommandHelp& command, const Args& args, std::ostream& out, 
       const bool progress = &err == &std::cerr && platform::StandardErrorIsTerminal();
       return RunLibraryCommand(a, out, err, progress, fs);
     });
+  if (name == "relink")
+    return RunParsed(command, ParseRelinkArguments(args), err,
+                     [&](const RelinkArguments& a) { return RunRelinkCommand(a, out, err, fs); });
   return RunParsed(command, ParseExportArguments(args), err,
                    [&](const ExportArguments& a) { return RunExportCommand(a, out, err, fs); });
 }

@@ -19,6 +19,11 @@ std::unique_ptr<FolderHandle> FileSystem::openFolder(const std::string& path) {
   return std::make_unique<PathFolderHandle>(*this, path);
 }
 
+std::optional<FileStamp> FileSystem::fileStamp(const std::string& path) {
+  if (!fileExists(path)) return std::nullopt;
+  return FileStamp{fileSize(path), 0};
+}
+
 bool FileSystem::directoryAccessRefused(const std::string&) { return false; }
 
 std::string FileSystem::linkTarget(const std::string& path) { return path; }

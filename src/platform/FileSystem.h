@@ -39,6 +39,13 @@ class WriteFile {
   virtual bool close() = 0;
 };
 
+// What tells whether a file changed since it was last read: its size and modification time.
+struct FileStamp {
+  std::int64_t size = 0;
+  std::int64_t modifiedNs = 0;  // nanoseconds since the epoch
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
@@ -61,6 +68,9 @@ class FileSystem {
   virtual bool directoryExists(const std::string& path) = 0;  // links followed
   // Size in bytes of a regular file; 0 for a folder; -1 when missing.
   virtual std::int64_t fileSize(const std::string& path) = 0;
+  // Size and modification time of a regular file (links followed); nullopt when it is missing
+  // or no regular file. The default knows only the size (time 0).
+  virtual std::optional<FileStamp> fileStamp(const std::string& path);
 
   // Replaces `to` in one step when it exists.
   virtual bool rename(const std::string& from, const std::string& to) = 0;

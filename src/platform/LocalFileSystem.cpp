@@ -202,6 +202,15 @@ class LocalFileSystem final : public FileSystem {
     return S_ISDIR(st.st_mode) ? 0 : static_cast<std::int64_t>(st.st_size);
   }
 
+  std::optional<FileStamp> fileStamp(const std::string& path) override {
+    struct stat st {};
+    if (!statPath(path, st) || !S_ISREG(st.st_mode)) return std::nullopt;
+    constexpr std::int64_t kNsPerSecond = 1'000'000'000;
+    return FileStamp{static_cast<std::int64_t>(st.st_size),
+                     static_cast<std::int64_t>(st.st_mtim.tv_sec) * kNsPerSecond +
+                         static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
+  }
+
   bool rename(const std::string& from, const std::string& to) override {
     return std::rename(from.c_str(), to.c_str()) == 0;
   }

@@ -82,6 +82,11 @@ bool MemoryFileSystem::canCreate(const std::string& path) const {
 void MemoryFileSystem::addFile(const std::string& path, std::string bytes) {
   addFolder(ParentFolder(path));
   files_[path] = std::make_shared<std::string>(std::move(bytes));
+  touch(path);
+}
+
+void MemoryFileSystem::setModificationTime(const std::string& path, std::int64_t modifiedNs) {
+  if (files_.contains(path)) modified_[path] = modifiedNs;
 }
 
 void MemoryFileSystem::addFolder(const std::string& path) {
@@ -112,11 +117,13 @@ std::unique_ptr<WriteFile> MemoryFileSystem::createFile(const std::string& path)
   const auto it = files_.find(path);
   if (it != files_.end()) {
     it->second->clear();  // the same file, truncated: readers that have it open see that
+    touch(path);
     return std::make_unique<Writer>(*this, it->second);
   }
   if (!canCreate(path)) return nullptr;
   auto bytes = std::make_shared<std::string>();
   files_[path] = bytes;
+  touch(path);
   return std::make_unique<Writer>(*this, bytes);
 }
 
@@ -131,17 +138,30 @@ std::int64_t MemoryFileSystem::fileSize(const std::string& path) {
   return directoryExists(path) ? 0 : -1;
 }
 
+std::optional<FileStamp> MemoryFileSystem::fileStamp(const std::string& path) {
+  const std::string* bytes = content(path);
+  if (!bytes) return std::nullopt;
+  const auto time = modified_.find(path);
+  return FileStamp{static_cast<std::int64_t>(bytes->size()),
+                   time == modified_.end() ? 0 : time->second};
+}
+
 bool MemoryFileSystem::rename(const std::string& from, const std::string& to) {
   const auto it = files_.find(from);
   if (strike(faults.rename) || it == files_.end()) return false;
   if (from == to) return true;
   if (!files_.contains(to) && !canCreate(to)) return false;
   files_[to] = it->second;  // readers of the old `to` keep its old content
+  modified_[to] = modified_[from];
   files_.erase(from);
+  modified_.erase(from);
   return true;
 }
 
-bool MemoryFileSystem::remove(const std::string& path) { return files_.erase(path) > 0; }
+bool MemoryFileSystem::remove(const std::string& path) {
+  modified_.erase(path);
+  return files_.erase(path) > 0;
+}
 
 bool MemoryFileSystem::createDirectory(const std::string& path) {
   const std::string folder = WithoutTrailingSlash(path);
@@ -155,6 +175,7 @@ bool MemoryFileSystem::copyFile(const std::string& from, const std::string& to) 
   if (it == files_.end() || from == to) return false;
   if (!files_.contains(to) && !canCreate(to)) return false;
   files_[to] = std::make_shared<std::string>(*it->second);
+  modified_[to] = modified_[from];  // a copy keeps the time, as on disk
   return true;
 }
 
@@ -162,9 +183,10 @@ bool MemoryFileSystem::copyPermissions(const std::string& from, const std::strin
   return files_.contains(from) && files_.contains(to);
 }
 
-// Files here have no times: as for permissions, there is nothing to carry over.
 bool MemoryFileSystem::copyTimes(const std::string& from, const std::string& to) {
-  return files_.contains(from) && files_.contains(to);
+  if (!files_.contains(from) || !files_.contains(to)) return false;
+  modified_[to] = modified_[from];
+  return true;
 }
 
 std::int64_t MemoryFileSystem::freeSpace(const std::string& path) {

@@ -33,6 +33,8 @@ class MemoryFileSystem : public FileSystem {
   // Sets a file's content, creating the folders above it.
   void addFile(const std::string& path, std::string bytes);
   void addFolder(const std::string& path);
+  // Sets a file's modification time; each file created or added gets a later one than any before.
+  void setModificationTime(const std::string& path, std::int64_t modifiedNs);
   // A file's content; null when there is no such file.
   const std::string* content(const std::string& path) const;
   // Every file's path, in byte order.
@@ -43,6 +45,7 @@ class MemoryFileSystem : public FileSystem {
   bool fileExists(const std::string& path) override;
   bool directoryExists(const std::string& path) override;
   std::int64_t fileSize(const std::string& path) override;
+  std::optional<FileStamp> fileStamp(const std::string& path) override;
   bool rename(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
   bool createDirectory(const std::string& path) override;
@@ -60,7 +63,12 @@ class MemoryFileSystem : public FileSystem {
   // A new name for a file (or folder): its folder exists and nothing holds the name yet.
   bool canCreate(const std::string& path) const;
 
+  // Stamps a file as written now.
+  void touch(const std::string& path) { modified_[path] = ++clock_; }
+
   std::map<std::string, std::shared_ptr<std::string>> files_;
+  std::map<std::string, std::int64_t> modified_;
+  std::int64_t clock_ = 0;
   std::set<std::string> folders_{"/"};
 };
 

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr char kLibraryMasks[] = "*.mp3;*.m3u;*.pls";
-constexpr char kExportMasks[] = "*.mp3";
-
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;

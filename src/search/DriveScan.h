@@ -15,6 +15,9 @@
 
 inline constexpr char kScanCaption[] = "Scanning...";
 inline constexpr char kExportScanCaption[] = "Export in process...";
+// The files a scan finds: those of the library, and those of an export.
+inline constexpr char kLibraryMasks[] = "*.mp3;*.m3u;*.pls";
+inline constexpr char kExportMasks[] = "*.mp3";
 
 // The work behind the scan dialog TfrmScan: it searches the places of its scan list one after
 // the other with its file search flSearch, starting each search from the previous one's

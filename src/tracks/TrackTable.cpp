@@ -137,21 +137,26 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     fillError_ = "Grid index out of range";
     return false;
   }
-  const bool mp3 = item.kind == ItemKind::Mp3;
-  const bool folder = item.kind == ItemKind::Folder;
   recMP3Info info;
-  std::int64_t size = 0;
-  if (mp3) {
+  if (item.kind == ItemKind::Mp3) {
     ReadTrackInfo(analyser_, item.path, info);
-    size = info.size;
-  } else if (!folder) {
-    size = fs_.fileSize(item.path);
-    if (size < 0) {
+  } else if (item.kind != ItemKind::Folder) {
+    info.size = fs_.fileSize(item.path);
+    if (info.size < 0) {
       // Nothing is written: the caller shows the text and stops, keeping earlier rows.
       fillError_ = "Cannot open file \"" + item.path + "\". No such file or directory.";
       return false;
     }
   }
+  FillRowFromRecord(grid, row, item, info);
+  return true;
+}
+
+void TrackTables::FillRowFromRecord(TrackGrid& grid, int row, const GridItem& item,
+                                    const recMP3Info& info) {
+  const bool mp3 = item.kind == ItemKind::Mp3;
+  const bool folder = item.kind == ItemKind::Folder;
+  const std::int64_t size = info.size;
   // Shown as UTF-8; the path keeps the bytes that open the file.
   const RowFile file{TextAsUtf8(item.fileName()), item.type, item.path};
   TrackRecord record{.file = &file, .trackName = file.fileName};
@@ -177,7 +182,6 @@ bool TrackTables::FillRowFromItem(TrackGrid& grid, int row, const GridItem& item
     grid.setEmpty(false);
     grid.appearance().setSelectionColour(kSelectionColour);
   }
-  return true;
 }
 
 void TrackTables::writeCells(TrackGrid& grid, int row, const TrackRecord& record) {

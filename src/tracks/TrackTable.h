@@ -121,6 +121,9 @@ class TrackTables {
   // then nothing is written and FillError() holds the text to show.
   bool FillRowFromItem(TrackGrid& grid, int row, const GridItem& item);
   const std::string& FillError() const { return fillError_; }
+  // Fills one row as FillRowFromItem does, from what was read of the file before (a stored
+  // library row: info.size is the file's size) instead of reading it. The row must exist.
+  void FillRowFromRecord(TrackGrid& grid, int row, const GridItem& item, const recMP3Info& info);
   // Writes the MP3 columns of a row, the size included; hides the help panel for the playlist.
   void FillRowFromInfo(TrackGrid& grid, int row, const recMP3Info& info,
                        const std::string& trackName);

@@ -7,6 +7,7 @@
 #include "cli/LibraryCommand.h"
 #include "cli/ListCommand.h"
 #include "cli/SongloomCli.h"
+#include "library/LibraryStore.h"
 #include "platform/MemoryFileSystem.h"
 #include "support/CliProcess.h"
 #include "support/FakeMountTable.h"
@@ -17,15 +18,74 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-TEST(LibraryCommandTest, ArgumentsAreRootsAndOneSearch) {
-  const auto parsed = ParseLibraryArguments({"--root", "/a", "--search", "abba", "--root", "b"});
+TEST(LibraryCommandTest, ArgumentsAreRootsOneSearchAndOneStore) {
+  const auto parsed = ParseLibraryArguments(
+      {"--root", "/a", "--search", "abba", "--root", "b", "--store", "s.sqlite", "--no-refresh"});
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->roots, (Strings{"/a", "b"}));
   EXPECT_EQ(parsed->search, "abba");
+  EXPECT_EQ(parsed->store, "s.sqlite");
+  EXPECT_TRUE(parsed->noRefresh);
   EXPECT_TRUE(ParseLibraryArguments({}));
-  for (const Strings& wrong : std::vector<Strings>{
-           {"--root"}, {"--search", "a", "--search", "b"}, {"--roots", "/a"}, {"/a"}})
+  EXPECT_FALSE(ParseLibraryArguments({})->store);
+  for (const Strings& wrong : std::vector<Strings>{{"--root"},
+                                                   {"--search", "a", "--search", "b"},
+                                                   {"--roots", "/a"},
+                                                   {"/a"},
+                                                   {"--store"},
+                                                   {"--store", "a", "--store", "b"}})
     EXPECT_FALSE(ParseLibraryArguments(wrong)) << wrong[0];
+}
+
+// The store is made at the first run, refreshed by the next, and printed as stored with
+// --no-refresh, without looking at the disk.
+TEST(LibraryCommandTest, AStoreKeepsTheLibraryBetweenRuns) {
+  TempDir dir;
+  dir.write("music/a.mp3",
+            Id3v23TextTag({.title = "Old", .artist = "Ann"}) + Mp3Frames(MpegFrame{}, 10));
+  const std::string m = dir.file("music");
+  const std::string store = dir.file("data/library.sqlite");
+  const auto run = [&](Strings extra) {
+    Strings args = {"library", "--store", store, "--root", m};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunSongloomCli(args, out, err), 0);
+    EXPECT_EQ(err.str(), "");
+    return out.str();
+  };
+  const auto row = [&](const std::string& title) {
+    return ListHeaderLine() + "\na.mp3\tMP3\t4.02 KB\t00:00\t128 kbps\tAnn\t" + title + "\t\t\t\t" +
+           m + "/a.mp3\nTotal: 1 MP3s | 00:00 | 4.02 KB\n";
+  };
+  EXPECT_EQ(run({}), row("Old"));
+  dir.write("music/a.mp3",
+            Id3v23TextTag({.title = "New", .artist = "Ann"}) + Mp3Frames(MpegFrame{}, 10));
+  dir.write("music/b.mp3", Mp3Frames(MpegFrame{}, 10));
+  EXPECT_EQ(run({"--no-refresh"}), row("Old"));
+  EXPECT_EQ(run({"--search", "new"}), row("New"));
+  EXPECT_EQ(run({"--no-refresh", "--search", "b."}),
+            ListHeaderLine() + "\nb.mp3\tMP3\t3.98 KB\t00:00\t128 kbps\t\t\t\t\t\t" + m +
+                "/b.mp3\nTotal: 1 MP3s | 00:00 | 3.98 KB\n");
+}
+
+TEST(LibraryCommandTest, NoRefreshNeedsAStore) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"library", "--no-refresh"}, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "songloom-cli: --no-refresh needs --store\n");
+}
+
+// A store that cannot be read is set aside and the library built anew, with one line to say so.
+TEST(LibraryCommandTest, ADamagedStoreIsRebuiltWithALineOnStderr) {
+  TempDir dir;
+  dir.write("music/a.mp3", Mp3Frames(MpegFrame{}, 10));
+  const std::string store = dir.write("library.sqlite", "damaged");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"library", "--store", store, "--root", dir.file("music")}, out, err),
+            0);
+  EXPECT_EQ(err.str(), std::string("songloom-cli: ") + kStoreRebuiltStatus + "\n");
+  EXPECT_NE(out.str().find("a.mp3"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(dir.file("library.sqlite.damaged")), "damaged");
 }
 
 // Two roots, the second inside the first: each file once; MP3 files, then playlist files.

@@ -20,7 +20,10 @@ const std::string kProgramUsage =
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C]\n"
     "       songloom-cli loudness FILE... [--target LUFS]\n"
-    "       songloom-cli library [--root DIR]... [--search TEXT]\n"
+    "       songloom-cli library [--store PATH] [--root DIR]... [--search TEXT]\n"
+    "                        [--no-refresh]\n"
+    "       songloom-cli relink PLAYLIST [--store PATH] [--root DIR]...\n"
+    "                        [--output OUT | --in-place]\n"
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
     "       songloom-cli fit PLAYLIST --target NAME\n"
     "       songloom-cli COMMAND --help\n"
@@ -64,6 +67,8 @@ TEST(SongloomCliTest, WrongUseNamesWhatDoesNotFitAndExits2) {
        "songloom-cli: option --root needs a value\nusage: songloom-cli library "},
       {{"library", "--search", "a", "--search", "b"},
        "songloom-cli: option --search is given twice\nusage: songloom-cli library "},
+      {{"relink", "list.m3u", "--output", "a", "--in-place"},
+       "songloom-cli: --output and --in-place exclude each other\nusage: songloom-cli relink "},
       {{"export", "list.m3u", "out.txt", "--colums", "#"},
        "songloom-cli: unknown option --colums\nusage: songloom-cli export "},
   };
@@ -109,7 +114,7 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
   EXPECT_TRUE(out.str().ends_with(kProgramUsage)) << out.str();
   // Every command tells what it does.
   for (const char* command :
-       {"info", "playlist", "compile", "list", "tag", "library", "export", "fit"}) {
+       {"info", "playlist", "compile", "list", "tag", "library", "relink", "export", "fit"}) {
     std::ostringstream help, none;
     EXPECT_EQ(RunSongloomCli({command, "--help"}, help, none), 0);
     EXPECT_NE(help.str().find("\n\n"), std::string::npos) << command;

@@ -49,6 +49,16 @@ TEST(LocalFileSystem, PositionalReadsAreShortAtTheEndAndRejectNegativeOffsets) {
   EXPECT_EQ(file->readAt(-1, buf, sizeof buf), -1);
 }
 
+TEST(LocalFileSystem, AFileStampIsItsSizeAndModificationTimeInNanoseconds) {
+  TempDir dir;
+  const std::string path = dir.write("a.mp3", "abcd");
+  const timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, 123'456'789}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_EQ(fs().fileStamp(path), (platform::FileStamp{4, 1'700'000'000'123'456'789}));
+  EXPECT_FALSE(fs().fileStamp(dir.path()));
+  EXPECT_FALSE(fs().fileStamp(dir.file("none.mp3")));
+}
+
 TEST(LocalFileSystem, FoldersAndMissingFilesDoNotOpen) {
   TempDir dir;
   dir.mkdir("x.mp3");

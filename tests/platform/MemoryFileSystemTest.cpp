@@ -52,7 +52,28 @@ TEST(MemoryFileSystem, FilesAndFoldersAnswerLikeTheDisk) {
   EXPECT_FALSE(fs.listDirectory("/nope", entries));
 }
 
-TEST(MemoryFileSystem, FilesHaveNoTimesAndReadBackFromMemory) {
+// Each write stamps a file later than any before; copies and moves keep the stamp.
+TEST(MemoryFileSystem, FileStampsFollowWritesCopiesAndMoves) {
+  MemoryFileSystem fs;
+  fs.addFile("/a.mp3", "abc");
+  fs.addFile("/b.mp3", "");
+  const auto a = fs.fileStamp("/a.mp3");
+  const auto b = fs.fileStamp("/b.mp3");
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->size, 3);
+  EXPECT_LT(a->modifiedNs, b->modifiedNs);
+  EXPECT_TRUE(fs.copyTimes("/a.mp3", "/b.mp3"));
+  EXPECT_EQ(fs.fileStamp("/b.mp3")->modifiedNs, a->modifiedNs);
+  fs.createFile("/a.mp3");
+  EXPECT_GT(fs.fileStamp("/a.mp3")->modifiedNs, b->modifiedNs);
+  fs.setModificationTime("/a.mp3", 42);
+  ASSERT_TRUE(fs.rename("/a.mp3", "/c.mp3"));
+  EXPECT_EQ(fs.fileStamp("/c.mp3"), (platform::FileStamp{0, 42}));
+  EXPECT_FALSE(fs.fileStamp("/a.mp3"));
+  EXPECT_FALSE(fs.fileStamp("/"));
+}
+
+TEST(MemoryFileSystem, TimesCopyOnlyBetweenFilesAndReadBackFromMemory) {
   MemoryFileSystem fs;
   fs.addFile("/a.mp3", "abc");
   fs.addFile("/b.mp3", "");

@@ -28,6 +28,9 @@ class ForwardingFileSystem : public platform::FileSystem {
   bool fileExists(const std::string& path) override { return inner_.fileExists(path); }
   bool directoryExists(const std::string& path) override { return inner_.directoryExists(path); }
   std::int64_t fileSize(const std::string& path) override { return inner_.fileSize(path); }
+  std::optional<platform::FileStamp> fileStamp(const std::string& path) override {
+    return inner_.fileStamp(path);
+  }
   bool rename(const std::string& from, const std::string& to) override {
     return inner_.rename(from, to);
   }

@@ -1,0 +1,14 @@
+#include "browser/StoredLibraryRows.h"
+
+#include "tracks/GridItem.h"
+
+void ShowStoredLibraryRows(TrackTables& tables, const std::vector<StoredTrack>& rows) {
+  TrackGrid& library = tables.grdLibrary();
+  tables.ClearGrid(library);
+  library.setSortColumn(TrackGrid::kNoSortColumn);
+  if (rows.empty()) return;
+  library.setRowCount(static_cast<int>(rows.size()) + 1);
+  int row = 1;
+  for (const StoredTrack& track : rows)
+    tables.FillRowFromRecord(library, row++, FileItem(track.path), track.info);
+}
