@@ -5,7 +5,7 @@
 void ShowStoredLibraryRows(TrackTables& tables, const std::vector<StoredTrack>& rows) {
   TrackGrid& library = tables.grdLibrary();
   tables.ClearGrid(library);
-  library.setSortColumn(TrackGrid::kNoSortColumn);
+  library.sortState().setSortColumn(GridSortState::kNoSortColumn);
   if (rows.empty()) return;
   library.setRowCount(static_cast<int>(rows.size()) + 1);
   int row = 1;

@@ -45,20 +45,17 @@ class MissingFilesFound final : public platform::FileSystem {
 std::optional<std::vector<RelinkEntry>> ReadRelinkEntries(const std::string& playlist,
                                                           platform::FileSystem& fs,
                                                           std::string& error) {
-  std::vector<std::string> found;
-  const PlaylistReadResult first = ReadPlaylistFile(playlist, found, fs);
+  const PlaylistReadResult first = ReadPlaylistFile(playlist, fs);
   if (first.error) {
     error = *first.error;
     return std::nullopt;
   }
   MissingFilesFound withMissing(fs, first.missingFiles);
-  std::vector<std::string> items;
-  ReadPlaylistFile(playlist, items, withMissing);
+  const std::set<std::string> missing(first.missingFiles.begin(), first.missingFiles.end());
   std::vector<RelinkEntry> entries;
-  for (const std::string& item : items) {
-    plTrack track = SplitItem(item);
-    const bool missing = !fs.fileExists(track.FilePath);
-    entries.push_back({std::move(track.TrackName), std::move(track.FilePath), missing});
+  for (PlaylistEntry& entry : ReadPlaylistFile(playlist, withMissing).entries) {
+    const bool isMissing = missing.contains(entry.path);
+    entries.push_back({std::move(entry.name), std::move(entry.path), isMissing});
   }
   return entries;
 }
