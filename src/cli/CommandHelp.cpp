@@ -24,7 +24,7 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-     "[--split] [--verify] [--m3u] [--tracklist] [--retag]",
+     "[--split] [--verify] [--m3u] [--tracklist] [--retag]\n[--level [LUFS]]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -35,6 +35,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --tracklist         writes the track list (tracklist.html) into the folder\n"
      "  --retag             gives the copies their track number and the album name\n"
      "  --allow-unplayable  copies files in which no MPEG audio is found all the same\n"
+     "  --level [LUFS]      levels each copy to LUFS (-18 by default) without decoding\n"
+     "                      it, its peak kept from clipping; the sources stay as they are\n"
      "Without --verify, --m3u and --tracklist the target decides. Any failure is told on\n"
      "stderr, and the status is 1.\n",
      UsageList::Targets},

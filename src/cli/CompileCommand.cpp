@@ -2,6 +2,7 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
@@ -40,6 +41,10 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--level") {
+      // The target may follow; a path never reads as a number of LUFS.
+      const bool valueFollows = i + 1 < args.size() && LoudnessTargetValue(args[i + 1]);
+      arguments.options.level = LevelChoice{valueFollows ? *LoudnessTargetValue(args[++i]) : -18.0};
     } else if (!TakeOption(args[i], arguments)) {
       if (LooksLikeOption(args[i])) return UnknownOption(args[i]);
       paths.push_back(args[i]);

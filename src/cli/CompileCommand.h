@@ -17,7 +17,8 @@ struct CompileArguments {
   bool copyUnplayable = false;    // --allow-unplayable
   std::string target = "folder";  // a command-line name of CompilationTargets
   // --split (yes to "needs N discs, one folder per disc?"); --verify, --m3u and --tracklist
-  // turn those on, without them the target decides; --retag. The target is set from `target`.
+  // turn those on, without them the target decides; --retag; --level [LUFS] levels the copies
+  // (-18 LUFS unless a target follows). The target is set from `target`.
   CompilationOptions options{};
 };
 

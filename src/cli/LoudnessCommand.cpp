@@ -1,31 +1,19 @@
 #include "cli/LoudnessCommand.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <thread>
 
 #include "cli/InfoCommand.h"
+#include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
 #include "loudness/GainSteps.h"
 #include "loudness/LoudnessBatch.h"
 #include "platform/WorkQueue.h"
 
 namespace {
-
-// Targets further from full scale than this are not loudness targets anyone uses.
-constexpr double kQuietestTarget = -70.0;
-
-std::optional<double> TargetValue(const std::string& text) {
-  double value = 0.0;
-  const char* end = text.data() + text.size();
-  const auto [rest, error] = std::from_chars(text.data(), end, value);
-  if (error != std::errc() || rest != end || !std::isfinite(value)) return std::nullopt;
-  if (value > 0.0 || value < kQuietestTarget) return std::nullopt;
-  return value;
-}
 
 std::string ResultLine(const std::string& path, const Loudness& result, double target) {
   std::string line = InfoFieldText(path);
@@ -58,8 +46,8 @@ Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>&
   }
   if (arguments.files.empty()) return Misfit{};
   if (target) {
-    const std::optional<double> value = TargetValue(*target);
-    if (!value) return Misfit{"--target needs a loudness in LUFS from -70 to 0, such as -18"};
+    const std::optional<double> value = LoudnessTargetValue(*target);
+    if (!value) return Misfit{std::string("--target ") + kLoudnessTargetProblem};
     arguments.target = *value;
   }
   return arguments;

@@ -179,9 +179,10 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
   for (const DiscCopies& disc : discs) trackTotal += disc.copies.size();
   bool cancelled = false;
   for (std::size_t d = 0; d < discs.size() && !cancelled; ++d) {
-    const std::vector<CompilationCopy>& copies = discs[d].copies;
+    std::vector<CompilationCopy> copies = discs[d].copies;
     CopyOutcome copied;
     cancelled = dialogs_.showCopyProgress([&](CopyProgressView& view) {
+      if (options.level && !MeasureCopies(copies, *options.level, view, result)) return;
       copied = CopyFiles(copies, result.folders[d], verify, view, dialogs_, fs_);
     });
     if (!cancelled) {
@@ -211,6 +212,23 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
     result.outcome = CompilationOutcome::Created;
 }
 
+bool CompilationMaker::MeasureCopies(std::vector<CompilationCopy>& copies,
+                                     const LevelChoice& choice, CopyProgressView& view,
+                                     CompilationResult& result) {
+  view.setRange(static_cast<int>(copies.size()));
+  int measured = 0;
+  const LevelNotes notes = PlanLevelling(copies, choice, fs_, [&](const CompilationCopy& copy) {
+    view.setPosition(measured++);
+    view.setFileLabel(std::string(kMeasuringLabel) + copy.relativePath);
+    dialogs_.processEvents();
+    return !view.cancelRequested();
+  });
+  std::ranges::copy(notes.notLevelled, std::back_inserter(result.levelling.notLevelled));
+  std::ranges::copy(notes.heldBack, std::back_inserter(result.levelling.heldBack));
+  view.setPosition(0);
+  return !view.cancelRequested();
+}
+
 void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& folder,
                                    const std::string& title,
                                    const std::vector<CompilationCopy>& arrived,
@@ -225,6 +243,7 @@ void CompilationMaker::WriteExtras(CompilationResult& result, const std::string&
 void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetProfile& profile) {
   std::string renamed = RenamedNamesMessage(result.renamed, profile);
   if (!renamed.empty()) renamed.insert(0, "\r\n");
+  renamed = LevelNotesList(result.levelling) + renamed;
   const std::string problems = AfterCopyProblemsList(result.problems);
   if (result.outcome == CompilationOutcome::Created)
     dialogs_.inform(CompilationSuccessMessage(result.folders, profile.target) + renamed);

@@ -10,6 +10,7 @@
 #include "compile/CompilationTrack.h"
 #include "compile/DiscCopies.h"
 #include "compile/DiscPlan.h"
+#include "compile/LevelPlan.h"
 #include "platform/FileSystem.h"
 #include "tracks/PlaylistName.h"
 #include "dialogs/UserDialogs.h"
@@ -57,6 +58,7 @@ struct CompilationResult {
   // discs, else below the compilation folder; the folder's own name among them.
   std::vector<RenamedCopy> renamed;
   AfterCopyProblems problems;  // what went wrong with the files that arrived
+  LevelNotes levelling;        // tracks a levelled compilation copied as they are or held back
 };
 
 // Turns a playlist into a new folder of numbered copies: checks the playlist, asks for a
@@ -112,6 +114,10 @@ class CompilationMaker {
   // files the options ask for beside each disc's copies.
   void CopyInto(const std::vector<DiscCopies>& discs, const std::string& title,
                 const CompilationOptions& options, CompilationResult& result);
+  // Gives the copies their gain steps for the choice, measuring their sources in the view; the
+  // tracks it cannot level or holds back go into the result. False when the person cancelled.
+  bool MeasureCopies(std::vector<CompilationCopy>& copies, const LevelChoice& choice,
+                     CopyProgressView& view, CompilationResult& result);
   // The playlist, the track list and the tags the options ask for, beside the copies that
   // arrived in folder (numbered up to trackTotal, whether or not they all arrived), the folder of
   // disc number disc in a split (0: none); what fails goes into the result's problems.

@@ -13,6 +13,8 @@
 inline constexpr char kCancelledMessage[] = "Cancelled by User.";
 // Ends the message of a check that stopped the compilation before it began.
 inline constexpr char kNothingCopiedLine[] = "\r\nNothing was copied.";
+// The copy view's label while a levelled compilation measures its tracks, before the name.
+inline constexpr char kMeasuringLabel[] = "Measuring ";
 // The instruction of the destination folder dialog.
 inline constexpr char kSelectDestinationTitle[] = "Select a destination folder";
 

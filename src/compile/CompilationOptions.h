@@ -4,6 +4,15 @@
 
 #include "compile/CompilationTarget.h"
 
+// How copies are levelled: to `target` LUFS, with the peak kept at or below full scale unless
+// told otherwise.
+struct LevelChoice {
+  double target = -18.0;
+  bool avoidClipping = true;
+
+  friend bool operator==(const LevelChoice&, const LevelChoice&) = default;
+};
+
 // How a compilation is made, beyond the playlist and the destination. The choices left unset
 // follow the target.
 struct CompilationOptions {
@@ -12,6 +21,7 @@ struct CompilationOptions {
   bool continueNumbering = false;  // disc 2 starts where disc 1 ended instead of at 1
   std::optional<bool> verify, m3u, tracklist;  // unset: the target's default
   bool retag = false;
+  std::optional<LevelChoice> level;  // unset: the copies keep their sources' loudness
 
   friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };

@@ -19,4 +19,5 @@ struct CompilationCopy {
   CompilationTrack track;
   std::string relativePath;  // below the compilation folder: "01 First.mp3", "02/256 Last.mp3"
   int position = 0;          // 1-based number the copy's name starts with
+  int gainSteps = 0;         // a levelled copy's change of global gain; 0: copied as it is
 };

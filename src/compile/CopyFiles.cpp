@@ -1,6 +1,7 @@
 #include "compile/CopyFiles.h"
 
 #include "compile/FileCopy.h"
+#include "compile/LevelledCopy.h"
 
 CopyOutcome CopyFiles(const std::vector<CompilationCopy>& copies, const std::string& destFolder,
                       bool verify, CopyProgressView& view, UserDialogs& dialogs,
@@ -14,7 +15,10 @@ CopyOutcome CopyFiles(const std::vector<CompilationCopy>& copies, const std::str
     const std::string& source = copy.track.source;
     const std::string target = destFolder + "/" + copy.relativePath;
     view.setFileLabel(copy.relativePath);
-    switch (CopyOneFile(fs, source, target, verify, buffers)) {
+    const FileCopyResult copied =
+        copy.gainSteps != 0 ? CopyLevelledFile(fs, source, target, copy.gainSteps, verify)
+                            : CopyOneFile(fs, source, target, verify, buffers);
+    switch (copied) {
       case FileCopyResult::Differs:
         outcome.differing.push_back(target);
         [[fallthrough]];

@@ -30,6 +30,7 @@ void LoudnessBatch::start(std::vector<std::string> paths, ResultFn onResult, Don
 void LoudnessBatch::cancel() {
   for (const platform::WorkQueue::JobId job : jobs_) queue_.cancel(job);
   jobs_.clear();
+  waiting_.clear();
   running_ = false;
 }
 
@@ -37,8 +38,10 @@ void LoudnessBatch::arrived(std::size_t index, Loudness result) {
   if (index < waiting_.size()) waiting_[index] = std::move(result);
   while (next_ < waiting_.size() && waiting_[next_]) {
     const std::size_t at = next_++;
-    if (onResult_) onResult_(at, *waiting_[at]);
+    const Loudness result = std::move(*waiting_[at]);
     waiting_[at].reset();
+    if (onResult_) onResult_(at, result);
+    if (!running_) return;  // cancelled by the owner: results that wait here go too
   }
   if (next_ < waiting_.size()) return;
   jobs_.clear();

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -13,35 +11,13 @@
 #include "loudness/LoudnessMeter.h"
 #include "loudness/Mp3Decoder.h"
 #include "platform/FileSystem.h"
+#include "support/EncodedSine.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
 
 namespace {
 
-constexpr long kRate = 48000;
-
-// Interleaved: a 1 kHz sine of the given peak level on every channel.
-std::vector<float> Sine(double dbfs, double seconds, long rate = kRate, int channels = 2) {
-  const double amplitude = std::pow(10.0, dbfs / 20.0);
-  const auto frames = static_cast<std::size_t>(seconds * static_cast<double>(rate));
-  std::vector<float> samples;
-  samples.reserve(frames * static_cast<std::size_t>(channels));
-  for (std::size_t i = 0; i < frames; ++i) {
-    const double t = static_cast<double>(i) / static_cast<double>(rate);
-    const auto value = static_cast<float>(amplitude * std::sin(2.0 * std::numbers::pi * 1000.0 * t));
-    for (int c = 0; c < channels; ++c) samples.push_back(value);
-  }
-  return samples;
-}
-
-// How lame is asked to encode a sine: its sample rate picks MPEG-1, 2 or 2.5.
-struct Encoding {
-  const char* name;
-  long rate = kRate;
-  int channels = 2;
-  bool checkWords = false;
-  int kbps = 256;
-};
+constexpr long kRate = kSineRate;
 
 std::string ReadAll(const std::string& path) {
   std::string bytes;
@@ -61,27 +37,6 @@ std::vector<float> Decoded(const std::string& file) {
   });
   EXPECT_EQ(outcome, DecodeOutcome::Done);
   return all;
-}
-
-// An MP3 of the sine made by the lame encoder at set-up; empty where lame is absent.
-std::string EncodedSine(const TempDir& dir, double dbfs, const Encoding& how = {"stereo"}) {
-  if (std::system("command -v lame >/dev/null 2>&1") != 0) return {};
-  const std::vector<float> sine = Sine(dbfs, 20.0, how.rate, how.channels);
-  std::string raw;
-  for (const float value : sine) {
-    const auto sample = static_cast<std::int16_t>(std::lround(value * 32767.0));
-    raw.push_back(static_cast<char>(sample & 0xFF));
-    raw.push_back(static_cast<char>((sample >> 8) & 0xFF));
-  }
-  const std::string in = dir.write("sine.raw", raw);
-  const std::string out = dir.file("sine.mp3");
-  const std::string command =
-      "lame --quiet -r -s " + std::to_string(static_cast<double>(how.rate) / 1000.0) +
-      " --bitwidth 16 --signed --little-endian -m " + (how.channels == 1 ? "m" : "s") +
-      (how.checkWords ? " -p" : "") + " -b " + std::to_string(how.kbps) + " '" + in + "' '" +
-      out + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) return {};
-  return ReadAll(out);
 }
 
 TEST(LoudnessMeter, SineAtMinus23DbfsOnBothChannelsIsMinus23Lufs) {

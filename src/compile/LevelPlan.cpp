@@ -1,0 +1,53 @@
+#include "compile/LevelPlan.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "dialogs/ListedLines.h"
+#include "loudness/GainSteps.h"
+#include "loudness/GlobalGain.h"
+#include "loudness/LoudnessMeasure.h"
+
+namespace {
+
+// The steps for one file, or none when it cannot be levelled.
+std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
+                            const LevelChoice& choice, bool& heldBack) {
+  std::string bytes;
+  if (!platform::readWholeFile(fs, path, bytes)) return std::nullopt;
+  std::span<std::uint8_t> file(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+  // Zero steps change nothing: this only asks whether the frames can be levelled.
+  if (ApplyGlobalGainToFile(file, 0).outcome != GainOutcome::Levelled) return std::nullopt;
+  const Loudness loudness = MeasureLoudness(file);
+  if (!loudness.measured) return std::nullopt;
+  heldBack = choice.avoidClipping && HeldBackByPeak(loudness.lufs, loudness.peak, choice.target);
+  return GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
+}
+
+}  // namespace
+
+LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                         platform::FileSystem& fs,
+                         const std::function<bool(const CompilationCopy&)>& measuring) {
+  LevelNotes notes;
+  for (CompilationCopy& copy : copies) {
+    if (measuring && !measuring(copy)) break;
+    bool heldBack = false;
+    const std::optional<int> steps = StepsFor(fs, copy.track.source, choice, heldBack);
+    copy.gainSteps = steps.value_or(0);
+    if (!steps) notes.notLevelled.push_back(copy.track.name);
+    if (heldBack) notes.heldBack.push_back(copy.track.name);
+  }
+  return notes;
+}
+
+std::string LevelNotesList(const LevelNotes& notes) {
+  std::string list;
+  if (!notes.notLevelled.empty())
+    list += "\r\nThese tracks could not be levelled and were copied as they are:" +
+            ListedLines(notes.notLevelled);
+  if (!notes.heldBack.empty())
+    list += "\r\nThese tracks were levelled less, so that they do not clip:" +
+            ListedLines(notes.heldBack);
+  return list;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "compile/CompilationOptions.h"
+#include "compile/CompilationTrack.h"
+#include "platform/FileSystem.h"
+
+// What the last message tells of levelled copies.
+struct LevelNotes {
+  std::vector<std::string> notLevelled;  // track names: not decodable or not Layer III
+  std::vector<std::string> heldBack;     // track names: levelled less so their peaks stay whole
+
+  bool empty() const { return notLevelled.empty() && heldBack.empty(); }
+};
+
+// Measures the source of each copy and gives the copy the gain steps that bring it to the
+// target; a copy that cannot be levelled keeps 0 steps (it is copied as it is). `measuring` sees
+// each copy before it is measured (for a progress view); returning false stops, leaving the rest
+// at 0 steps.
+LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                         platform::FileSystem& fs,
+                         const std::function<bool(const CompilationCopy&)>& measuring = {});
+
+// The lines naming the tracks of the notes, each kind under its own heading; "" when none.
+std::string LevelNotesList(const LevelNotes& notes);

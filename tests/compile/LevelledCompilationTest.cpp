@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "cli/SongloomCli.h"
+#include "compile/LevelPlan.h"
+#include "loudness/LoudnessMeasure.h"
+#include "support/EncodedSine.h"
+#include "support/TempDir.h"
+
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+std::string Read(const std::string& path) {
+  std::string bytes;
+  EXPECT_TRUE(platform::readWholeFile(platform::localFileSystem(), path, bytes)) << path;
+  return bytes;
+}
+
+// Three tracks 25 dB apart, levelled to -18 LUFS: each copy measures within 0.8 LU of it (half a
+// step of 1.5 dB, and the encoder's own error), the loud one brought down, the quiet one up,
+// while the sources stay byte for byte as they were.
+TEST(LevelledCompilation, CopiesMeasureTheTargetAndSourcesStayAsTheyWere) {
+  TempDir dir;
+  const std::string quiet = EncodedSine(dir, -33.0);
+  if (quiet.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  const std::string middle = EncodedSine(dir, -20.0);
+  const std::string loud = EncodedSine(dir, -8.0);
+  dir.write("music/1.mp3", quiet);
+  dir.write("music/2.mp3", middle);
+  dir.write("music/3.mp3", loud);
+  dir.write("music/broken.mp3", std::string(3000, 'x'));
+  const std::string list = dir.write("music/Even.m3u", "1.mp3\n2.mp3\n3.mp3\nbroken.mp3\n");
+  const std::string dest = dir.mkdir("dest");
+
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSongloomCli({"compile", list, dest, "--level", "-18", "--allow-unplayable"}, out,
+                           err),
+            0)
+      << err.str();
+  const std::string folder = dest + "/Even";
+  for (const char* copy : {"/1 1.mp3", "/2 2.mp3", "/3 3.mp3"}) {
+    const Loudness levelled = MeasureLoudness(Bytes(Read(folder + copy)));
+    ASSERT_TRUE(levelled.measured) << copy;
+    EXPECT_NEAR(levelled.lufs, -18.0, 0.8) << copy;
+    EXPECT_LE(levelled.peak, 1.0) << copy;
+  }
+  EXPECT_EQ(Read(dir.file("music/1.mp3")), quiet);
+  EXPECT_EQ(Read(dir.file("music/3.mp3")), loud);
+  // A file it cannot level is copied as it is, and named.
+  EXPECT_EQ(Read(folder + "/4 broken.mp3"), std::string(3000, 'x'));
+  EXPECT_NE(err.str().find("These tracks could not be levelled and were copied as they are:"),
+            std::string::npos)
+      << err.str();
+}
+
+TEST(LevelledCompilation, APeakNearFullScaleHoldsTheGainBackAndIsNamed) {
+  TempDir dir;
+  const std::string nearFull = EncodedSine(dir, -1.0);
+  if (nearFull.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  const std::string path = dir.write("loud.mp3", nearFull);
+  CompilationCopy copy;
+  copy.track.source = path;
+  copy.track.name = "Loud";
+  std::vector<CompilationCopy> copies{copy};
+  // A -1 dBFS sine measures about -1 LUFS: a target of 0 LUFS asks for one step up, which clips.
+  LevelNotes notes = PlanLevelling(copies, LevelChoice{0.0, true}, platform::localFileSystem());
+  EXPECT_LE(copies[0].gainSteps, 0);
+  EXPECT_EQ(notes.heldBack, (std::vector<std::string>{"Loud"}));
+  notes = PlanLevelling(copies, LevelChoice{0.0, false}, platform::localFileSystem());
+  EXPECT_GT(copies[0].gainSteps, 0);
+  EXPECT_TRUE(notes.heldBack.empty());
+}
+
+}  // namespace
