@@ -6,13 +6,13 @@
 #include "loudness/FrameChain.h"
 #include "loudness/LayerIIIFrame.h"
 #include "metadata/ID3v2LeadingTags.h"
+#include "metadata/MPEGTables.h"
 #include "metadata/TagByteSource.h"
 
 namespace {
 
 constexpr int kGainBits = 8;
 constexpr int kMaxGain = 255;
-constexpr std::uint8_t kLayerIIIBits = 1;
 
 // Applies the change to one frame; the number of values that were clamped.
 int ChangeFrame(std::span<std::uint8_t> frame, const LayerIIIGeometry& g, int steps) {
@@ -47,7 +47,7 @@ GainReport ApplyGlobalGain(std::span<std::uint8_t> bytes, int steps) {
     return report;
   }
   const bool allLayerIII = std::all_of(chain.frames.begin(), chain.frames.end(),
-      [](const ChainedFrame& f) { return f.header.layerBits == kLayerIIIBits; });
+      [](const ChainedFrame& f) { return f.header.layerBits == kLayerBitsIII; });
   if (!allLayerIII) {
     report.outcome = GainOutcome::NotLayerIII;
     return report;

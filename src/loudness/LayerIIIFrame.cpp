@@ -1,10 +1,9 @@
 #include "loudness/LayerIIIFrame.h"
 
+#include "metadata/MPEGTables.h"
+
 namespace {
 
-constexpr std::uint8_t kMonoMode = 3;
-constexpr std::uint8_t kMpeg1Bits = 3;
-constexpr std::uint8_t kLayerIIIBits = 1;
 constexpr std::size_t kHeaderSize = 4;
 constexpr std::size_t kCheckWordSize = 2;
 constexpr std::size_t kGainInBlock = 21;  // part2_3_length (12) and big_values (9) come first
@@ -21,13 +20,13 @@ std::size_t LayerIIIGeometry::gainBit(int granule, int channel) const {
 }
 
 std::optional<LayerIIIGeometry> LayerIIIGeometryOf(const MPEGFrameInfo& header) {
-  if (header.layerBits != kLayerIIIBits || header.versionBits == 1) return std::nullopt;
+  if (header.layerBits != kLayerBitsIII || header.versionBits == 1) return std::nullopt;
   LayerIIIGeometry g;
   g.hasCheckWord = (header.headerBytes[1] & 0x01) == 0;
   g.sideInfoStart = kHeaderSize + (g.hasCheckWord ? kCheckWordSize : 0);
-  const bool mono = header.channelMode == kMonoMode;
+  const bool mono = header.channelMode == kChannelModeMono;
   g.channels = mono ? 1 : 2;
-  if (header.versionBits == kMpeg1Bits) {
+  if (header.versionBits == kVersionBitsMpeg1) {
     g.granules = 2;
     g.sideInfoSize = mono ? 17 : 32;
   } else {

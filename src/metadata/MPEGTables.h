@@ -10,6 +10,11 @@ struct MPEGFrameInfo;
 // by a decoded frame header. Every lookup of a reserved or cleared value
 // yields 0, so a cleared frame has bit rate 0 and sample rate 0.
 
+// Field values of a decoded header (MPEGFrameInfo) that other folders ask about.
+inline constexpr std::uint8_t kVersionBitsMpeg1 = 3;
+inline constexpr std::uint8_t kLayerBitsIII = 1;
+inline constexpr std::uint8_t kChannelModeMono = 3;
+
 // Bit rate in kbit/s.
 std::uint16_t TableBitRateKbps(const MPEGFrameInfo& frame);
 // Sample rate in Hz.
