@@ -1,6 +1,7 @@
 #include "app/CompilationBar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,6 +86,21 @@ CompilationBar::CompilationBar(QWidget* parent)
   actRetag = addOption("actRetag", QStringLiteral("Retag the copies (track number, album)"));
   actContinueNumbering =
       addOption("actContinueNumbering", QStringLiteral("Number discs on from the last"));
+  mnuCompileOptions->addSeparator();
+  actLevel = addOption("actLevel", QStringLiteral("Level loudness"));
+  mnuLevelTarget = mnuCompileOptions->addMenu(QStringLiteral("Loudness target"));
+  mnuLevelTarget->setObjectName(QStringLiteral("mnuLevelTarget"));
+  auto* targets = new QActionGroup(mnuLevelTarget);
+  for (const double target : kLoudnessTargets) {
+    const QString caption = target == kDefaultLoudnessTarget
+                                ? QStringLiteral("%1 LUFS (ReplayGain reference)").arg(target)
+                                : QStringLiteral("%1 LUFS").arg(target);
+    QAction* action = mnuLevelTarget->addAction(caption);
+    action->setCheckable(true);
+    action->setData(target);
+    targets->addAction(action);
+    actLevelTargets.append(action);
+  }
   btnCompileOptions->setMenu(mnuCompileOptions);
 
   lblCapacity = new ElidedLabel;
@@ -125,6 +141,9 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   SetChecked(actRetag, options.retag);
   SetChecked(actContinueNumbering, options.continueNumbering);
   actContinueNumbering->setEnabled(choice.continueNumberingApplies());
+  SetChecked(actLevel, options.level);
+  for (QAction* action : actLevelTargets)
+    SetChecked(action, action->data().toDouble() == options.levelling.target);
   const QString capacity = FromUtf8(choice.capacityLine());
   lblCapacity->setFullText(capacity);
   if (lblCapacity->isHidden() != capacity.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include "app/GradientPanel.h"
 
 class CompilationChoice;
@@ -27,6 +29,9 @@ class CompilationBar : public GradientPanel {
   QAction* actTracklist;
   QAction* actRetag;
   QAction* actContinueNumbering;
+  QAction* actLevel;              // "Level loudness"
+  QMenu* mnuLevelTarget;          // its target, one radio entry per value of kLoudnessTargets
+  QList<QAction*> actLevelTargets;
   ElidedLabel* lblCapacity;
 
   // The target, the options as they take effect, and the capacity line.

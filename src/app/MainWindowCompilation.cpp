@@ -25,4 +25,10 @@ void TfrmSongloomMain::connectCompilationBar() {
   forward(bar->actTracklist, &CompilationChoice::setTracklist);
   forward(bar->actRetag, &CompilationChoice::setRetag);
   forward(bar->actContinueNumbering, &CompilationChoice::setContinueNumbering);
+  forward(bar->actLevel, &CompilationChoice::setLevel);
+  for (QAction* action : bar->actLevelTargets) {
+    connect(action, &QAction::triggered, this, [this, &choice, action] {
+      run([&] { choice.setLevelTarget(action->data().toDouble()); });
+    });
+  }
 }

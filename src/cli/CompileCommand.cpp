@@ -44,7 +44,8 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
     } else if (args[i] == "--level") {
       // The target may follow; a path never reads as a number of LUFS.
       const bool valueFollows = i + 1 < args.size() && LoudnessTargetValue(args[i + 1]);
-      arguments.options.level = LevelChoice{valueFollows ? *LoudnessTargetValue(args[++i]) : -18.0};
+      arguments.options.level = true;
+      if (valueFollows) arguments.options.levelling.target = *LoudnessTargetValue(args[++i]);
     } else if (!TakeOption(args[i], arguments)) {
       if (LooksLikeOption(args[i])) return UnknownOption(args[i]);
       paths.push_back(args[i]);

@@ -8,6 +8,7 @@
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
+#include "dialogs/EventPacer.h"
 #include "compile/DeviceNames.h"
 #include "compile/DiscPlanTexts.h"
 #include "compile/UnplayableFiles.h"
@@ -182,7 +183,7 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
     std::vector<CompilationCopy> copies = discs[d].copies;
     CopyOutcome copied;
     cancelled = dialogs_.showCopyProgress([&](CopyProgressView& view) {
-      if (options.level && !MeasureCopies(copies, *options.level, view, result)) return;
+      if (options.level && !MeasureCopies(copies, options.levelling, view, result)) return;
       copied = CopyFiles(copies, result.folders[d], verify, view, dialogs_, fs_);
     });
     if (!cancelled) {
@@ -216,11 +217,17 @@ bool CompilationMaker::MeasureCopies(std::vector<CompilationCopy>& copies,
                                      const LevelChoice& choice, CopyProgressView& view,
                                      CompilationResult& result) {
   view.setRange(static_cast<int>(copies.size()));
+  EventPacer pacer;
+  const CompilationCopy* shown = nullptr;
   int measured = 0;
   const LevelNotes notes = PlanLevelling(copies, choice, fs_, [&](const CompilationCopy& copy) {
-    view.setPosition(measured++);
-    view.setFileLabel(std::string(kMeasuringLabel) + copy.relativePath);
-    dialogs_.processEvents();
+    if (shown != &copy) {
+      shown = &copy;
+      view.setPosition(measured++);
+      view.setFileLabel(std::string(kMeasuringLabel) + copy.relativePath);
+    }
+    // Decoding a track takes a while: events run while it is measured, not only between tracks.
+    if (pacer.due()) dialogs_.processEvents();
     return !view.cancelRequested();
   });
   std::ranges::copy(notes.notLevelled, std::back_inserter(result.levelling.notLevelled));

@@ -6,8 +6,12 @@
 
 // How copies are levelled: to `target` LUFS, with the peak kept at or below full scale unless
 // told otherwise.
+inline constexpr double kDefaultLoudnessTarget = -18.0;  // the ReplayGain 2.0 reference
+// The targets the window offers, in LUFS.
+inline constexpr double kLoudnessTargets[] = {-14.0, -16.0, -18.0, -23.0};
+
 struct LevelChoice {
-  double target = -18.0;
+  double target = kDefaultLoudnessTarget;
   bool avoidClipping = true;
 
   friend bool operator==(const LevelChoice&, const LevelChoice&) = default;
@@ -21,7 +25,8 @@ struct CompilationOptions {
   bool continueNumbering = false;  // disc 2 starts where disc 1 ended instead of at 1
   std::optional<bool> verify, m3u, tracklist;  // unset: the target's default
   bool retag = false;
-  std::optional<LevelChoice> level;  // unset: the copies keep their sources' loudness
+  bool level = false;  // off: the copies keep their sources' loudness
+  LevelChoice levelling{};
 
   friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };

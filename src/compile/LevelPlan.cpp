@@ -12,13 +12,14 @@ namespace {
 
 // The steps for one file, or none when it cannot be levelled.
 std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
-                            const LevelChoice& choice, bool& heldBack) {
+                            const LevelChoice& choice, const std::function<bool()>& cancelled,
+                            bool& heldBack) {
   std::string bytes;
   if (!platform::readWholeFile(fs, path, bytes)) return std::nullopt;
   std::span<std::uint8_t> file(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
   // Zero steps change nothing: this only asks whether the frames can be levelled.
   if (ApplyGlobalGainToFile(file, 0).outcome != GainOutcome::Levelled) return std::nullopt;
-  const Loudness loudness = MeasureLoudness(file);
+  const Loudness loudness = MeasureLoudness(file, cancelled);
   if (!loudness.measured) return std::nullopt;
   heldBack = choice.avoidClipping && HeldBackByPeak(loudness.lufs, loudness.peak, choice.target);
   return GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
@@ -27,13 +28,13 @@ std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
 }  // namespace
 
 LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
-                         platform::FileSystem& fs,
-                         const std::function<bool(const CompilationCopy&)>& measuring) {
+                         platform::FileSystem& fs, const MeasuringFn& measuring) {
   LevelNotes notes;
   for (CompilationCopy& copy : copies) {
     if (measuring && !measuring(copy)) break;
+    const auto cancelled = [&] { return measuring && !measuring(copy); };
     bool heldBack = false;
-    const std::optional<int> steps = StepsFor(fs, copy.track.source, choice, heldBack);
+    const std::optional<int> steps = StepsFor(fs, copy.track.source, choice, cancelled, heldBack);
     copy.gainSteps = steps.value_or(0);
     if (!steps) notes.notLevelled.push_back(copy.track.name);
     if (heldBack) notes.heldBack.push_back(copy.track.name);

@@ -17,13 +17,14 @@ struct LevelNotes {
   bool empty() const { return notLevelled.empty() && heldBack.empty(); }
 };
 
+// Sees each copy before it is measured, and is asked again and again while it is measured (for
+// a progress view that lets events run): returning false stops, leaving the rest at 0 steps.
+using MeasuringFn = std::function<bool(const CompilationCopy&)>;
+
 // Measures the source of each copy and gives the copy the gain steps that bring it to the
-// target; a copy that cannot be levelled keeps 0 steps (it is copied as it is). `measuring` sees
-// each copy before it is measured (for a progress view); returning false stops, leaving the rest
-// at 0 steps.
+// target; a copy that cannot be levelled keeps 0 steps (it is copied as it is).
 LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
-                         platform::FileSystem& fs,
-                         const std::function<bool(const CompilationCopy&)>& measuring = {});
+                         platform::FileSystem& fs, const MeasuringFn& measuring = {});
 
 // The lines naming the tracks of the notes, each kind under its own heading; "" when none.
 std::string LevelNotesList(const LevelNotes& notes);

@@ -24,6 +24,9 @@ class CompilationChoice {
   void setTracklist(bool on) { options_.tracklist = on; }
   void setRetag(bool on) { options_.retag = on; }
   void setContinueNumbering(bool on) { options_.continueNumbering = on; }
+  // Copies levelled to the loudness target (kept while levelling is off).
+  void setLevel(bool on) { options_.level = on; }
+  void setLevelTarget(double lufs) { options_.levelling.target = lufs; }
   // Numbering on through the discs means something only where there are discs.
   bool continueNumberingApplies() const { return IsDiscTarget(options_.target); }
   // Everything at once, as remembered; split is left off.

@@ -64,6 +64,14 @@ std::optional<bool> ReadChoice(const SettingsStore& store, const std::string& ke
 
 const char* Choice(std::optional<bool> value) { return value ? Bool(*value) : "default"; }
 
+// One of the loudness targets the window offers; any other value is the default.
+double ReadLevelTarget(const SettingsStore& store) {
+  const std::optional<std::string> text = store.read("compile/levelTarget");
+  for (const double target : kLoudnessTargets)
+    if (text && *text == std::to_string(static_cast<int>(target))) return target;
+  return kDefaultLoudnessTarget;
+}
+
 // A target is kept by its command-line name; an unknown one is a Folder.
 CompilationOptions ReadCompilation(const SettingsStore& store) {
   CompilationOptions options;
@@ -75,6 +83,8 @@ CompilationOptions ReadCompilation(const SettingsStore& store) {
   options.tracklist = ReadChoice(store, "compile/tracklist");
   options.retag = ReadBool(store, "compile/retag", false);
   options.continueNumbering = ReadBool(store, "compile/continueNumbering", false);
+  options.level = ReadBool(store, "compile/level", false);
+  options.levelling.target = ReadLevelTarget(store);
   return options;
 }
 
@@ -85,6 +95,8 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/tracklist", Choice(options.tracklist));
   store.write("compile/retag", Bool(options.retag));
   store.write("compile/continueNumbering", Bool(options.continueNumbering));
+  store.write("compile/level", Bool(options.level));
+  store.write("compile/levelTarget", std::to_string(static_cast<int>(options.levelling.target)));
 }
 
 }  // namespace

@@ -183,6 +183,21 @@ TEST_F(CompilationWindowTest, TheTargetBoxShowsEveryCaptionWhole) {
         << combo->itemText(i).toStdString() << " in a field of " << field.width();
 }
 
+// Levelling and its target reach the core; the menu shows the target chosen.
+TEST_F(CompilationWindowTest, LevelLoudnessAndItsTargetReachTheCore) {
+  const CompilationChoice& choice = window_->core().compilationChoice();
+  EXPECT_FALSE(bar_->actLevel->isChecked());
+  ASSERT_EQ(bar_->actLevelTargets.size(), 4);
+  EXPECT_TRUE(bar_->actLevelTargets[2]->isChecked());  // -18 LUFS unless chosen
+  clickOption(bar_->actLevel);
+  EXPECT_TRUE(choice.options().level);
+  EXPECT_TRUE(bar_->actLevel->isChecked());
+  bar_->actLevelTargets[3]->trigger();
+  EXPECT_EQ(choice.options().levelling.target, -23.0);
+  ASSERT_TRUE(WaitUntil([&] { return bar_->actLevelTargets[3]->isChecked(); }));
+  EXPECT_FALSE(bar_->actLevelTargets[2]->isChecked());
+}
+
 // Ticking options keeps the menu open, each tick taking effect at once.
 TEST_F(CompilationWindowTest, TheOptionsMenuStaysOpenWhileTicking) {
   const CompilationChoice& choice = window_->core().compilationChoice();

@@ -43,6 +43,8 @@ RememberedSettings Everything() {
   settings.compilation.tracklist = true;
   settings.compilation.retag = true;
   settings.compilation.continueNumbering = true;
+  settings.compilation.level = true;
+  settings.compilation.levelling.target = -23.0;
   return settings;
 }
 
@@ -54,6 +56,7 @@ TEST(RememberedSettingsTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(store.values.at("window/maximized"), "true");
   EXPECT_EQ(store.values.at("compile/target"), "dvd");
   EXPECT_EQ(store.values.at("compile/m3u"), "default");  // left to the target
+  EXPECT_EQ(store.values.at("compile/levelTarget"), "-23");
 }
 
 TEST(RememberedSettingsTest, NothingKeptMeansTheDefaults) {
@@ -76,6 +79,8 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
       {"window/browserWidth", "-5"},  {"columns/playlist", "#,30"},
       {"compile/target", "Blu-ray"},  {"compile/target", "DVD"},
       {"compile/verify", "no"},       {"compile/retag", "1"},
+      {"compile/level", "on"},        {"compile/levelTarget", "-20"},
+      {"compile/levelTarget", "loud"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {
@@ -97,6 +102,8 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     if (key == "compile/target") expected.compilation.target = CompilationTarget::Folder;
     if (key == "compile/verify") expected.compilation.verify.reset();
     if (key == "compile/retag") expected.compilation.retag = false;
+    if (key == "compile/level") expected.compilation.level = false;
+    if (key == "compile/levelTarget") expected.compilation.levelling.target = kDefaultLoudnessTarget;
     EXPECT_EQ(read, expected);
   }
 }
