@@ -1,6 +1,7 @@
 #include "loudness/LoudnessMeter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <ebur128.h>
 
@@ -21,7 +22,7 @@ bool LoudnessMeter::add(const PcmFormat& format, std::span<const float> samples)
     if (format.channels <= 0 || format.rate <= 0) return false;
     ebur128_state* meter = ebur128_init(static_cast<unsigned>(format.channels),
                                         static_cast<unsigned long>(format.rate),
-                                        EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+                                        EBUR128_MODE_I);
     if (!meter) return false;
     state_.reset(new State{meter});
     channels_ = format.channels;
@@ -29,6 +30,8 @@ bool LoudnessMeter::add(const PcmFormat& format, std::span<const float> samples)
   }
   if (format.channels != channels_) return false;
   const std::size_t frames = samples.size() / static_cast<std::size_t>(channels_);
+  // The sample peak is a plain maximum: kept here, it costs less than the meter's own pass.
+  for (const float sample : samples) peak_ = std::max(peak_, std::abs(sample));
   return ebur128_add_frames_float(state_->meter, samples.data(), frames) == EBUR128_SUCCESS;
 }
 
@@ -36,14 +39,4 @@ bool LoudnessMeter::loudness(double& lufs) const {
   return state_ && ebur128_loudness_global(state_->meter, &lufs) == EBUR128_SUCCESS;
 }
 
-double LoudnessMeter::samplePeak() const {
-  double largest = 0.0;
-  for (int channel = 0; state_ && channel < channels_; ++channel) {
-    double peak = 0.0;
-    if (ebur128_sample_peak(state_->meter, static_cast<unsigned>(channel), &peak) ==
-        EBUR128_SUCCESS) {
-      largest = std::max(largest, peak);
-    }
-  }
-  return largest;
-}
+double LoudnessMeter::samplePeak() const { return peak_; }

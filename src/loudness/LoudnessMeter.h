@@ -28,4 +28,5 @@ class LoudnessMeter {
   };
   std::unique_ptr<State, StateDeleter> state_;
   int channels_ = 0;
+  float peak_ = 0.0F;
 };

@@ -27,10 +27,10 @@ std::string Read(const std::string& path) {
 // while the sources stay byte for byte as they were.
 TEST(LevelledCompilation, CopiesMeasureTheTargetAndSourcesStayAsTheyWere) {
   TempDir dir;
-  const std::string quiet = EncodedSine(dir, -33.0);
+  const std::string quiet = EncodedSine(dir.path(), -33.0);
   if (quiet.empty()) GTEST_SKIP() << "the lame encoder is not installed";
-  const std::string middle = EncodedSine(dir, -20.0);
-  const std::string loud = EncodedSine(dir, -8.0);
+  const std::string middle = EncodedSine(dir.path(), -20.0);
+  const std::string loud = EncodedSine(dir.path(), -8.0);
   dir.write("music/1.mp3", quiet);
   dir.write("music/2.mp3", middle);
   dir.write("music/3.mp3", loud);
@@ -61,7 +61,7 @@ TEST(LevelledCompilation, CopiesMeasureTheTargetAndSourcesStayAsTheyWere) {
 
 TEST(LevelledCompilation, APeakNearFullScaleHoldsTheGainBackAndIsNamed) {
   TempDir dir;
-  const std::string nearFull = EncodedSine(dir, -1.0);
+  const std::string nearFull = EncodedSine(dir.path(), -1.0);
   if (nearFull.empty()) GTEST_SKIP() << "the lame encoder is not installed";
   const std::string path = dir.write("loud.mp3", nearFull);
   CompilationCopy copy;

@@ -50,7 +50,7 @@ TEST(LoudnessMeter, SineAtMinus23DbfsOnBothChannelsIsMinus23Lufs) {
 
 TEST(LoudnessMeasure, TheSameSineThroughAnMp3) {
   TempDir dir;
-  const std::string mp3 = EncodedSine(dir, -23.0);
+  const std::string mp3 = EncodedSine(dir.path(), -23.0);
   if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
   const Loudness loudness = MeasureLoudness(Bytes(mp3));
   ASSERT_TRUE(loudness.measured) << loudness.error;
@@ -112,7 +112,7 @@ TEST(GlobalGain, LevelledFilesOfEveryVersionDecodeToTheSourceTimesTheGain) {
   for (const Encoding& how : encodings) {
     SCOPED_TRACE(how.name);
     TempDir dir;
-    const std::string mp3 = EncodedSine(dir, -6.0, how);
+    const std::string mp3 = EncodedSine(dir.path(), -6.0, how);
     if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
     ExpectLevelledDecodesToSourceTimesGain(mp3);
   }
@@ -143,7 +143,7 @@ TEST(GainSteps, TargetRoundedToStepsAndHeldBackByThePeak) {
 
 TEST(GainSteps, AFileNearFullScaleDoesNotClipWhenLevelledUp) {
   TempDir dir;
-  const std::string mp3 = EncodedSine(dir, -1.0);
+  const std::string mp3 = EncodedSine(dir.path(), -1.0);
   if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
   const Loudness loudness = MeasureLoudness(Bytes(mp3));
   ASSERT_TRUE(loudness.measured);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 
 #include "platform/FileSystem.h"
@@ -20,17 +21,19 @@ std::vector<float> Sine(double dbfs, double seconds, long rate, int channels) {
   return samples;
 }
 
-std::string EncodedSine(const TempDir& dir, double dbfs, const Encoding& how) {
+std::string EncodedSine(const std::string& folder, double dbfs, const Encoding& how,
+                        double seconds) {
   if (std::system("command -v lame >/dev/null 2>&1") != 0) return {};
-  const std::vector<float> sine = Sine(dbfs, 20.0, how.rate, how.channels);
+  const std::vector<float> sine = Sine(dbfs, seconds, how.rate, how.channels);
   std::string raw;
   for (const float value : sine) {
     const auto sample = static_cast<std::int16_t>(std::lround(value * 32767.0));
     raw.push_back(static_cast<char>(sample & 0xFF));
     raw.push_back(static_cast<char>((sample >> 8) & 0xFF));
   }
-  const std::string in = dir.write("sine.raw", raw);
-  const std::string out = dir.file("sine.mp3");
+  const std::string in = folder + "/sine.raw";
+  const std::string out = folder + "/sine.mp3";
+  if (!(std::ofstream(in, std::ios::binary) << raw)) return {};
   const std::string command =
       "lame --quiet -r -s " + std::to_string(static_cast<double>(how.rate) / 1000.0) +
       " --bitwidth 16 --signed --little-endian -m " + (how.channels == 1 ? "m" : "s") +

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
-
 // Test signals: a 1 kHz sine as samples, and as an MP3 made by the lame encoder at set-up.
 
 inline constexpr long kSineRate = 48000;
@@ -21,5 +19,7 @@ struct Encoding {
   int kbps = 256;
 };
 
-// The bytes of an MP3 of 20 s of the sine, made in dir; empty where lame is not installed.
-std::string EncodedSine(const TempDir& dir, double dbfs, const Encoding& how = {"stereo"});
+// The bytes of an MP3 of `seconds` of the sine, made in the folder (plain C++, for the benchmarks
+// too); empty where lame is not installed.
+std::string EncodedSine(const std::string& folder, double dbfs, const Encoding& how = {"stereo"},
+                        double seconds = 20.0);

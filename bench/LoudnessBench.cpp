@@ -1,0 +1,125 @@
+// Measuring loudness beside decoding alone, on one core and on all of them, and a levelled copy
+// beside a plain one, on the same ten files (made once by the lame encoder: stereo, 44.1 kHz,
+// 192 kbit/s; 30 s each, so a run stays short: the figures scale with the playing time).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <fstream>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "compile/FileCopy.h"
+#include "compile/LevelledCopy.h"
+#include "loudness/LoudnessBatch.h"
+#include "loudness/LoudnessMeasure.h"
+#include "loudness/Mp3Decoder.h"
+#include "platform/FileSystem.h"
+#include "platform/WorkQueue.h"
+#include "ScratchFolder.h"
+#include "support/EncodedSine.h"
+
+namespace {
+
+constexpr int kFiles = 10;
+constexpr double kSeconds = 30.0;
+
+struct Files {
+  ScratchFolder folder{"songloom-loudnessbench"};
+  std::vector<std::string> paths;
+  std::vector<std::string> bytes;
+
+  Files() {
+    const std::string mp3 =
+        EncodedSine(folder.path(), -20.0, Encoding{"stereo", 44100, 2, false, 192}, kSeconds);
+    if (mp3.empty()) return;
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string path = folder.path() + "/" + std::to_string(i) + ".mp3";
+      if (!(std::ofstream(path, std::ios::binary) << mp3)) return;
+      paths.push_back(path);
+      bytes.push_back(mp3);
+    }
+  }
+};
+
+const Files& TheFiles() {
+  static const Files files;
+  return files;
+}
+
+bool Ready(benchmark::State& state) {
+  if (!TheFiles().paths.empty()) return true;
+  state.SkipWithError("the lame encoder is not installed");
+  return false;
+}
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+void BM_DecodeTenFilesOnOneCore(benchmark::State& state) {
+  if (!Ready(state)) return;
+  for (auto _ : state) {
+    std::size_t samples = 0;
+    for (const std::string& file : TheFiles().bytes) {
+      DecodeMp3(Bytes(file), [&](const PcmFormat&, std::span<const float> block) {
+        samples += block.size();
+        return true;
+      });
+    }
+    benchmark::DoNotOptimize(samples);
+  }
+}
+BENCHMARK(BM_DecodeTenFilesOnOneCore)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureTenFilesOnOneCore(benchmark::State& state) {
+  if (!Ready(state)) return;
+  for (auto _ : state) {
+    for (const std::string& file : TheFiles().bytes)
+      benchmark::DoNotOptimize(MeasureLoudness(Bytes(file)));
+  }
+}
+BENCHMARK(BM_MeasureTenFilesOnOneCore)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureTenFilesOnEveryCore(benchmark::State& state) {
+  if (!Ready(state)) return;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  state.counters["cores"] = cores;
+  platform::WorkQueue queue(cores);
+  LoudnessBatch batch(queue, platform::localFileSystem());
+  for (auto _ : state) {
+    bool done = false;
+    batch.start(TheFiles().paths, [](std::size_t, const Loudness&) {}, [&] { done = true; });
+    while (!done) {
+      queue.waitForPosted(std::chrono::milliseconds(5));
+      queue.drainPosted();
+    }
+  }
+}
+BENCHMARK(BM_MeasureTenFilesOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// steps 0 is the plain copy; 4 a levelled one.
+void BM_CopyTenFiles(benchmark::State& state) {
+  if (!Ready(state)) return;
+  const int steps = static_cast<int>(state.range(0));
+  platform::FileSystem& fs = platform::localFileSystem();
+  FileCopyBuffers buffers = MakeFileCopyBuffers(false);
+  const std::string target = TheFiles().folder.mkdir("copies");
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < TheFiles().paths.size(); ++i) {
+      const std::string copy = target + "/" + std::to_string(i) + ".mp3";
+      if (steps == 0) {
+        CopyOneFile(fs, TheFiles().paths[i], copy, false, buffers);
+      } else {
+        CopyLevelledFile(fs, TheFiles().paths[i], copy, steps, false);
+      }
+      state.PauseTiming();
+      fs.remove(copy);
+      state.ResumeTiming();
+    }
+  }
+}
+BENCHMARK(BM_CopyTenFiles)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
+
+}  // namespace
