@@ -1,5 +1,7 @@
 #include "compile/CompilationExtras.h"
 
+#include <algorithm>
+
 #include <string_view>
 
 #include "compile/CompilationM3u8.h"
@@ -40,6 +42,13 @@ ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string
           TagWriteResult::Written)
         outcome.notRetagged.push_back(path);
     }
+  }
+  for (const CompilationCopy& copy : copies) {
+    if (!copy.replayGain) continue;
+    const std::string path = folder + "/" + copy.relativePath;
+    if (TagReplayGain(fs, path, *copy.replayGain, copy.track.source) != TagWriteResult::Written &&
+        std::ranges::find(outcome.notRetagged, path) == outcome.notRetagged.end())
+      outcome.notRetagged.push_back(path);
   }
   if (EffectiveM3u(options))
     WriteExtraFile(fs, folder + "/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies),

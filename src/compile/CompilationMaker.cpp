@@ -17,7 +17,7 @@
 namespace {
 
 bool WritesExtras(const CompilationOptions& options) {
-  return options.retag || EffectiveM3u(options) || EffectiveTracklist(options);
+  return options.retag || options.level || EffectiveM3u(options) || EffectiveTracklist(options);
 }
 
 // Makes folder, then its subfolders; the first path that could not be made, "" when all were.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // One track of a compilation as the planning, the copy and the files written beside the copies
@@ -14,10 +15,20 @@ struct CompilationTrack {
   bool operator==(const CompilationTrack&) const = default;
 };
 
+// What players that honour ReplayGain are told of a levelled copy: the gain still wanting to
+// reach the ReplayGain reference (-18 LUFS) after levelling, and the levelled sample peak.
+struct ReplayGainValues {
+  double gainDb = 0.0;
+  double peak = 0.0;
+
+  bool operator==(const ReplayGainValues&) const = default;
+};
+
 // Where one track goes inside a compilation folder.
 struct CompilationCopy {
   CompilationTrack track;
   std::string relativePath;  // below the compilation folder: "01 First.mp3", "02/256 Last.mp3"
   int position = 0;          // 1-based number the copy's name starts with
   int gainSteps = 0;         // a levelled copy's change of global gain; 0: copied as it is
+  std::optional<ReplayGainValues> replayGain{};  // a levelled copy's, once measured
 };

@@ -1,5 +1,6 @@
 #include "compile/LevelPlan.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -10,10 +11,13 @@
 
 namespace {
 
+// The ReplayGain reference: what the values written into a levelled copy count from.
+constexpr double kReplayGainReference = -18.0;
+
 // The steps for one file, or none when it cannot be levelled.
 std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
                             const LevelChoice& choice, const std::function<bool()>& cancelled,
-                            bool& heldBack) {
+                            bool& heldBack, std::optional<ReplayGainValues>& replayGain) {
   std::string bytes;
   if (!platform::readWholeFile(fs, path, bytes)) return std::nullopt;
   std::span<std::uint8_t> file(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
@@ -22,7 +26,12 @@ std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
   const Loudness loudness = MeasureLoudness(file, cancelled);
   if (!loudness.measured) return std::nullopt;
   heldBack = choice.avoidClipping && HeldBackByPeak(loudness.lufs, loudness.peak, choice.target);
-  return GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
+  const int steps = GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
+  if (std::isfinite(loudness.lufs)) {
+    const double levelled = loudness.lufs + steps * kDecibelsPerGainStep;
+    replayGain = ReplayGainValues{kReplayGainReference - levelled, LevelledPeak(loudness.peak, steps)};
+  }
+  return steps;
 }
 
 }  // namespace
@@ -34,7 +43,8 @@ LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& c
     if (measuring && !measuring(copy)) break;
     const auto cancelled = [&] { return measuring && !measuring(copy); };
     bool heldBack = false;
-    const std::optional<int> steps = StepsFor(fs, copy.track.source, choice, cancelled, heldBack);
+    const std::optional<int> steps =
+        StepsFor(fs, copy.track.source, choice, cancelled, heldBack, copy.replayGain);
     copy.gainSteps = steps.value_or(0);
     if (!steps) notes.notLevelled.push_back(copy.track.name);
     if (heldBack) notes.heldBack.push_back(copy.track.name);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "compile/CompilationTrack.h"
 #include "metadata/TagWriteResult.h"
 #include "platform/FileSystem.h"
 
@@ -12,3 +13,9 @@
 // source is never retagged.
 TagWriteResult RetagCopy(platform::FileSystem& fs, const std::string& path, int position, int total,
                          const std::string& album, const std::string& source);
+
+// Gives a levelled copy "TXXX" frames REPLAYGAIN_TRACK_GAIN ("-3.20 dB") and
+// REPLAYGAIN_TRACK_PEAK ("0.987654") for what remains after levelling, so that players which
+// honour them add only the rest; the same way as RetagCopy otherwise.
+TagWriteResult TagReplayGain(platform::FileSystem& fs, const std::string& path,
+                             const ReplayGainValues& values, const std::string& source);

@@ -168,3 +168,33 @@ void ApplyFrameEdits(ID3v2FrameList& frames, const ID3v2FrameEdits& edits) {
     }
   }
 }
+
+namespace {
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameDescription(const ID3v2Frame& frame, std::string_view description) {
+  if (frame.id != "TXXX" || !ContentIsPlain23(frame.flags)) return false;
+  const std::optional<ContentFields> fields = SplitContent(frame.id, frame.payload);
+  if (!fields || fields->fields.empty()) return false;
+  const std::string& text = fields->fields.front().value;
+  return std::equal(text.begin(), text.end(), description.begin(), description.end(),
+                    [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+}
+
+}  // namespace
+
+void ApplyUserTextEdits(ID3v2FrameList& frames, const UserTextEdits& edits) {
+  for (const UserTextEdit& edit : edits) {
+    const auto matches = [&](const ID3v2Frame& frame) {
+      return SameDescription(frame, edit.description);
+    };
+    // Frames before the first match stay where they are, so its index still holds after erasing.
+    const auto place = std::find_if(frames.begin(), frames.end(), matches) - frames.begin();
+    std::erase_if(frames, matches);
+    if (edit.value.empty()) continue;
+    ContentFields texts;
+    texts.fields = {{'T', edit.description}, {'R', edit.value}};
+    frames.insert(frames.begin() + place, ID3v2Frame{"TXXX", 0, JoinContent23(texts)});
+  }
+}

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "metadata/ID3v2Frame.h"
 
@@ -20,6 +21,17 @@ using ID3v2FrameEdits = std::array<std::optional<std::string>, 12>;
 //   which version 2.3 keeps apart; a year alone leaves them.
 // A text goes out as Latin-1 when every character fits, else as UTF-16 with a byte-order mark.
 void ApplyFrameEdits(ID3v2FrameList& frames, const ID3v2FrameEdits& edits);
+
+// A user text ("TXXX") to set by its description; an empty value removes it.
+struct UserTextEdit {
+  std::string description;
+  std::string value;
+};
+using UserTextEdits = std::vector<UserTextEdit>;
+
+// Sets each user text: the frames of its description (compared ignoring ASCII case, as players
+// read them) go, and one new frame takes the place of the first of them, or goes last.
+void ApplyUserTextEdits(ID3v2FrameList& frames, const UserTextEdits& edits);
 
 // The index of the "COMM" frame the reader shows, or -1.
 int ShownCommentIndex(const ID3v2FrameList& frames);

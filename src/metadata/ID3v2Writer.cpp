@@ -72,7 +72,8 @@ bool UpdatedId3v1(platform::ReadFile& file, std::int64_t audioStart, const ID3v2
 }
 
 TagWriteResult PrepareReplacement(platform::FileSystem& fs, const std::string& fileName,
-                                  const ID3v2FrameEdits& edits, Replacement& replacement) {
+                                  const ID3v2FrameEdits& edits, const UserTextEdits& userTexts,
+                                  Replacement& replacement) {
   replacement.file = fs.openRead(fileName);
   if (!replacement.file) return TagWriteResult::FileUnreadable;
   platform::ReadFile& file = *replacement.file;
@@ -86,6 +87,7 @@ TagWriteResult PrepareReplacement(platform::FileSystem& fs, const std::string& f
   const TagWriteResult read = ReadTagFrames23(file, leading, kMaxOldTagSize, frames);
   if (read != TagWriteResult::Written) return read;
   ApplyFrameEdits(frames, edits);
+  ApplyUserTextEdits(frames, userTexts);
   auto tag = BuildID3v2Tag(FramesBytes23(frames));
   if (!tag) return TagWriteResult::TagTooLarge;
   replacement.tag = std::move(*tag);
@@ -129,10 +131,10 @@ std::optional<std::string> BuildID3v2Tag(std::string_view body) {
 }
 
 TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
-                               const ID3v2FrameEdits& edits) {
+                               const ID3v2FrameEdits& edits, const UserTextEdits& userTexts) {
   if (!fs.fileExists(fileName)) return TagWriteResult::FileMissing;
   Replacement replacement;
-  const TagWriteResult prepared = PrepareReplacement(fs, fileName, edits, replacement);
+  const TagWriteResult prepared = PrepareReplacement(fs, fileName, edits, userTexts, replacement);
   if (prepared != TagWriteResult::Written) return prepared;
   const std::int64_t newSize = replacement.newSize();
   CopyEnd copied = CopyEnd::Done;

@@ -27,8 +27,9 @@ std::optional<std::string> BuildID3v2Tag(std::string_view body);
 
 // Rewrites the file with one version 2.3 tag in place of the tags at its start: every frame they
 // held, converted to version 2.3 where needed (see ReadTagFrames23), with the edits applied (see
-// ApplyFrameEdits); then the audio after the old tags. An ID3v1 tag at the end gets the edited
+// ApplyFrameEdits) and the user texts set (see ApplyUserTextEdits); then the audio after the
+// old tags. An ID3v1 tag at the end gets the edited
 // texts too; a file without one gets none. The file is replaced in one step: on any failure it
 // keeps its old content, the temporary file is removed and the result says what failed.
 TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
-                               const ID3v2FrameEdits& edits);
+                               const ID3v2FrameEdits& edits, const UserTextEdits& userTexts = {});

@@ -45,10 +45,17 @@ TEST(LevelledCompilation, CopiesMeasureTheTargetAndSourcesStayAsTheyWere) {
       << err.str();
   const std::string folder = dest + "/Even";
   for (const char* copy : {"/1 1.mp3", "/2 2.mp3", "/3 3.mp3"}) {
-    const Loudness levelled = MeasureLoudness(Bytes(Read(folder + copy)));
+    const std::string bytes = Read(folder + copy);
+    const Loudness levelled = MeasureLoudness(Bytes(bytes));
     ASSERT_TRUE(levelled.measured) << copy;
     EXPECT_NEAR(levelled.lufs, -18.0, 0.8) << copy;
     EXPECT_LE(levelled.peak, 1.0) << copy;
+    // What is left to the ReplayGain reference after levelling: less than a step either way.
+    const std::size_t gain = bytes.find("REPLAYGAIN_TRACK_GAIN");
+    ASSERT_NE(gain, std::string::npos) << copy;
+    const double rest = std::stod(bytes.substr(gain + 22, 10));
+    EXPECT_LE(std::abs(rest), 0.8) << copy;
+    EXPECT_NE(bytes.find("REPLAYGAIN_TRACK_PEAK"), std::string::npos) << copy;
   }
   EXPECT_EQ(Read(dir.file("music/1.mp3")), quiet);
   EXPECT_EQ(Read(dir.file("music/3.mp3")), loud);

@@ -87,3 +87,43 @@ TEST(ID3v2FrameEdits, NoEditNoChange) {
 }
 
 }  // namespace
+
+namespace {
+
+ID3v2Frame UserText(const std::string& description, const std::string& value) {
+  return {"TXXX", 0, "\0"s + description + "\0"s + value};
+}
+
+TEST(ID3v2FrameEdits, UserTextsAreSetByTheirDescriptionAndNothingElseChanges) {
+  const ID3v2Frame title = Text("TIT2", "Song");
+  const ID3v2Frame other = UserText("MusicBrainz Album Id", "1234");
+  const UserTextEdits gain = {{"REPLAYGAIN_TRACK_GAIN", "-3.20 dB"}};
+  struct Case {
+    const char* what;
+    ID3v2FrameList before;
+    UserTextEdits edits;
+    ID3v2FrameList after;
+  };
+  const std::vector<Case> cases = {
+      {"new: last", {title, other}, gain, {title, other, UserText("REPLAYGAIN_TRACK_GAIN", "-3.20 dB")}},
+      {"replaced where it stood, whatever its case",
+       {UserText("replaygain_track_gain", "+1.00 dB"), title},
+       gain,
+       {UserText("REPLAYGAIN_TRACK_GAIN", "-3.20 dB"), title}},
+      {"twice: one left, in the first place",
+       {title, UserText("REPLAYGAIN_TRACK_GAIN", "1"), other, UserText("ReplayGain_Track_Gain", "2")},
+       gain,
+       {title, UserText("REPLAYGAIN_TRACK_GAIN", "-3.20 dB"), other}},
+      {"an empty value removes it",
+       {UserText("REPLAYGAIN_TRACK_GAIN", "1"), other},
+       {{"REPLAYGAIN_TRACK_GAIN", ""}},
+       {other}},
+  };
+  for (const Case& c : cases) {
+    ID3v2FrameList frames = c.before;
+    ApplyUserTextEdits(frames, c.edits);
+    EXPECT_EQ(frames, c.after) << c.what;
+  }
+}
+
+}  // namespace
