@@ -122,6 +122,23 @@ TEST_F(LibraryKeeperTest, ACancelledRefreshRemovesNothing) {
       << next.core.browser().lblInfo();
 }
 
+// A second window at the same time shows the kept rows, says it only reads the store, and
+// writes nothing to it.
+TEST_F(LibraryKeeperTest, ASecondRunAtTheSameTimeOnlyReadsTheStore) {
+  CoreRun writer(music, store);
+  music.addFile("/music/d.mp3", Track("Dee", 10));
+  {
+    CoreRun reader(music, store);
+    reader.core.Execute(MainCommand::View2);
+    ASSERT_TRUE(reader.WaitForRefresh());
+    EXPECT_EQ(reader.Column(kColumnFileName), (Strings{"a.mp3", "b.mp3", "c.mp3", "d.mp3"}));
+    EXPECT_NE(reader.core.browser().lblInfo().find("this one only reads it"), std::string::npos)
+        << reader.core.browser().lblInfo();
+  }
+  CoreRun later(music, store);
+  EXPECT_EQ(later.core.library().kept().catalog().rows().size(), 3u);
+}
+
 // F5 in the Library view rescans; in the Folder Tree view it does nothing.
 TEST_F(LibraryKeeperTest, RescanFindsWhatWasAddedSinceTheSwitch) {
   CoreRun next(music, store);
