@@ -38,7 +38,8 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 
 TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandIns standIns,
                                    const std::string& libraryFoldersFile,
-                                   const std::string& settingsFile)
+                                   const std::string& settingsFile,
+                                   const std::string& libraryStoreFile)
     : qtDialogs_(this),
       qtDesktop_(this),
       core_(std::make_unique<MainWindowCore>(
@@ -67,6 +68,8 @@ TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandI
   connectFolderBrowser();
   connectLibrary();
   core_->library().useFoldersFile(libraryFoldersFile);
+  if (!libraryStoreFile.empty()) core_->library().useLibraryStore(libraryStoreFile);
+  drain_ = new QtWorkDrain(core_->workQueue(), this);
   connectPlayer();
   connectCompilationBar();
   createMenus();
@@ -76,6 +79,8 @@ TfrmSongloomMain::TfrmSongloomMain(const std::string& autosavePath, WindowStandI
 }
 
 TfrmSongloomMain::~TfrmSongloomMain() {
+  // It wakes up from the core's queue, which goes with the core.
+  delete drain_;
   // The views observe the core's grids: they go before the core does.
   qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
@@ -341,6 +346,8 @@ void TfrmSongloomMain::connectLibrary() {
           [this, &library] { run([&] { library.btnClearClick(); }); });
   connect(browser_->btnFolders, &QPushButton::clicked, this,
           [this] { run([this] { core_->btnLibraryFoldersClick(); }); });
+  // A refresh's batches arrive between events, outside any command.
+  library.hooks.Changed = [this] { refreshLabels(); };
 }
 
 void TfrmSongloomMain::showLibraryGrids() {
@@ -382,6 +389,11 @@ void TfrmSongloomMain::refreshLabels() {
   if (QAction* removeSel = action("actRemoveSel"))
     removeSel->setShortcuts(KeySequencesOfStored(ed.removeSelectedShortcut()));
   browser_->lblInfo->setText(FromUtf8(core_->browser().lblInfo()));
+  // Esc stops a refresh from the library's side, and only then takes the key (the playlist's
+  // track-name editor keeps it).
+  if (QAction* cancel = action("actCancelRescan"))
+    cancel->setEnabled(core_->library().kept().refreshing() && core_->libraryViewShown() &&
+                       !core_->playlistSideActive());
   const PlaybackController& player = core_->player();
   player_->showState(player);
   action("actMute")->setChecked(player.mute());

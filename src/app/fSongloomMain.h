@@ -7,6 +7,7 @@
 #include "app/QtDesktopShell.h"
 #include "app/QtUserDialogs.h"
 #include "player/QtPlaybackService.h"
+#include "widgets/QtWorkDrain.h"
 #include "window/MainWindowCore.h"
 #include "window/RememberedSettings.h"
 
@@ -39,10 +40,11 @@ class TfrmSongloomMain : public QWidget {
  public:
   // autosavePath: where the playlist is kept between runs; libraryFoldersFile: where the library
   // folders are ("": not kept); settingsFile: where what a person set is remembered ("": nothing
-  // is).
+  // is); libraryStoreFile: where the library is kept between runs ("": this run only).
   explicit TfrmSongloomMain(const std::string& autosavePath, WindowStandIns standIns = {},
                             const std::string& libraryFoldersFile = {},
-                            const std::string& settingsFile = {});
+                            const std::string& settingsFile = {},
+                            const std::string& libraryStoreFile = {});
   ~TfrmSongloomMain() override;
 
   MainWindowCore& core() { return *core_; }
@@ -126,6 +128,7 @@ class TfrmSongloomMain : public QWidget {
   QtPlaybackService qtPlayback_;
   QtDesktopShell qtDesktop_;
   std::unique_ptr<MainWindowCore> core_;
+  QtWorkDrain* drain_ = nullptr;
   BrowserPanel* browser_ = nullptr;
   PlaylistPanel* playlist_ = nullptr;
   PlayerBar* player_ = nullptr;

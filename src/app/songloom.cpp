@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   // the settings in the per-user config folder.
   TfrmSongloomMain window(autosave, {},
                           PerUserFile(QStandardPaths::AppDataLocation, kLibraryFoldersFileName),
-                          PerUserFile(QStandardPaths::AppConfigLocation, "songloom.ini"));
+                          PerUserFile(QStandardPaths::AppConfigLocation, "songloom.ini"),
+                          PerUserFile(QStandardPaths::AppDataLocation, "library.sqlite"));
   window.core().setHelpFolders(HelpPageFolders(program, SONGLOOM_DATA_DIR));
   window.showAtStart();
   if (const std::string path = StartPathArgument(Arguments()); !path.empty())

@@ -1,6 +1,7 @@
 #include "browser/LibraryView.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "browser/LibrarySearch.h"
@@ -8,7 +9,17 @@
 
 LibraryView::LibraryView(TrackTables& tables, FolderBrowser& browser, UserDialogs& dialogs,
                          platform::FileSystem& fs, platform::MountTable& mounts)
-    : tables_(tables), browser_(browser), dialogs_(dialogs), fs_(fs), mounts_(mounts) {}
+    : tables_(tables),
+      browser_(browser),
+      dialogs_(dialogs),
+      fs_(fs),
+      mounts_(mounts),
+      kept_(tables, fs) {
+  kept_.OnChange = [this] {
+    if (libraryShown()) ShowLibraryInfo();
+    if (hooks.Changed) hooks.Changed();
+  };
+}
 
 // --- the view switch ---------------------------------------------------------------------------
 
@@ -16,12 +27,15 @@ void LibraryView::rbtLibraryClick() {
   if (libraryShown()) return;
   // Empty is how a library that was never built shows itself.
   if (tables_.grdLibrary().isEmpty()) {
-    BuildLibrary();
+    if (kept_.hasRows())
+      ShowKeptLibrary();
+    else
+      BuildLibrary();
     return;
   }
   // A switch of views leaves the active side as it is.
   if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
-  browser_.ShowBrowserTotals();
+  ShowLibraryInfo();
 }
 
 void LibraryView::pnlLibraryClick() {
@@ -35,7 +49,32 @@ ScanPlaces LibraryView::scanPlaces() {
   return BuildScanList(fs_, mounts_);
 }
 
+void LibraryView::ShowKeptLibrary() {
+  if (hooks.ShowLibraryPage) hooks.ShowLibraryPage(false);
+  kept_.ShowKeptRows();
+  Rescan();
+}
+
+void LibraryView::Rescan() {
+  if (!libraryShown()) return;
+  kept_.StartRefresh(scanPlaces());
+  ShowLibraryInfo();
+}
+
+void LibraryView::CancelRescan() {
+  if (!kept_.refreshing()) return;
+  kept_.CancelRefresh();
+  if (libraryShown()) ShowLibraryInfo();
+}
+
+void LibraryView::ShowLibraryInfo() {
+  browser_.ShowBrowserTotals();
+  if (const std::string line = kept_.statusLine(); !line.empty())
+    browser_.setLblInfo(browser_.lblInfo() + " | " + line);
+}
+
 void LibraryView::BuildLibrary() {
+  kept_.CancelRefresh();
   TrackGrid& library = tables_.grdLibrary();
   tables_.ClearGrid(library);
   // The rows come in the order the scan finds them: no column is sorted.
@@ -49,10 +88,13 @@ void LibraryView::BuildLibrary() {
     return AddLibraryRow(scan.FoundCount() + 1, path);
   };
   scan.FormCreate(scanPlaces());
-  scan.ShowModal();
+  scanned_.clear();
+  const bool cancelled = scan.ShowModal();
   // The blank rows of the last step go; an empty library keeps its one blank row.
   library.setRowCount(std::max(scan.FoundCount() + 1, 2));
-  browser_.ShowBrowserTotals();
+  kept_.KeepScan(std::move(scanned_), !cancelled);
+  scanned_.clear();
+  ShowLibraryInfo();
   // What the scan could not reach is told where its result is.
   if (!scan.NotEntered().empty())
     browser_.setLblInfo(browser_.lblInfo() + " | " + scan.NotEntered().text());
@@ -60,8 +102,14 @@ void LibraryView::BuildLibrary() {
 
 bool LibraryView::AddLibraryRow(int row, const std::string& path) {
   TrackGrid& library = tables_.grdLibrary();
+  const std::optional<platform::FileStamp> stamp = fs_.fileStamp(path);
+  if (!stamp) return false;
   if (library.dataRowCount() < row) library.insertRows(library.rowCount(), kLibraryRowStep);
-  return tables_.FillRowFromItem(library, row, FileItem(path));
+  // Read once, for the grid and for the kept library.
+  StoredTrack track = ReadStoredTrack(tables_.analyser(), path, *stamp);
+  tables_.FillRowFromRecord(library, row, FileItem(path), track.info);
+  scanned_.push_back(std::move(track));
+  return true;
 }
 
 // --- the search --------------------------------------------------------------------------------

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "browser/FolderBrowser.h"
+#include "browser/LibraryKeeper.h"
 #include "browser/LibraryFolders.h"
 #include "dialogs/EventPacer.h"
 #include "dialogs/UserDialogs.h"
 #include "platform/FileSystem.h"
 #include "platform/MountTable.h"
+#include "library/StoredTrack.h"
 #include "search/ScanList.h"
 #include "tracks/TrackTable.h"
 
@@ -24,12 +26,16 @@ struct LibraryHooks {
   std::function<void(bool searchShown)> ShowLibraryPage;
   // ActivatePanel(false): the grid the browser side shows becomes the active grid.
   std::function<void()> ActivateBrowserSide;
+  // The library or its line changed outside a command: a refresh's batch arrived or it ended.
+  std::function<void()> Changed;
 };
 
 // The Library view of the browser without any widget: the switch to it, the library of every
 // MP3 and playlist file found by a scan (grdLibrary), built the first time the view is shown
 // and whenever it is found empty then, the search of the library into grdSearch, and the
-// library folders that take the place of the local disks when set.
+// library folders that take the place of the local disks when set. The library is kept (in
+// its store, when one is used): a later first switch shows the kept rows at once and brings
+// them up to date in the background.
 class LibraryView {
  public:
   LibraryView(TrackTables& tables, FolderBrowser& browser, UserDialogs& dialogs,
@@ -51,6 +57,15 @@ class LibraryView {
   void pnlLibraryClick();
 
   // --- the library ---------------------------------------------------------------------------
+  // The kept library: its store, its rows and the refresh under way.
+  LibraryKeeper& kept() { return kept_; }
+  // Opens the store the library is kept in between runs.
+  void useLibraryStore(const std::string& path) { kept_.useStore(path); }
+  // "Rescan" (F5): brings the shown library up to date with the disks in the background.
+  // Nothing unless the view is shown, or while a refresh runs.
+  void Rescan();
+  // Esc while a refresh runs: it stops; what it brought stays, nothing is removed.
+  void CancelRescan();
   // Empties grdLibrary, shows the view (the active side stays) and fills it through the scan
   // dialog: the library folders, else the local disks. Cancel keeps what was found.
   void BuildLibrary();
@@ -89,6 +104,10 @@ class LibraryView {
   // Fills row `row` of grdLibrary with a file the scan found, growing the grid when needed;
   // false when the file went away.
   bool AddLibraryRow(int row, const std::string& path);
+  // The kept rows shown at once, then brought up to date.
+  void ShowKeptLibrary();
+  // lblInfo: the totals and the kept library's line.
+  void ShowLibraryInfo();
 
   TrackTables& tables_;
   FolderBrowser& browser_;
@@ -100,4 +119,6 @@ class LibraryView {
   std::vector<std::string> folders_;
   bool searching_ = false;
   bool searchAgain_ = false;
+  LibraryKeeper kept_;
+  std::vector<StoredTrack> scanned_;  // what the scan under way read
 };

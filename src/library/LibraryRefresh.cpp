@@ -102,13 +102,7 @@ class LibraryRefresh::Walk {
   }
 
   void read(const std::string& path, const platform::FileStamp& stamp) {
-    StoredTrack track;
-    track.path = path;
-    track.size = stamp.size;
-    track.modifiedNs = stamp.modifiedNs;
-    if (UpperExtension(path) == "MP3") ReadTrackInfo(analyser_, path, track.info);
-    track.info.size = stamp.size;
-    batch_.changes.upserts.push_back(std::move(track));
+    batch_.changes.upserts.push_back(ReadStoredTrack(analyser_, path, stamp));
     ++batch_.filesRead;
   }
 

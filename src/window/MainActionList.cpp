@@ -48,6 +48,7 @@ constexpr std::array kActions = {
     MainAction{"actShuffle", "Shuffle", Stored(kAlt, 'S'), Shuffle},
     MainAction{"actHelp", "Help", Stored(kNoModifier, kVkF1), Help},
     MainAction{"actAbout", "About Songloom...", kNoShortcut, About},
+    MainAction{"actRescan", "Rescan", Stored(kNoModifier, kVkF1 + 4), Rescan},
     // Commands that only menu items run.
     MainAction{"actExportSel", "Export Selected...", kNoShortcut, ExportSelected},
     MainAction{"actCustomizeColumns", "Customize Columns...", kNoShortcut, CustomizeColumns},

@@ -46,6 +46,7 @@ enum class MainCommand {
   Export,            // "Export All..." / the playlist menus' "Export..."
   ExportSelected,    // "Export Selected..." of the browser menus
   CustomizeColumns,  // the three "Customize Columns..." entries
+  Rescan,            // F5: the Library view's refresh from the disks
 };
 
 // One entry of the window's action list.

@@ -108,7 +108,7 @@ std::vector<MenuItem> BrowserMenuHead(int n) {
   const auto views = ViewItems(n);
   const auto exports = ExportItems(n);
   return {Act("actAppendItem", Numbered("mniAppend", n)), Act("actAddItem", Numbered("mniAdd", n)),
-          Separator(), views[0], views[1],
+          Separator(), views[0], views[1], Act("actRescan", Numbered("mniRescan", n)),
           Separator(), exports[0], exports[1],
           Separator()};
 }

@@ -99,6 +99,7 @@ void MainMenus::UpdateBrowserItems(int n) {
   for (const char* family : {"mniAppend", "mniAdd", "mniExportSel"})
     setEnabled(Numbered(family, n), withSelection);
   setEnabled(Numbered("mniExportAll", n), !grid.isEmpty());
+  setEnabled(Numbered("mniRescan", n), library && !core_.library().kept().refreshing());
 }
 
 void MainMenus::UpdatePlaylistItems(int n) {

@@ -32,6 +32,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
   browser_.hooks.ShowFolderTreePage = [this] { setLibraryView(false, searchShown_); };
   library_.hooks.ShowLibraryPage = [this](bool searchShown) { setLibraryView(true, searchShown); };
   library_.hooks.ActivateBrowserSide = [this] { ActivatePanel(false); };
+  library_.kept().useWorkQueue(&work_);
 }
 
 void MainWindowCore::FormCreate() {
@@ -124,6 +125,7 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::UpdateTag: return actUpdateTagExecute();
     case MainCommand::View1: return mniViewTree1Click();
     case MainCommand::View2: return mniViewLib1Click();
+    case MainCommand::Rescan: return library_.Rescan();
     case MainCommand::Help: return actHelpExecute();
     case MainCommand::About: return actAboutExecute();
     case MainCommand::Export: return exporter_.actExportExecute();

@@ -12,6 +12,7 @@
 #include "metadata/MPEGaudio.h"
 #include "platform/FileSystem.h"
 #include "platform/MountTable.h"
+#include "platform/WorkQueue.h"
 #include "player/PlaybackController.h"
 #include "tageditor/TagEditor.h"
 #include "tracks/AddItems.h"
@@ -73,6 +74,9 @@ class MainWindowCore {
   Mrng& random() { return random_; }
   // The five popup menus.
   MainMenus& menus() { return menus_; }
+  // Long work off the window's thread (the library's refresh): the shell drains it from its
+  // event loop, tests by hand.
+  platform::WorkQueue& workQueue() { return work_; }
 
   // --- start and stop -----------------------------------------------------------------------
   // Columns, sort menus, the empty playlist's numbers and totals; the browser side active.
@@ -155,6 +159,8 @@ class MainWindowCore {
   LibraryFoldersDialog* libraryFoldersDialog_;
   ColumnsDialog* columnsDialog_;
   TMPEGaudio analyser_;
+  // Before the views whose jobs it runs: it ends after them.
+  platform::WorkQueue work_;
   TrackTables tables_;
   Mrng random_;
   PlaylistEditor editor_;

@@ -201,3 +201,58 @@ TEST_F(LibraryWindowTest, SwitchingViewsLeavesThePlaylistSideActive) {
 }
 
 }  // namespace
+
+// The library is kept: the next window shows it at once and refreshes it from its event loop;
+// F5 rescans and Esc stops a refresh.
+TEST(LibraryStoreWindowTest, TheNextWindowShowsTheKeptLibraryAndRefreshesIt) {
+  TempDir dir;
+  dir.write("lib/a.mp3", Id3v23TextTag({.title = "Ay"}) + Mp3Frames(MpegFrame{}, 10));
+  dir.write("lib/b.mp3", Id3v23TextTag({.title = "Bee"}) + Mp3Frames(MpegFrame{}, 10));
+  ScriptedDialogs dialogs;
+  ScriptedPlayback playback;
+  FakeMountTable mounts;
+  const auto open = [&] {
+    auto window = std::make_unique<TfrmSongloomMain>(
+        dir.file("autosave.m3u"),
+        WindowStandIns{.dialogs = &dialogs, .playlistItems = &dialogs, .playback = &playback,
+                       .libraryFolders = &dialogs, .mounts = &mounts},
+        dir.file("data/library-folders.txt"), std::string(), dir.file("data/library.sqlite"));
+    window->core().library().setLibraryFolders({dir.file("lib")});
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    return window;
+  };
+  const auto rows = [](TfrmSongloomMain& window) {
+    const TrackGrid& grid = window.core().tables().grdLibrary();
+    return grid.isEmpty() ? 0 : grid.dataRowCount();
+  };
+  {
+    auto first = open();
+    QTest::mouseClick(first->browser()->rbtLibrary, Qt::LeftButton);
+    ASSERT_EQ(dialogs.scanProgress().size(), 1u);
+    ASSERT_EQ(rows(*first), 2);
+  }
+  dir.write("lib/c.mp3", Id3v23TextTag({.title = "Sea"}) + Mp3Frames(MpegFrame{}, 10));
+  auto next = open();
+  QTest::mouseClick(next->browser()->rbtLibrary, Qt::LeftButton);
+  EXPECT_EQ(dialogs.scanProgress().size(), 1u);  // no scan dialog: the kept rows are shown
+  EXPECT_GE(rows(*next), 2);
+  QLabel* info = next->browser()->lblInfo;
+  ASSERT_TRUE(WaitUntil([&] {
+    return rows(*next) == 3 && info->text().contains(QStringLiteral("up to date: 3 files"));
+  })) << info->text().toStdString();
+
+  dir.write("lib/d.mp3", Id3v23TextTag({.title = "Dee"}) + Mp3Frames(MpegFrame{}, 10));
+  QTest::keyClick(next.get(), Qt::Key_F5);
+  ASSERT_TRUE(WaitUntil([&] {
+    return rows(*next) == 4 && !next->core().library().kept().refreshing();
+  }));
+  EXPECT_FALSE(next->action("actCancelRescan")->isEnabled());
+
+  QTest::keyClick(next.get(), Qt::Key_F5);
+  ASSERT_TRUE(next->core().library().kept().refreshing());
+  EXPECT_TRUE(next->action("actCancelRescan")->isEnabled());
+  QTest::keyClick(next.get(), Qt::Key_Escape);
+  EXPECT_FALSE(next->core().library().kept().refreshing());
+  EXPECT_EQ(rows(*next), 4);
+}

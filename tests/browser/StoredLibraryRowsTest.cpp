@@ -9,29 +9,14 @@
 #include "library/LibraryCatalog.h"
 #include "metadata/MPEGaudio.h"
 #include "platform/MemoryFileSystem.h"
+#include "support/CountingFileSystem.h"
 #include "support/FakeMountTable.h"
-#include "support/ForwardingFileSystem.h"
 #include "support/Mp3Builder.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
 
 using Strings = std::vector<std::string>;
-
-// Counts every file opened for reading or asked for its size.
-class CountingFileSystem : public ForwardingFileSystem {
- public:
-  using ForwardingFileSystem::ForwardingFileSystem;
-  int looks = 0;
-  std::unique_ptr<platform::ReadFile> openRead(const std::string& path) override {
-    ++looks;
-    return ForwardingFileSystem::openRead(path);
-  }
-  std::int64_t fileSize(const std::string& path) override {
-    ++looks;
-    return ForwardingFileSystem::fileSize(path);
-  }
-};
 
 Strings Cells(const TrackGrid& grid) {
   Strings cells;

@@ -61,6 +61,7 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actShuffle", 32851, {"Alt+S"}, MainCommand::Shuffle},
       {"actHelp", 112, {"F1"}, MainCommand::Help},
       {"actAbout", 0, {}, MainCommand::About},
+      {"actRescan", 116, {"F5"}, MainCommand::Rescan},
       {"actExportSel", 0, {}, MainCommand::ExportSelected},
       {"actCustomizeColumns", 0, {}, MainCommand::CustomizeColumns},
   };

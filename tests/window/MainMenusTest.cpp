@@ -134,6 +134,7 @@ TEST_F(MainMenusTest, EveryMenuHoldsItsItemsInOrder) {
         "-",
         "View as Folder Tree",
         "View as Library",
+        "Rescan",
         "-",
         "Export Selected...",
         "Export All...",
@@ -210,8 +211,8 @@ TEST_F(MainMenusTest, EveryMenuHoldsItsItemsInOrder) {
       {MenuId::Player,
        "MP3 Browser",
        {"Append Selected Item(s) to Playlist", "Add Selected Item(s) to Playlist", "-",
-        "View as Folder Tree", "View as Library", "-", "Export Selected...", "Export All...", "-",
-        "Sort by ▸", "-", "Show MP3 Files", "Show Playlists"}},
+        "View as Folder Tree", "View as Library", "Rescan", "-", "Export Selected...",
+        "Export All...", "-", "Sort by ▸", "-", "Show MP3 Files", "Show Playlists"}},
       {MenuId::Player,
        "MP3 Playlist ",
        {"New MP3 Playlist...",
@@ -453,8 +454,10 @@ TEST_F(MainMenusTest, UntickingShowPlaylistsInThePlayerMenuHidesPlaylistFiles) {
 TEST_F(MainMenusTest, ViewItemsAndTheirKeysSwitchTheBrowserView) {
   EXPECT_EQ(Ticked(popup(MenuId::Browser)),
             (Strings{"View as Folder Tree", "Show MP3 Files", "Show Playlists"}));
+  EXPECT_FALSE(enabled(MenuId::Browser, "Rescan"));  // the Library view's command
   core.Execute(MainCommand::View2);
   EXPECT_TRUE(core.libraryViewShown());
+  EXPECT_TRUE(enabled(MenuId::Browser, "Rescan"));
   EXPECT_TRUE(ItemAt(popup(MenuId::Player), "MP3 Browser > View as Library")->checked);
   EXPECT_FALSE(ItemAt(popup(MenuId::Player), "MP3 Browser > View as Folder Tree")->checked);
   core.Execute(MainCommand::View1);
