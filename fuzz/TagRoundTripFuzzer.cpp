@@ -108,7 +108,15 @@ void CheckYear(const std::string& typed, const std::string& back) {
 // before: the texts of the old tags as version 2.3 holds them (converted, not edited), so that a
 // long version 2.4 text read through the reader's window of kFrameTextBytes is compared with the
 // same window of its converted frame.
-void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back) {
+// The comment frame an edit changes keeps its description; after a long one the text lies past
+// the kFrameTextBytes the reader keeps of a frame, so what the reader shows is not that text.
+bool CommentWithinReach(const ID3v2FrameList& frames) {
+  const int shown = ShownCommentIndex(frames);
+  return shown < 0 || frames[static_cast<std::size_t>(shown)].payload.size() <= kFrameTextBytes;
+}
+
+void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back,
+                const ID3v2FrameList& framesAfter) {
   CheckEqual("title", TrimText(plan.texts[0]), back.title());
   CheckEqual("artist", TrimText(plan.texts[1]), back.artist());
   CheckEqual("album", TrimText(plan.texts[2]), back.album());
@@ -116,7 +124,8 @@ void CheckTexts(const Plan& plan, const TID3v2& before, const TID3v2& back) {
   // A genre is shown as what its references and text stand for: "(17)Rock" gives "Rock".
   const std::string genre = TrimText(plan.texts[4]);
   if (back.genre() != genre) CheckEqual("genre", GenreDisplayText(genre), back.genre());
-  CheckEqual("comment", TrimText(plan.texts[5]), back.comment());
+  if (CommentWithinReach(framesAfter))
+    CheckEqual("comment", TrimText(plan.texts[5]), back.comment());
   CheckKept("composer", before.composer(), back.composer());
   CheckKept("encoded by", before.encodedBy(), back.encodedBy());
   CheckKept("copyright", before.copyright(), back.copyright());
@@ -227,7 +236,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckAudio(input, before.audioStart(), edits, now);
   TID3v2 back(fs);
   back.LoadTag(kPath);
-  CheckTexts(plan, ConvertedTexts(framesBefore), back);
-  CheckFramesKept(framesBefore, FramesOf(fs), edits);
+  const ID3v2FrameList framesAfter = FramesOf(fs);
+  CheckTexts(plan, ConvertedTexts(framesBefore), back, framesAfter);
+  CheckFramesKept(framesBefore, framesAfter, edits);
   return 0;
 }
