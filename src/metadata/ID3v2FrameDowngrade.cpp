@@ -64,6 +64,9 @@ ID3v2FrameList PlainFrames(std::string_view id, std::uint16_t flags, std::string
     if (id == "TDOR") return {TextFrame("TORY", flags, prefix, text.substr(0, 4))};
     return DateFrames(text, flags, prefix);
   }
+  // A recording time that is no date is still the year the tag shows: version 2.3 keeps it in
+  // "TYER", as a "TDRC" there would be read by nothing.
+  if (id == "TDRC" && texts) return {TextFrame("TYER", flags, prefix, text)};
   if (id == "TCON" && texts) {
     std::string values = DecodeId3Text(static_cast<std::uint8_t>(content[0]), content.substr(1));
     while (!values.empty() && values.back() == '\0') values.pop_back();

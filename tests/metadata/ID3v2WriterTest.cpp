@@ -279,6 +279,16 @@ TEST(ID3v2Writer, FramesOfAVersion24TagAreConverted) {
   }
 }
 
+// A version 2.4 recording time that is no date is the year the reader shows; written as version
+// 2.3 it must stay where a version 2.3 reader looks, not as a "TDRC" nothing reads.
+TEST(ID3v2Writer, ARecordingTimeThatIsNoDateStaysTheYearShown) {
+  TempDir dir;
+  const std::string old = Id3v2Tag(4, Utf8Frame24("TIT2", "Old") + Utf8Frame24("TDRC", "unknown"));
+  const auto path = dir.write("a.mp3", old + kAudio);
+  const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
+  EXPECT_EQ(stored, Id3v2Tag(3, Text23("TIT2", "New") + Text23("TYER", "unknown")) + kAudio);
+}
+
 TEST(ID3v2Writer, Version24TagBecomesAValidVersion23Tag) {
   TempDir dir;
   auto unsynchronise = [](std::string_view bytes) {
