@@ -47,8 +47,10 @@ std::string PercentDecoded(std::string_view text) {
   return out;
 }
 
+// "/C:/..." or "/C:" alone: a folder named "s:v" ("/s:v/...") is a path of this system.
 bool IsDriveAfterSlash(std::string_view path) {
-  return path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':';
+  return path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':' &&
+         (path.size() == 3 || path[3] == '/');
 }
 
 bool KeptUnescaped(char c) {

@@ -19,6 +19,7 @@ TEST(PlaylistUriTest, FileAddressesGiveTheirPath) {
       {"FILE://LocalHost/x%2Fy%25.mp3", "/x/y%.mp3"},
       {"file:/home/me/a.mp3", "/home/me/a.mp3"},
       {"file:///C:/Music/a.mp3", "C:/Music/a.mp3"},
+      {"file:///s%3Av/a.mp3", "/s:v/a.mp3"},  // a folder named "s:v", not a drive
       {"file:///m/Bj%F6rk%c3%a9.mp3", "/m/Bj\xF6rk\xC3\xA9.mp3"},
       {"file:///m/100%.mp3", "/m/100%.mp3"},  // a "%" without two hex digits stays
       {"file:///m/%4", "/m/%4"},
