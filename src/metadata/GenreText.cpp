@@ -1,9 +1,11 @@
 #include "metadata/GenreText.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "metadata/ID3v1.h"
+#include "metadata/TextCodec.h"
 
 namespace {
 
@@ -46,14 +48,16 @@ std::string ValueText(std::string_view value) {
   return Joined(names);
 }
 
-std::vector<std::string_view> Values(std::string_view text) {
-  std::vector<std::string_view> values;
+// The values of a list, each trimmed as a single text is; blank ones are no values, so that a
+// list shows the same whether read as it is or after its conversion to one text.
+std::vector<std::string> Values(std::string_view text) {
+  std::vector<std::string> values;
   std::size_t start = 0;
-  for (std::size_t zero; (zero = text.find('\0', start)) != std::string_view::npos;
-       start = zero + 1) {
-    if (zero > start) values.push_back(text.substr(start, zero - start));
+  for (std::size_t end = 0; start <= text.size(); start = end + 1) {
+    end = std::min(text.find('\0', start), text.size());
+    std::string value = TrimText(text.substr(start, end - start));
+    if (!value.empty()) values.push_back(std::move(value));
   }
-  if (start < text.size()) values.push_back(text.substr(start));
   return values;
 }
 
@@ -61,7 +65,7 @@ std::vector<std::string_view> Values(std::string_view text) {
 
 std::string GenreDisplayText(std::string_view text) {
   std::vector<std::string> shown;
-  for (std::string_view value : Values(text)) {
+  for (const std::string& value : Values(text)) {
     std::string one = ValueText(value);
     if (!one.empty()) shown.push_back(std::move(one));
   }
@@ -70,7 +74,7 @@ std::string GenreDisplayText(std::string_view text) {
 
 std::string Genre24As23(std::string_view values) {
   std::string references;
-  for (std::string_view value : Values(values)) {
+  for (const std::string& value : Values(values)) {
     if (!ReferenceName(value)) return GenreDisplayText(values);
     references += "(" + std::string(value) + ")";
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "metadata/DateText.h"
 #include "metadata/GenreText.h"
 #include "metadata/ID3v2FrameLayout.h"
 #include "metadata/TextCodec.h"
@@ -36,21 +37,12 @@ ID3v2Frame TextFrame(std::string_view id, std::uint16_t flags, std::string_view 
   return {std::string(id), flags, std::string(prefix) + encoded.encoding + encoded.bytes};
 }
 
-// "yyyy-MM-ddTHH:mm:ss", as far as it goes: the year, then "ddMM" and "HHmm" where given.
-ID3v2FrameList DateFrames(std::string_view date, std::uint16_t flags, std::string_view prefix) {
-  const auto part = [&](std::size_t at, std::size_t length) {
-    return date.size() >= at + length ? date.substr(at, length) : std::string_view();
-  };
-  ID3v2FrameList frames;
-  frames.push_back(TextFrame("TYER", flags, prefix, date.substr(0, 4)));
-  const std::string_view month = part(5, 2), day = part(8, 2), hour = part(11, 2),
-                         minute = part(14, 2);
-  if (IsDigits(month) && IsDigits(day)) {
-    frames.push_back(TextFrame("TDAT", flags, prefix, std::string(day) + std::string(month)));
-    if (IsDigits(hour) && IsDigits(minute)) {
-      frames.push_back(TextFrame("TIME", flags, prefix, std::string(hour) + std::string(minute)));
-    }
-  }
+// A recording time as the year, with the day and time where it is a date.
+ID3v2FrameList DateFrames(std::string_view text, std::uint16_t flags, std::string_view prefix) {
+  const Date23 date = DateAs23(text);
+  ID3v2FrameList frames{TextFrame("TYER", flags, prefix, date.year)};
+  if (!date.dayMonth.empty()) frames.push_back(TextFrame("TDAT", flags, prefix, date.dayMonth));
+  if (!date.hourMinute.empty()) frames.push_back(TextFrame("TIME", flags, prefix, date.hourMinute));
   return frames;
 }
 
@@ -59,14 +51,12 @@ ID3v2FrameList PlainFrames(std::string_view id, std::uint16_t flags, std::string
                            std::string_view content) {
   const auto texts = SplitContent(id, content);
   const std::string text = texts && !texts->fields.empty() ? texts->fields.front().value : "";
-  if ((id == "TDRC" || id == "TDOR") && texts && IsDigits(std::string_view(text).substr(0, 4)) &&
-      text.size() >= 4) {
-    if (id == "TDOR") return {TextFrame("TORY", flags, prefix, text.substr(0, 4))};
-    return DateFrames(text, flags, prefix);
+  if (id == "TDOR" && texts && IsDigits(std::string_view(text).substr(0, 4)) && text.size() >= 4) {
+    return {TextFrame("TORY", flags, prefix, text.substr(0, 4))};
   }
-  // A recording time that is no date is still the year the tag shows: version 2.3 keeps it in
-  // "TYER", as a "TDRC" there would be read by nothing.
-  if (id == "TDRC" && texts) return {TextFrame("TYER", flags, prefix, text)};
+  // A recording time, date or not, is the year the tag shows: version 2.3 keeps it in "TYER" as
+  // a typed year is kept, since a "TDRC" there would be read by nothing.
+  if (id == "TDRC" && texts) return DateFrames(text, flags, prefix);
   if (id == "TCON" && texts) {
     std::string values = DecodeId3Text(static_cast<std::uint8_t>(content[0]), content.substr(1));
     while (!values.empty() && values.back() == '\0') values.pop_back();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "metadata/DateText.h"
 #include "metadata/ID3v2Format.h"
 #include "metadata/ID3v2FrameDowngrade.h"
 #include "metadata/ID3v2FrameLayout.h"
@@ -12,11 +13,6 @@
 namespace {
 
 constexpr std::size_t kYearSlot = 4, kCommentSlot = 6, kLinkSlot = 11;
-
-bool IsDigits(std::string_view text, std::size_t length) {
-  return text.size() == length &&
-         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 std::string TextContent(std::string_view text) {
   const EncodedText encoded = EncodeId3v23Text(text);
@@ -112,20 +108,10 @@ void SetComment(ID3v2FrameList& frames, std::string_view text) {
 
 // "yyyy-MM-dd" and "yyyy-MM-ddTHH:mm" set the day and time beside the year.
 void SetYear(ID3v2FrameList& frames, std::string_view text) {
-  const std::string_view year = text.substr(0, 4);
-  const bool isDate = text.size() >= 10 && IsDigits(year, 4) && text[4] == '-' &&
-                      IsDigits(text.substr(5, 2), 2) && text[7] == '-' && IsDigits(text.substr(8, 2), 2);
-  if (!isDate) {
-    SetText(frames, "TYER", kYearSlot, text);
-    return;
-  }
-  SetText(frames, "TYER", kYearSlot, year);
-  SetText(frames, "TDAT", kYearSlot, std::string(text.substr(8, 2)) + std::string(text.substr(5, 2)));
-  const bool hasTime = text.size() >= 16 && text[10] == 'T' && IsDigits(text.substr(11, 2), 2) &&
-                       text[13] == ':' && IsDigits(text.substr(14, 2), 2);
-  if (hasTime) {
-    SetText(frames, "TIME", kYearSlot, std::string(text.substr(11, 2)) + std::string(text.substr(14, 2)));
-  }
+  const Date23 date = DateAs23(text);
+  SetText(frames, "TYER", kYearSlot, date.year);
+  if (!date.dayMonth.empty()) SetText(frames, "TDAT", kYearSlot, date.dayMonth);
+  if (!date.hourMinute.empty()) SetText(frames, "TIME", kYearSlot, date.hourMinute);
 }
 
 // The comment's content as the reader keeps it, so that both pick the same comment.

@@ -30,6 +30,8 @@ TEST(GenreText, ReferencesAreTheGenresTheyNameAndTextRefinesThem) {
       {"(x)Rock", "(x)Rock"},
       {"13\0Rock"s, "Pop/Rock"},  // a version 2.4 list
       {"RX\0(17)"s, "Remix/Rock"},
+      {" 13 \0 Rock\n"s, "Pop/Rock"},  // each value trimmed
+      {"\x01\0Rock\0\n"s, "Rock"},     // a blank value is none
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -42,6 +44,10 @@ TEST(GenreText, AVersion24ListBecomesReferencesOrNames) {
   EXPECT_EQ(Genre24As23("13\0"s "17"s), "(13)(17)");
   EXPECT_EQ(Genre24As23("RX\0"s "CR"s), "(RX)(CR)");
   EXPECT_EQ(Genre24As23("13\0"s "Synthwave"s), "Pop/Synthwave");
+  // Converted, a list shows what it showed before.
+  for (const std::string& list : {"\x01\0]((\0\n"s, " 13\0 \0"s, "\t\0Rock \0 17"s}) {
+    EXPECT_EQ(GenreDisplayText(Genre24As23(list)), GenreDisplayText(list)) << list;
+  }
 }
 
 }  // namespace

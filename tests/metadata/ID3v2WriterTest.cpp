@@ -279,14 +279,34 @@ TEST(ID3v2Writer, FramesOfAVersion24TagAreConverted) {
   }
 }
 
-// A version 2.4 recording time that is no date is the year the reader shows; written as version
-// 2.3 it must stay where a version 2.3 reader looks, not as a "TDRC" nothing reads.
-TEST(ID3v2Writer, ARecordingTimeThatIsNoDateStaysTheYearShown) {
-  TempDir dir;
-  const std::string old = Id3v2Tag(4, Utf8Frame24("TIT2", "Old") + Utf8Frame24("TDRC", "unknown"));
-  const auto path = dir.write("a.mp3", old + kAudio);
-  const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
-  EXPECT_EQ(stored, Id3v2Tag(3, Text23("TIT2", "New") + Text23("TYER", "unknown")) + kAudio);
+// A version 2.4 recording time is the year the reader shows; written as version 2.3 it must stay
+// where a version 2.3 reader looks, not as a "TDRC" nothing reads, and show as it did: only a
+// whole date is split into year and day, as a typed one is.
+TEST(ID3v2Writer, ARecordingTimeStaysTheYearShown) {
+  const struct {
+    std::string time, frames23;
+  } cases[] = {
+      {"unknown", Text23("TYER", "unknown")},
+      {"2021", Text23("TYER", "2021")},
+      {"2021-05", Text23("TYER", "2021-05")},
+      {"2021-05-0", Text23("TYER", "2021-05-0")},
+      {"2021-05-01", Text23("TYER", "2021") + Text23("TDAT", "0105")},
+      {"2021-05-01T20", Text23("TYER", "2021") + Text23("TDAT", "0105")},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    const std::string old = Id3v2Tag(4, Utf8Frame24("TIT2", "Old") + Utf8Frame24("TDRC", c.time));
+    const auto path = dir.write("a.mp3", old + kAudio);
+    TID3v2 shown;
+    shown.LoadTag(path);
+    const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
+    EXPECT_EQ(stored, Id3v2Tag(3, Text23("TIT2", "New") + c.frames23) + kAudio) << c.time;
+    TID3v2 back;
+    back.LoadTag(path);
+    if (c.time.size() < 10) {
+      EXPECT_EQ(back.year(), shown.year()) << c.time;
+    }
+  }
 }
 
 TEST(ID3v2Writer, Version24TagBecomesAValidVersion23Tag) {
