@@ -47,7 +47,8 @@ std::string PercentDecoded(std::string_view text) {
   return out;
 }
 
-// "/C:/..." or "/C:" alone: a folder named "s:v" ("/s:v/...") is a path of this system.
+// "/C:/..." or "/C:" alone, as written (an escaped colon, "/o%3A/", is a folder named "o:", as
+// this program writes one): a folder named "s:v" ("/s:v/...") is a path of this system.
 bool IsDriveAfterSlash(std::string_view path) {
   return path.size() >= 3 && path[0] == '/' && IsAsciiLetter(path[1]) && path[2] == ':' &&
          (path.size() == 3 || path[3] == '/');
@@ -78,9 +79,8 @@ std::optional<std::string> FileUriPath(std::string_view line) {
     if (!local) return "//" + PercentDecoded(rest);
     rest.remove_prefix(slash);
   }
-  std::string path = PercentDecoded(rest);
-  if (IsDriveAfterSlash(path)) path.erase(0, 1);
-  return path;
+  if (IsDriveAfterSlash(rest)) rest.remove_prefix(1);
+  return PercentDecoded(rest);
 }
 
 bool IsWebAddress(std::string_view line) {

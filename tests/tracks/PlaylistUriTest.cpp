@@ -20,6 +20,8 @@ TEST(PlaylistUriTest, FileAddressesGiveTheirPath) {
       {"file:/home/me/a.mp3", "/home/me/a.mp3"},
       {"file:///C:/Music/a.mp3", "C:/Music/a.mp3"},
       {"file:///s%3Av/a.mp3", "/s:v/a.mp3"},  // a folder named "s:v", not a drive
+      {"file:///o%3A//a.mp3", "/o://a.mp3"},  // an escaped colon: a folder named "o:"
+      {"file:///o%3A", "/o:"},
       {"file:///m/Bj%F6rk%c3%a9.mp3", "/m/Bj\xF6rk\xC3\xA9.mp3"},
       {"file:///m/100%.mp3", "/m/100%.mp3"},  // a "%" without two hex digits stays
       {"file:///m/%4", "/m/%4"},
@@ -57,6 +59,9 @@ TEST(PlaylistUriTest, AFileAddressNamesTheSameBytes) {
   std::string every = "/";
   for (int byte = 1; byte < 256; ++byte) every += static_cast<char>(byte);
   EXPECT_EQ(FileUriPath(FileUri(every)), every);
+  for (const char* path : {"/o:", "/o:/a.mp3", "/o://mi:/a.mp3"}) {  // folders named like drives
+    EXPECT_EQ(FileUriPath(FileUri(path)), path);
+  }
 }
 
 }  // namespace
