@@ -45,26 +45,39 @@ configure_and_build() {
   cmake --build "$build" -j "$(nproc)"
 }
 
-# Each fuzz target and the seed folder it starts from (as songloom_fuzz_seeds writes them).
-fuzz_targets=(track_info:mp3 id3v2:id3v2 playlist:playlist tag_round_trip:mp3 global_gain:gain)
+# Each fuzz target, the seed folder it starts from (as songloom_fuzz_seeds writes them) and the
+# number of inputs a repeatable run tries (about half a minute each on a small machine).
+fuzz_targets=(track_info:mp3:400000 id3v2:id3v2:900000 playlist:playlist:70000
+              tag_round_trip:mp3:60000 global_gain:gain:50000)
 
 # Runs every fuzz target for $1 seconds from its seeds and the corpus of earlier runs; crash
 # inputs are kept in $build/fuzz-runs/crashes. Fails when a target crashed.
+# With SONGLOOM_FUZZ_SEED set, a run is repeatable: it starts from the seeds alone, with that
+# seed, and tries the target's number of inputs ($1 seconds stay the limit), so that a landing
+# does not hang on what a fuzzer happened to try; search for new faults without it.
 run_fuzzers() {
   local seconds="$1" out="$build/fuzz-runs" failed=()
   rm -rf "$out/seeds"
   "$build/fuzz/songloom_fuzz_seeds" "$out/seeds"
   mkdir -p "$out/crashes"
   for entry in "${fuzz_targets[@]}"; do
-    local target="${entry%%:*}" kind="${entry#*:}" extra=()
+    local target kind runs extra=()
+    IFS=: read -r target kind runs <<<"$entry"
+    local corpus="$out/corpus/$target"
+    if [ -n "${SONGLOOM_FUZZ_SEED:-}" ]; then
+      extra+=(-seed="$SONGLOOM_FUZZ_SEED" -runs="$runs")
+      corpus="$out/repeatable/$target"
+      rm -rf "$corpus"
+    fi
     # Real files made by other programs, when the shared test data lies beside the clone.
     local testdata="$root/../shared/testdata"
-    [ "$kind" != playlist ] && [ -d "$testdata" ] && extra+=("$testdata")
-    mkdir -p "$out/corpus/$target"
-    echo "== fuzz_$target: ${seconds}s"
+    local data=()
+    [ "$kind" != playlist ] && [ -d "$testdata" ] && data+=("$testdata")
+    mkdir -p "$corpus"
+    echo "== fuzz_$target: ${seconds}s ${extra[*]}"
     if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
-        -artifact_prefix="$out/crashes/$target-" "$out/corpus/$target" "$out/seeds/$kind" \
-        "${extra[@]}" 2>"$out/$target.log"; then
+        "${extra[@]}" -artifact_prefix="$out/crashes/$target-" "$corpus" "$out/seeds/$kind" \
+        "${data[@]}" 2>"$out/$target.log"; then
       grep -E "DONE|number_of_executed_units" "$out/$target.log" || true
     else
       failed+=("$target")
