@@ -17,7 +17,7 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqli
           libmpg123-dev libebur128-dev)
 # The tests also check the desktop entry and the metainfo file with these validators, and encode
 # test signals with lame.
-test_packages=(desktop-file-utils appstream lame)
+test_packages=(desktop-file-utils appstream lame python3-mutagen)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
 fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev)
 

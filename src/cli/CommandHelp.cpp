@@ -45,10 +45,15 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "then the totals line.\n"},
     {"tag",
      "FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
-     "[--genre G] [--comment C]",
+     "[--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
+     "[--album-artist A] [--composer C] [--cover PICTURE | --remove-cover]\n"
+     "[--export-cover PICTURE]",
      "Without options, prints the lines info prints. With options, writes those texts\n"
      "into the tag of each FILE first (the other texts and frames are kept; an empty\n"
-     "value removes that text), then prints what each file holds. Options may come\n"
+     "value removes that text), then prints what each file holds. --track and --disc take\n"
+     "a number and its total (5/12). --cover sets a JPEG or PNG picture of at most 16 MB as\n"
+     "the front cover; --remove-cover removes the cover shown; other pictures are kept.\n"
+     "--export-cover writes the cover of the one FILE to PICTURE. Options may come\n"
      "before, between or after the files; -- ends them. A file that cannot be written is\n"
      "named on stderr with the reason, and the status is 1.\n"},
     {"loudness", "FILE... [--target LUFS]",

@@ -161,6 +161,14 @@ TagWriteResult TID3v2::WriteTag(const std::string& fileName) {
   return ReplaceID3v2Tag(*fs_, fileName, Edits());
 }
 
+TagWriteResult TID3v2::WriteTag(const std::string& fileName, ID3v2TagEdits more) {
+  const ID3v2FrameEdits mine = Edits();
+  for (std::size_t slot = 0; slot < mine.size(); ++slot) {
+    if (mine[slot]) more.texts[slot] = mine[slot];
+  }
+  return ReplaceID3v2Tag(*fs_, fileName, more);
+}
+
 ID3v2FrameEdits TID3v2::Edits() const {
   const std::array<const std::string*, 6> now = {&title_, &artist_, &album_,
                                                  &year_,  &genre_,  &comment_};

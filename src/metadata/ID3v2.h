@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "metadata/ID3v2FrameEdits.h"
+#include "metadata/ID3v2TagEdits.h"
 #include "metadata/TagWriteResult.h"
 #include "platform/FileSystem.h"
 
@@ -28,6 +29,8 @@ class TID3v2 {
   bool StoreTag(const std::string& fileName);
   // StoreTag, telling what failed.
   TagWriteResult WriteTag(const std::string& fileName);
+  // WriteTag with other edits beside those of the setters, which go over the same slots.
+  TagWriteResult WriteTag(const std::string& fileName, ID3v2TagEdits more);
   // The texts the setters changed since they were loaded, by slot of ID3v2FrameIds. A text is
   // compared without its leading and trailing blanks, so setting what was read changes nothing.
   ID3v2FrameEdits Edits() const;

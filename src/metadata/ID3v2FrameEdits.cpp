@@ -155,6 +155,10 @@ void ApplyFrameEdits(ID3v2FrameList& frames, const ID3v2FrameEdits& edits) {
   }
 }
 
+void ApplyFrameTextEdits(ID3v2FrameList& frames, const FrameTextEdits& edits) {
+  for (const FrameTextEdit& edit : edits) SetText(frames, edit.id, ID3v2FrameIds.size(), edit.text);
+}
+
 namespace {
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -33,5 +33,15 @@ using UserTextEdits = std::vector<UserTextEdit>;
 // read them) go, and one new frame takes the place of the first of them, or goes last.
 void ApplyUserTextEdits(ID3v2FrameList& frames, const UserTextEdits& edits);
 
+// A text of a frame outside the slots ("TPOS", "TPE2") to set by its id; an empty text removes it.
+struct FrameTextEdit {
+  std::string id;
+  std::string text;
+};
+using FrameTextEdits = std::vector<FrameTextEdit>;
+
+// Sets each text as a text of the slots is set; a new frame goes after the frames of the slots.
+void ApplyFrameTextEdits(ID3v2FrameList& frames, const FrameTextEdits& edits);
+
 // The index of the "COMM" frame the reader shows, or -1.
 int ShownCommentIndex(const ID3v2FrameList& frames);

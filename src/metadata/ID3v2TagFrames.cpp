@@ -91,3 +91,11 @@ TagWriteResult ReadTagFrames23(platform::ReadFile& file, const LeadingTags& lead
   }
   return TagWriteResult::Written;
 }
+
+TagWriteResult ReadFileTagFrames23(platform::FileSystem& fs, const std::string& path,
+                                   ID3v2FrameList& frames) {
+  frames.clear();
+  const auto file = fs.openRead(path);
+  if (!file) return TagWriteResult::FileUnreadable;
+  return ReadTagFrames23(*file, FindLeadingTags(*file), kMaxOldTagBytes, frames);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "metadata/ID3v2Frame.h"
 #include "metadata/ID3v2LeadingTags.h"
@@ -16,6 +17,14 @@
 // for a tag above maxTagBytes; FileUnreadable on a read error.
 TagWriteResult ReadTagFrames23(platform::ReadFile& file, const LeadingTags& leading,
                                std::size_t maxTagBytes, ID3v2FrameList& frames);
+
+// An old tag is held in memory to keep its frames; a larger one is not rewritten.
+inline constexpr std::size_t kMaxOldTagBytes = std::size_t{64} << 20;
+
+// ReadTagFrames23 on the tags at the start of the file at path; FileUnreadable when it cannot
+// be opened.
+TagWriteResult ReadFileTagFrames23(platform::FileSystem& fs, const std::string& path,
+                                   ID3v2FrameList& frames);
 
 // What makes two frames the same frame: the id, with the description, owner or language for
 // the frames of which a tag may hold several.

@@ -13,8 +13,6 @@
 
 namespace {
 
-// An old tag is held in memory to keep its frames; a larger one is not rewritten.
-constexpr std::size_t kMaxOldTagSize = 64u << 20;
 constexpr std::uint32_t kMaxBodySize = (1u << 28) - 1;  // four 7-bit groups
 constexpr std::size_t kCopyChunk = 256u << 10;
 constexpr std::int64_t kId3v1Size = 128;
@@ -72,8 +70,7 @@ bool UpdatedId3v1(platform::ReadFile& file, std::int64_t audioStart, const ID3v2
 }
 
 TagWriteResult PrepareReplacement(platform::FileSystem& fs, const std::string& fileName,
-                                  const ID3v2FrameEdits& edits, const UserTextEdits& userTexts,
-                                  Replacement& replacement) {
+                                  const ID3v2TagEdits& edits, Replacement& replacement) {
   replacement.file = fs.openRead(fileName);
   if (!replacement.file) return TagWriteResult::FileUnreadable;
   platform::ReadFile& file = *replacement.file;
@@ -84,16 +81,15 @@ TagWriteResult PrepareReplacement(platform::FileSystem& fs, const std::string& f
   }
   const LeadingTags leading = FindLeadingTags(file);
   ID3v2FrameList frames;
-  const TagWriteResult read = ReadTagFrames23(file, leading, kMaxOldTagSize, frames);
+  const TagWriteResult read = ReadTagFrames23(file, leading, kMaxOldTagBytes, frames);
   if (read != TagWriteResult::Written) return read;
-  ApplyFrameEdits(frames, edits);
-  ApplyUserTextEdits(frames, userTexts);
+  ApplyTagEdits(frames, edits);
   auto tag = BuildID3v2Tag(FramesBytes23(frames));
   if (!tag) return TagWriteResult::TagTooLarge;
   replacement.tag = std::move(*tag);
   // A declared size past the end counts as 0: the new tag goes in front of the old one.
   replacement.audioStart = leading.audioStart;
-  if (!UpdatedId3v1(file, leading.audioStart, edits, replacement.id3v1)) {
+  if (!UpdatedId3v1(file, leading.audioStart, edits.texts, replacement.id3v1)) {
     return TagWriteResult::FileUnreadable;
   }
   return TagWriteResult::Written;
@@ -132,9 +128,14 @@ std::optional<std::string> BuildID3v2Tag(std::string_view body) {
 
 TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
                                const ID3v2FrameEdits& edits, const UserTextEdits& userTexts) {
+  return ReplaceID3v2Tag(fs, fileName, ID3v2TagEdits{edits, userTexts, {}, {}});
+}
+
+TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
+                               const ID3v2TagEdits& edits) {
   if (!fs.fileExists(fileName)) return TagWriteResult::FileMissing;
   Replacement replacement;
-  const TagWriteResult prepared = PrepareReplacement(fs, fileName, edits, userTexts, replacement);
+  const TagWriteResult prepared = PrepareReplacement(fs, fileName, edits, replacement);
   if (prepared != TagWriteResult::Written) return prepared;
   const std::int64_t newSize = replacement.newSize();
   CopyEnd copied = CopyEnd::Done;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "metadata/ID3v2FrameEdits.h"
+#include "metadata/ID3v2TagEdits.h"
 #include "metadata/TagWriteResult.h"
 #include "platform/FileSystem.h"
 
@@ -33,3 +34,6 @@ std::optional<std::string> BuildID3v2Tag(std::string_view body);
 // keeps its old content, the temporary file is removed and the result says what failed.
 TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
                                const ID3v2FrameEdits& edits, const UserTextEdits& userTexts = {});
+// The same with every kind of edit (see ApplyTagEdits); only the texts reach an ID3v1 tag.
+TagWriteResult ReplaceID3v2Tag(platform::FileSystem& fs, const std::string& fileName,
+                               const ID3v2TagEdits& edits);

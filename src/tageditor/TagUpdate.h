@@ -22,3 +22,7 @@ TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileNam
 // the texts that differ from those read are changed: every other frame comes back as it was. An
 // ID3v1 tag at the file's end takes the changed texts too; the audio stays as it is.
 TagWriteResult StoreEditedTag(TID3v2 tag, const TagTexts& texts, const std::string& fileName);
+// The same with other edits beside the six texts: the fields below them and the cover (see
+// MoreFieldEdits); the six texts go over the same slots.
+TagWriteResult StoreEditedTag(TID3v2 tag, const TagTexts& texts, const std::string& fileName,
+                              const ID3v2TagEdits& more);

@@ -19,7 +19,9 @@ const std::string kProgramUsage =
     "                        [--level [LUFS]]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
-    "                        [--genre G] [--comment C]\n"
+    "                        [--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
+    "                        [--album-artist A] [--composer C] [--cover PICTURE | --remove-cover]\n"
+    "                        [--export-cover PICTURE]\n"
     "       songloom-cli loudness FILE... [--target LUFS]\n"
     "       songloom-cli library [--store PATH] [--root DIR]... [--search TEXT]\n"
     "                        [--no-refresh]\n"
@@ -62,8 +64,10 @@ TEST(SongloomCliTest, WrongUseNamesWhatDoesNotFitAndExits2) {
       {{"tag"}, "usage: songloom-cli tag "},
       {{"tag", "a.mp3", "--title"},
        "songloom-cli: option --title needs a value\nusage: songloom-cli tag "},
-      {{"tag", "a.mp3", "--track", "5"},
-       "songloom-cli: unknown option --track\nusage: songloom-cli tag "},
+      {{"tag", "a.mp3", "--bogus", "5"},
+       "songloom-cli: unknown option --bogus\nusage: songloom-cli tag "},
+      {{"tag", "a.mp3", "--track", "five"},
+       "songloom-cli: --track takes a number and a total, as 5 or 5/12\nusage: songloom-cli tag "},
       {{"library", "--root"},
        "songloom-cli: option --root needs a value\nusage: songloom-cli library "},
       {{"library", "--search", "a", "--search", "b"},

@@ -9,14 +9,19 @@
 #include "cli/TagCommand.h"
 #include "metadata/ID3v1.h"
 #include "metadata/ID3v2.h"
+#include "metadata/ImageBytes.h"
 #include "metadata/MPEGaudio.h"
+#include "support/CliProcess.h"
 #include "support/FaultyFileSystem.h"
 #include "support/Mp3Builder.h"
 #include "support/TagBuilder.h"
 #include "support/TempDir.h"
 #include "support/TestData.h"
+#include "tageditor/TagExtras.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 using Strings = std::vector<std::string>;
 
@@ -50,7 +55,11 @@ TEST(TagCommandTest, OptionsGoAnywhereAndNeedTheirValues) {
       {{}, {}, {}, {}},
       {{"--title", "T"}, {}, {}, {}},
       {{"a.mp3", "--title"}, {}, {}, {}},
-      {{"a.mp3", "--track", "5"}, {}, {}, {}},
+      {{"a.mp3", "--track", "x"}, {}, {}, {}},
+      {{"a.mp3", "--track", "5/x"}, {}, {}, {}},
+      {{"a.mp3", "--disc", "/2"}, {}, {}, {}},
+      {{"a.mp3", "--cover", "c.png", "--remove-cover"}, {}, {}, {}},
+      {{"a.mp3", "b.mp3", "--export-cover", "c.png"}, {}, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));
@@ -62,6 +71,91 @@ TEST(TagCommandTest, OptionsGoAnywhereAndNeedTheirValues) {
     EXPECT_EQ(parsed->genre, c.genre);
     EXPECT_EQ(parsed->setsTexts(), c.title || c.genre);
   }
+}
+
+TEST(TagCommandTest, NumbersNamesAndCoverOptions) {
+  const auto parsed = ParseTagArguments(
+      {"a.mp3", "--track", "5/12", "--disc", "1", "--album-artist", "V", "--composer", "",
+       "--remove-cover", "--export-cover", "c.png"});
+  ASSERT_TRUE(parsed);
+  EXPECT_TRUE(parsed->setsTexts());
+  EXPECT_TRUE(parsed->removeCover);
+  EXPECT_EQ(parsed->exportCover, "c.png");
+  EXPECT_EQ(parsed->Changed(MoreTagFields{.track = "1", .trackTotal = "9", .disc = "2",
+                                          .discTotal = "3", .composer = "C"}),
+            (MoreTagFields{.track = "5", .trackTotal = "12", .disc = "1", .albumArtist = "V"}));
+  EXPECT_FALSE(ParseTagArguments({"a.mp3", "--export-cover", "c.png"})->setsTexts());
+}
+
+// What another tagger reads of the numbers, names and cover written here (mutagen, where
+// Debian's python3 has it).
+std::string ReadByMutagen(const std::string& path) {
+  const std::string script =
+      "import sys, mutagen.id3\n"
+      "t = mutagen.id3.ID3(sys.argv[1])\n"
+      "print(t['TRCK'], t['TPOS'], t['TPE2'], t['TCOM'], t['TIT2'], sep='|')\n"
+      "for p in t.getall('APIC'): print(int(p.type), p.mime, p.desc, len(p.data), sep='|')\n";
+  const CliRun run = RunShellCommand("/usr/bin/python3 -c " + ShellQuoted(script) + " " +
+                                     ShellQuoted(path) + " 2>&1");
+  return run.exitStatus == 0 ? run.output : "failed: " + run.output;
+}
+
+bool MutagenAtHand() {
+  return RunShellCommand("/usr/bin/python3 -c 'import mutagen' 2>/dev/null").exitStatus == 0;
+}
+
+TEST(TagCommandTest, NumbersNamesAndTheCoverAreWrittenAsOtherTaggersReadThem) {
+  TempDir dir;
+  const std::string png = "\x89PNG\r\n\x1A\n"s + BigEndian32(13) + "IHDR" + BigEndian32(3) +
+                          BigEndian32(2) + std::string(2000, '\x07');
+  const std::string picture = dir.write("front.png", png);
+  const std::string back = Id3v2Frame23("APIC", "\0image/jpeg\0\x04" "back\0BACK"s);
+  const std::string a = dir.write(
+      "a.mp3", Id3v2Tag(3, Id3v2Frame23("TIT2", Id3v2TextPayload("Song")) + back) + kAudio);
+  std::ostringstream out, err;
+  ASSERT_EQ(RunTagCommand(*ParseTagArguments({a, "--track", "5/12", "--disc", "1/2",
+                                              "--album-artist", "Various", "--composer", "Bach",
+                                              "--cover", picture}),
+                          out, err),
+            0)
+      << err.str();
+  const TagExtras extras = ReadTagExtras(platform::localFileSystem(), a);
+  EXPECT_EQ(extras.fields, (MoreTagFields{.track = "5", .trackTotal = "12", .disc = "1",
+                                          .discTotal = "2", .albumArtist = "Various",
+                                          .composer = "Bach"}));
+  ASSERT_TRUE(extras.cover);
+  EXPECT_EQ(extras.cover->data, png);
+  EXPECT_EQ(AfterTheTag(a), kAudio);
+  EXPECT_NE(ReadFileBytes(a).find(back), std::string::npos);  // the other picture, byte for byte
+
+  // Exported, the cover is the picture's bytes.
+  const std::string exported = dir.file("out.png");
+  ASSERT_EQ(RunTagCommand(*ParseTagArguments({a, "--export-cover", exported}), out, err), 0);
+  EXPECT_EQ(ReadFileBytes(exported), png);
+
+  if (MutagenAtHand()) {
+    EXPECT_EQ(ReadByMutagen(a), "5/12|1/2|Various|Bach|Song\n4|image/jpeg|back|4\n"
+                                "3|image/png||" + std::to_string(png.size()) + "\n");
+  }
+
+  // Removed, the cover goes and the back stays; exporting then says there is none.
+  ASSERT_EQ(RunTagCommand(*ParseTagArguments({a, "--remove-cover"}), out, err), 0);
+  EXPECT_EQ(ReadTagExtras(platform::localFileSystem(), a).cover->data, "BACK");
+  ASSERT_EQ(RunTagCommand(*ParseTagArguments({a, "--remove-cover"}), out, err), 0);
+  std::ostringstream err2;
+  EXPECT_EQ(RunTagCommand(*ParseTagArguments({a, "--export-cover", exported}), out, err2), 1);
+  EXPECT_EQ(err2.str(), "songloom-cli: The file \"" + a + "\" has no cover picture.\n");
+}
+
+TEST(TagCommandTest, APictureThatIsNoJpegOrPngIsRefusedBeforeAnyWrite) {
+  TempDir dir;
+  const std::string original = Id3v23TextTag({.title = "Old"}) + kAudio;
+  const std::string a = dir.write("a.mp3", original);
+  const std::string gif = dir.write("c.png", "GIF89a and more");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunTagCommand(*ParseTagArguments({a, "--title", "New", "--cover", gif}), out, err), 1);
+  EXPECT_EQ(err.str(), "songloom-cli: The file \"" + gif + "\" is neither a JPEG nor a PNG picture.\n");
+  EXPECT_EQ(ReadFileBytes(a), original);
 }
 
 TEST(TagCommandTest, WithoutOptionsItPrintsWhatInfoPrints) {
