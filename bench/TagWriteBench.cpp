@@ -36,7 +36,7 @@ void BM_TagWrite10MBWithPicture(benchmark::State& state) {
   const std::string path = dir.path() + "/sample.mp3";
   WriteSample(path);
   TMPEGaudio analyser;
-  const TagEditSource source = ReadTagForEditing(analyser, path);
+  const TagEditSource source = ReadTagForEditing(analyser, path, platform::localFileSystem());
   TagTexts texts = TagTextsOf(source.info);
   bool odd = false;
   for (auto _ : state) {

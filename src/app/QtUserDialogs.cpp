@@ -166,11 +166,11 @@ void QtUserDialogs::showPlaylistItems(TrackGrid& grid, const std::string& totals
   dialog.exec();
 }
 
-std::optional<TagTexts> QtUserDialogs::showTagEditor(const TagEditorView& view) {
+std::optional<TagEditorInput> QtUserDialogs::showTagEditor(const TagEditorView& view) {
   TfrmID3Tag dialog(parent_);
   dialog.showView(view);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.texts();
+  return dialog.input();
 }
 
 bool QtUserDialogs::showScanProgress(const std::string& caption,

@@ -36,7 +36,7 @@ class QtUserDialogs : public UserDialogs,
   bool showCopyProgress(const std::function<void(CopyProgressView&)>& copy) override;
   std::unique_ptr<AddItemsView> showAddItems(const std::string& caption) override;
   void showPlaylistItems(TrackGrid& grid, const std::string& totals) override;
-  std::optional<TagTexts> showTagEditor(const TagEditorView& view) override;
+  std::optional<TagEditorInput> showTagEditor(const TagEditorView& view) override;
   bool showScanProgress(const std::string& caption,
                         const std::function<void(ScanProgressView&)>& scan) override;
   std::optional<std::vector<std::string>> editLibraryFolders(

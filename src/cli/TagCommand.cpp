@@ -63,8 +63,8 @@ std::optional<Misfit> CheckCombinations(const TagArguments& parsed) {
 bool WriteTag(const TagArguments& args, const std::optional<CoverEdit>& cover,
               TMPEGaudio& analyser, const std::string& file, std::ostream& err,
               platform::FileSystem& fs) {
-  const TagEditSource source = ReadTagForEditing(analyser, file);
-  const MoreTagFields read = ReadTagExtras(fs, file).fields;
+  const TagEditSource source = ReadTagForEditing(analyser, file, fs);
+  const MoreTagFields& read = source.extras.fields;
   ID3v2TagEdits more = MoreFieldEdits(read, args.Changed(read));
   more.cover = cover;
   const TagWriteResult result =

@@ -29,6 +29,8 @@ int CoverIndex(const ID3v2FrameList& frames);
 // The cover to set: a picture, or none to remove the one shown.
 struct CoverEdit {
   std::optional<ID3v2Picture> picture;
+
+  friend bool operator==(const CoverEdit&, const CoverEdit&) = default;
 };
 
 // A picture becomes the front cover: it replaces the first front cover where it stood (keeping

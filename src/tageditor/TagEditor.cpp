@@ -14,8 +14,9 @@ int TagEditor::ShowTagEditor(bool fromPlayer, const std::string& playerFile) {
   if (!tables_.isPlaylist(active) && tables_.CurrentType() == kTypeFolder) return 0;
   const std::string fileName =
       fromPlayer ? playerFile : tables_.RowPath(active, active.currentRow());
-  const TagEditSource source = ReadTagForEditing(tables_.analyser(), fileName);
-  if (!UpdateUntilWritten(MakeTagEditorView(fileName, source.info), source, fileName)) return 0;
+  const TagEditSource source = ReadTagForEditing(tables_.analyser(), fileName, tables_.fileSystem());
+  const TagEditorView view = MakeTagEditorView(fileName, source.info, source.extras);
+  if (!UpdateUntilWritten(view, source, fileName)) return 0;
   recMP3Info after;
   ReadTrackInfo(tables_.analyser(), fileName, after);
   return RefreshRowsOfFile(tables_, fileName, after);
@@ -24,11 +25,16 @@ int TagEditor::ShowTagEditor(bool fromPlayer, const std::string& playerFile) {
 bool TagEditor::UpdateUntilWritten(TagEditorView view, const TagEditSource& source,
                                    const std::string& fileName) {
   for (;;) {
-    const std::optional<TagTexts> typed = dialog_.showTagEditor(view);
+    const std::optional<TagEditorInput> typed = dialog_.showTagEditor(view);
     if (!typed) return false;
-    const TagWriteResult result = StoreEditedTag(source.tag, *typed, fileName);
+    ID3v2TagEdits more = MoreFieldEdits(source.extras.fields, typed->more);
+    more.cover = typed->cover;
+    const TagWriteResult result = StoreEditedTag(source.tag, typed->texts, fileName, more);
     if (result == TagWriteResult::Written) return true;
     dialogs_.error(TagWriteErrorText(fileName, result));
-    view.texts = *typed;  // nothing typed is lost: the person may try again or cancel
+    // Nothing typed is lost: the person may try again or cancel.
+    view.texts = typed->texts;
+    view.more = typed->more;
+    view.coverChange = typed->cover;
   }
 }

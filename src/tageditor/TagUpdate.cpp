@@ -1,9 +1,11 @@
 #include "tageditor/TagUpdate.h"
 
-TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileName) {
+TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileName,
+                                platform::FileSystem& fs) {
   TagEditSource source;
   ReadTrackInfo(analyser, fileName, source.info);
   source.tag = analyser.id3v2();
+  source.extras = ReadTagExtras(fs, fileName);
   return source;
 }
 

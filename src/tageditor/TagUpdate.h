@@ -6,6 +6,7 @@
 #include "metadata/MPEGaudio.h"
 #include "metadata/TagWriteResult.h"
 #include "metadata/TrackInfo.h"
+#include "tageditor/TagExtras.h"
 #include "tageditor/TagTexts.h"
 
 // A file's track information and the ID3v2 values read with it, kept apart from the analyser
@@ -14,9 +15,11 @@
 struct TagEditSource {
   recMP3Info info;
   TID3v2 tag;
+  TagExtras extras;  // the fields below the six texts and the cover, as read
 };
 
-TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileName);
+TagEditSource ReadTagForEditing(TMPEGaudio& analyser, const std::string& fileName,
+                                platform::FileSystem& fs);
 
 // Sets the six texts (each trimmed) on the values read and stores a version 2.3 tag in which only
 // the texts that differ from those read are changed: every other frame comes back as it was. An

@@ -2,22 +2,36 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "platform/FileSystem.h"
+#include "tageditor/CoverPicture.h"
 #include "tageditor/GenreList.h"
 
 namespace {
 
-constexpr int kClientWidth = 480;
-constexpr int kClientHeight = 348;
+// The written fields keep their width at the left; the cover stands beside them and the fields
+// added below them make the dialog taller.
+constexpr int kFieldsWidth = 480;
+constexpr int kCoverWidth = 200;
+constexpr int kClientWidth = kFieldsWidth + kCoverWidth;
+constexpr int kClientHeight = 470;
 constexpr int kYearWidth = 60;
+constexpr int kNumberWidth = 48;
+constexpr int kCoverSide = 176;
+const QString kCaption = QStringLiteral("ID3 Tag Editor");
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -36,6 +50,27 @@ void AddLabelled(QGridLayout* layout, int row, const QString& caption, QWidget* 
   layout->addWidget(field, row, 1);
 }
 
+// Up to four digits: a track or disc number, or its total.
+QLineEdit* MakeNumberEdit(const char* name, QWidget* parent) {
+  auto* edit = MakeEdit(name);
+  edit->setFixedWidth(kNumberWidth);
+  edit->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), parent));
+  return edit;
+}
+
+// "5" "of" "12" in one row.
+QHBoxLayout* NumberAndTotal(QLineEdit* number, QLineEdit* total) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(number);
+  auto* of = new QLabel(QStringLiteral("of"));
+  of->setBuddy(total);
+  row->addWidget(of);
+  row->addWidget(total);
+  row->addStretch(1);
+  return row;
+}
+
 QPushButton* MakeButton(const char* name, const QString& text) {
   auto* button = new QPushButton(text);
   button->setObjectName(QString::fromLatin1(name));
@@ -51,14 +86,18 @@ TfrmID3Tag::TfrmID3Tag(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmID3Tag"));
-  setWindowTitle(QStringLiteral("ID3 Tag Editor"));
+  setWindowTitle(kCaption);
   setFixedSize(kClientWidth, kClientHeight);
 
   grb = new QGroupBox;
   grb->setObjectName(QStringLiteral("grb"));
-  auto* groups = new QVBoxLayout(grb);
+  auto* groups = new QVBoxLayout;
   groups->addWidget(buildInfoGroup());
   groups->addWidget(buildTagGroup(), 1);
+  groups->addWidget(buildMoreGroup());
+  auto* columns = new QHBoxLayout(grb);
+  columns->addLayout(groups, 1);
+  columns->addWidget(buildCoverGroup(), 0, Qt::AlignTop);
 
   btnUpdate = MakeButton("btnUpdate", QStringLiteral("Update"));
   btnCancel = MakeButton("btnCancel", QStringLiteral("Cancel"));
@@ -72,15 +111,20 @@ TfrmID3Tag::TfrmID3Tag(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grb, 1);
   layout->addLayout(buttons);
-
-  setTabOrder(edtTitle, edtArtist);
-  setTabOrder(edtArtist, edtAlbum);
-  setTabOrder(edtAlbum, edtYear);
-  setTabOrder(edtYear, lstGenre);
-  setTabOrder(lstGenre, edtComment);
-  setTabOrder(edtComment, btnUpdate);
-  setTabOrder(btnUpdate, btnCancel);
+  setTabOrders();
   FormCreate();
+}
+
+// The written fields first, as they always were; then those below them, the cover's buttons and
+// the dialog's buttons.
+void TfrmID3Tag::setTabOrders() {
+  QWidget* const order[] = {edtTitle,  edtArtist,     edtAlbum,          edtYear,        lstGenre,
+                            edtComment, edtTrack,     edtTrackTotal,     edtDisc,        edtDiscTotal,
+                            edtAlbumArtist, edtComposer, btnSetCover,    btnRemoveCover, btnSaveCover,
+                            btnUpdate, btnCancel};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
 }
 
 QGroupBox* TfrmID3Tag::buildInfoGroup() {
@@ -147,6 +191,113 @@ QGroupBox* TfrmID3Tag::buildTagGroup() {
   return grbID3;
 }
 
+QGroupBox* TfrmID3Tag::buildMoreGroup() {
+  grbMore = new QGroupBox(QStringLiteral(" More Info "));
+  grbMore->setObjectName(QStringLiteral("grbMore"));
+  edtTrack = MakeNumberEdit("edtTrack", this);
+  edtTrackTotal = MakeNumberEdit("edtTrackTotal", this);
+  edtDisc = MakeNumberEdit("edtDisc", this);
+  edtDiscTotal = MakeNumberEdit("edtDiscTotal", this);
+  edtAlbumArtist = MakeEdit("edtAlbumArtist");
+  edtComposer = MakeEdit("edtComposer");
+  auto* layout = new QGridLayout(grbMore);
+  auto* trackLabel = new QLabel(QStringLiteral("Track:"));
+  trackLabel->setBuddy(edtTrack);
+  layout->addWidget(trackLabel, 0, 0);
+  layout->addLayout(NumberAndTotal(edtTrack, edtTrackTotal), 0, 1);
+  auto* discLabel = new QLabel(QStringLiteral("Disc:"));
+  discLabel->setBuddy(edtDisc);
+  layout->addWidget(discLabel, 0, 2);
+  layout->addLayout(NumberAndTotal(edtDisc, edtDiscTotal), 0, 3);
+  auto* albumArtistLabel = new QLabel(QStringLiteral("Album artist:"));
+  albumArtistLabel->setBuddy(edtAlbumArtist);
+  layout->addWidget(albumArtistLabel, 1, 0);
+  layout->addWidget(edtAlbumArtist, 1, 1, 1, 3);
+  auto* composerLabel = new QLabel(QStringLiteral("Composer:"));
+  composerLabel->setBuddy(edtComposer);
+  layout->addWidget(composerLabel, 2, 0);
+  layout->addWidget(edtComposer, 2, 1, 1, 3);
+  return grbMore;
+}
+
+QGroupBox* TfrmID3Tag::buildCoverGroup() {
+  grbCover = new QGroupBox(QStringLiteral(" Cover "));
+  grbCover->setObjectName(QStringLiteral("grbCover"));
+  grbCover->setFixedWidth(kCoverWidth - 12);
+  imgCover = new QLabel;
+  imgCover->setObjectName(QStringLiteral("imgCover"));
+  imgCover->setFixedSize(kCoverSide, kCoverSide);
+  imgCover->setAlignment(Qt::AlignCenter);
+  imgCover->setFrameShape(QFrame::StyledPanel);
+  lblCoverSize = new QLabel;
+  lblCoverSize->setObjectName(QStringLiteral("lblCoverSize"));
+  lblCoverSize->setWordWrap(true);
+  btnSetCover = MakeButton("btnSetCover", QStringLiteral("Set Cover..."));
+  btnRemoveCover = MakeButton("btnRemoveCover", QStringLiteral("Remove Cover"));
+  btnSaveCover = MakeButton("btnSaveCover", QStringLiteral("Save Cover As..."));
+  connect(btnSetCover, &QPushButton::clicked, this, &TfrmID3Tag::askForCover);
+  connect(btnRemoveCover, &QPushButton::clicked, this, &TfrmID3Tag::removeCover);
+  connect(btnSaveCover, &QPushButton::clicked, this, &TfrmID3Tag::askWhereToSaveCover);
+  auto* layout = new QVBoxLayout(grbCover);
+  layout->addWidget(imgCover, 0, Qt::AlignHCenter);
+  layout->addWidget(lblCoverSize);
+  layout->addWidget(btnSetCover);
+  layout->addWidget(btnRemoveCover);
+  layout->addWidget(btnSaveCover);
+  return grbCover;
+}
+
+void TfrmID3Tag::showCover(const std::optional<ID3v2Picture>& picture) {
+  QPixmap pixmap;
+  if (picture) {
+    pixmap.loadFromData(reinterpret_cast<const uchar*>(picture->data.data()),
+                        static_cast<uint>(picture->data.size()));
+  }
+  imgCover->setPixmap(pixmap.isNull() ? QPixmap()
+                                      : pixmap.scaled(kCoverSide, kCoverSide, Qt::KeepAspectRatio,
+                                                      Qt::SmoothTransformation));
+  imgCover->setText(picture && pixmap.isNull() ? QStringLiteral("(no preview)") : QString());
+  lblCoverSize->setText(picture ? FromUtf8(CoverSizeText(*picture)) : QStringLiteral("No cover"));
+  btnRemoveCover->setEnabled(picture.has_value());
+  btnSaveCover->setEnabled(picture.has_value());
+}
+
+QString TfrmID3Tag::setCoverFromFile(const QString& path) {
+  CoverLoad load = LoadCoverPicture(platform::localFileSystem(), ToUtf8(path));
+  if (!load.picture) return FromUtf8(load.error);
+  coverChange_ = CoverEdit{std::move(load.picture)};
+  showCover(coverChange_->picture);
+  return {};
+}
+
+QString TfrmID3Tag::saveCoverToFile(const QString& path) {
+  const std::optional<ID3v2Picture> shown = coverChange_ ? coverChange_->picture : fileCover_;
+  if (!shown) return {};
+  return FromUtf8(SaveCoverPicture(platform::localFileSystem(), *shown, ToUtf8(path)));
+}
+
+void TfrmID3Tag::removeCover() {
+  // Removing a cover only set here brings back nothing: the file's own cover goes too.
+  coverChange_ = CoverEdit{};
+  showCover(std::nullopt);
+}
+
+void TfrmID3Tag::askForCover() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, QStringLiteral("Set Cover"), QString(),
+      QStringLiteral("Pictures (*.jpg *.jpeg *.png);;All files (*)"));
+  if (path.isEmpty()) return;
+  const QString error = setCoverFromFile(path);
+  if (!error.isEmpty()) QMessageBox::warning(this, kCaption, error);
+}
+
+void TfrmID3Tag::askWhereToSaveCover() {
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Cover As"));
+  if (path.isEmpty()) return;
+  const QString error = saveCoverToFile(path);
+  if (!error.isEmpty()) QMessageBox::warning(this, kCaption, error);
+}
+
 void TfrmID3Tag::FormCreate() {
   const QString typed = lstGenre->currentText();
   for (const std::string& genre : TagEditorGenres()) lstGenre->addItem(FromUtf8(genre));
@@ -164,11 +315,27 @@ void TfrmID3Tag::showView(const TagEditorView& view) {
   edtYear->setText(FromUtf8(view.texts.year));
   lstGenre->setEditText(FromUtf8(view.texts.genre));
   edtComment->setText(FromUtf8(view.texts.comment));
+  edtTrack->setText(FromUtf8(view.more.track));
+  edtTrackTotal->setText(FromUtf8(view.more.trackTotal));
+  edtDisc->setText(FromUtf8(view.more.disc));
+  edtDiscTotal->setText(FromUtf8(view.more.discTotal));
+  edtAlbumArtist->setText(FromUtf8(view.more.albumArtist));
+  edtComposer->setText(FromUtf8(view.more.composer));
+  fileCover_ = view.cover;
+  coverChange_ = view.coverChange;
+  showCover(coverChange_ ? coverChange_->picture : fileCover_);
 }
 
 TagTexts TfrmID3Tag::texts() const {
   return {ToUtf8(edtTitle->text()), ToUtf8(edtArtist->text()),       ToUtf8(edtAlbum->text()),
           ToUtf8(edtYear->text()),  ToUtf8(lstGenre->currentText()), ToUtf8(edtComment->text())};
+}
+
+TagEditorInput TfrmID3Tag::input() const {
+  const MoreTagFields more{ToUtf8(edtTrack->text()),       ToUtf8(edtTrackTotal->text()),
+                           ToUtf8(edtDisc->text()),        ToUtf8(edtDiscTotal->text()),
+                           ToUtf8(edtAlbumArtist->text()), ToUtf8(edtComposer->text())};
+  return {texts(), more, coverChange_};
 }
 
 void TfrmID3Tag::keyPressEvent(QKeyEvent* event) {

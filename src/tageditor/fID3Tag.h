@@ -2,6 +2,9 @@
 
 #include <QDialog>
 
+#include <optional>
+
+#include "tageditor/TagEditorDialog.h"
 #include "tageditor/TagEditorView.h"
 
 class QComboBox;
@@ -10,7 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "ID3 Tag Editor": one file's path and stream information, and its six tag texts to edit.
+// "ID3 Tag Editor": one file's path and stream information, its six tag texts to edit, below them
+// the track and disc numbers, album artist and composer, and beside them the cover.
 // Update closes it with the OK result, Cancel and the close box with the Cancel result; neither
 // Enter nor Esc closes it. Built afresh for each showing.
 class TfrmID3Tag : public QDialog {
@@ -22,6 +26,14 @@ class TfrmID3Tag : public QDialog {
   void showView(const TagEditorView& view);
   // The six texts as they stand in the fields.
   TagTexts texts() const;
+  // Everything as it stands: the texts, the fields below them and any cover set or removed.
+  TagEditorInput input() const;
+  // The picture file becomes the cover shown (written on Update); the message that says why it
+  // is refused, else empty. "Set Cover..." asks for the file and shows the message.
+  QString setCoverFromFile(const QString& path);
+  // Writes the cover shown to the file; the message on failure, else empty.
+  QString saveCoverToFile(const QString& path);
+  void removeCover();
 
   QGroupBox* grb;
   QGroupBox* grbMP3Info;
@@ -37,6 +49,19 @@ class TfrmID3Tag : public QDialog {
   QLabel* lblGenre;
   QComboBox* lstGenre;
   QLineEdit* edtComment;
+  QGroupBox* grbMore;
+  QLineEdit* edtTrack;
+  QLineEdit* edtTrackTotal;
+  QLineEdit* edtDisc;
+  QLineEdit* edtDiscTotal;
+  QLineEdit* edtAlbumArtist;
+  QLineEdit* edtComposer;
+  QGroupBox* grbCover;
+  QLabel* imgCover;
+  QLabel* lblCoverSize;
+  QPushButton* btnSetCover;
+  QPushButton* btnRemoveCover;
+  QPushButton* btnSaveCover;
   QPushButton* btnUpdate;
   QPushButton* btnCancel;
 
@@ -47,4 +72,14 @@ class TfrmID3Tag : public QDialog {
   void FormCreate();
   QGroupBox* buildInfoGroup();
   QGroupBox* buildTagGroup();
+  QGroupBox* buildMoreGroup();
+  QGroupBox* buildCoverGroup();
+  void setTabOrders();
+  void askForCover();
+  void askWhereToSaveCover();
+  // Shows the picture (scaled), its size, and which cover buttons apply.
+  void showCover(const std::optional<ID3v2Picture>& picture);
+
+  std::optional<ID3v2Picture> fileCover_;  // the file's own
+  std::optional<CoverEdit> coverChange_;   // set or removed here, written on Update
 };

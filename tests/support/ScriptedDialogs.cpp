@@ -306,6 +306,10 @@ bool ScriptedDialogs::showCopyProgress(const std::function<void(CopyProgressView
 }
 
 ScriptedDialogs& ScriptedDialogs::willUpdateTag(std::function<void(TagTexts&)> edit) {
+  return willUpdateTagInput([edit = std::move(edit)](TagEditorInput& input) { edit(input.texts); });
+}
+
+ScriptedDialogs& ScriptedDialogs::willUpdateTagInput(std::function<void(TagEditorInput&)> edit) {
   script_.push_back({Slot::TagEditor, DialogAnswer::No, std::nullopt, std::move(edit)});
   return *this;
 }
@@ -315,15 +319,16 @@ ScriptedDialogs& ScriptedDialogs::willCancelTag() {
   return *this;
 }
 
-std::optional<TagTexts> ScriptedDialogs::showTagEditor(const TagEditorView& view) {
+std::optional<TagEditorInput> ScriptedDialogs::showTagEditor(const TagEditorView& view) {
   const auto answer = take({DialogKind::TagEditor, view.edtFile, {}, {}}, Slot::TagEditor);
   ShownTagEditor& shown = tagEditors_.emplace_back();
   shown.view = view;
   if (!answer || !answer->editTag) return std::nullopt;
-  shown.typed = view.texts;
-  answer->editTag(shown.typed);
+  shown.input = {view.texts, view.more, view.coverChange};
+  answer->editTag(shown.input);
+  shown.typed = shown.input.texts;
   shown.updated = true;
-  return shown.typed;
+  return shown.input;
 }
 
 ScriptedDialogs& ScriptedDialogs::willCancelScanAt(int found) {

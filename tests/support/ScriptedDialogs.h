@@ -84,6 +84,7 @@ struct ShownTagEditor {
   TagEditorView view;
   bool updated = false;  // Update pressed, with `typed` in the fields
   TagTexts typed;
+  TagEditorInput input;  // everything as left, the texts being `typed`
 };
 
 // UserDialogs for tests: answers from a script written before the call, and
@@ -121,6 +122,8 @@ class ScriptedDialogs : public UserDialogs,
   ScriptedDialogs& willCancelCopyAfter(int files);
   // The person changes the texts the next tag editor shows with `edit` and presses Update.
   ScriptedDialogs& willUpdateTag(std::function<void(TagTexts&)> edit);
+  // Update after changing any field or the cover.
+  ScriptedDialogs& willUpdateTagInput(std::function<void(TagEditorInput&)> edit);
   // The person closes the next tag editor with Cancel (or its close box).
   ScriptedDialogs& willCancelTag();
   // The person presses Cancel in the next scan dialog once it shows `found` files found (0:
@@ -155,7 +158,7 @@ class ScriptedDialogs : public UserDialogs,
   std::unique_ptr<AddItemsView> showAddItems(const std::string& caption) override;
   void showPlaylistItems(TrackGrid& grid, const std::string& totals) override;
   bool showCopyProgress(const std::function<void(CopyProgressView&)>& copy) override;
-  std::optional<TagTexts> showTagEditor(const TagEditorView& view) override;
+  std::optional<TagEditorInput> showTagEditor(const TagEditorView& view) override;
   bool showScanProgress(const std::string& caption,
                         const std::function<void(ScanProgressView&)>& scan) override;
   std::optional<std::vector<std::string>> editLibraryFolders(
@@ -168,7 +171,7 @@ class ScriptedDialogs : public UserDialogs,
     Slot slot = Slot::Confirmation;
     DialogAnswer confirmation = DialogAnswer::No;
     std::optional<std::string> text;
-    std::function<void(TagTexts&)> editTag = nullptr;  // null: the tag editor is cancelled
+    std::function<void(TagEditorInput&)> editTag = nullptr;  // null: the tag editor is cancelled
     std::optional<std::vector<std::string>> folders = std::nullopt;
     int filter = 0;
     std::function<void(ColumnChooser&)> columnGestures = nullptr;

@@ -305,6 +305,39 @@ TEST_F(TagEditorTest, UpdateAfterAFailureWritesWhatWasTyped) {
   EXPECT_EQ(Cell(playlist(), 1, kColumnTitle), "Typed");
 }
 
+// The fields below the texts and the cover are shown as read and written as left; a cover set
+// before a failed write is still set when the person tries again.
+TEST_F(TagEditorTest, TheFieldsBelowAndTheCoverAreShownAndWritten) {
+  const std::string back = Id3v2Frame23("APIC", "\0image/png\0\x04" "b\0BACK"s);
+  const std::string path = dir.write(
+      "a.mp3", Id3v2Tag(3, Id3v2Frame23("TRCK", "\0" "5/12"s) + Id3v2Frame23("TPE2", "\0Various"s) +
+                               Id3v2Frame23("APIC", "\0image/png\0\x03\0FRONT"s) + back) +
+                   kAudio);
+  Add(playlist(), path);
+  const ID3v2Picture cover{"image/jpeg", 3, "", "\xFF\xD8\xFFNEW"};
+  dialogs.willUpdateTagInput([&](TagEditorInput& input) {
+    input.more.trackTotal = "13";
+    input.more.albumArtist = "";
+    input.more.composer = "Bach";
+    input.cover = CoverEdit{cover};
+    fs.failRename = true;
+  });
+  dialogs.willUpdateTagInput([&](TagEditorInput&) { fs.failRename = false; });
+  EXPECT_EQ(editor.ShowTagEditor(false, {}), 1);
+
+  ASSERT_EQ(dialogs.tagEditors().size(), 2u);
+  const TagEditorView& first = dialogs.tagEditors()[0].view;
+  EXPECT_EQ(first.more, (MoreTagFields{.track = "5", .trackTotal = "12", .albumArtist = "Various"}));
+  ASSERT_TRUE(first.cover);
+  EXPECT_EQ(first.cover->data, "FRONT");
+  EXPECT_EQ(dialogs.tagEditors()[1].view.coverChange, CoverEdit{cover});
+  const TagExtras after = ReadTagExtras(fs, path);
+  EXPECT_EQ(after.fields, (MoreTagFields{.track = "5", .trackTotal = "13", .composer = "Bach"}));
+  ASSERT_TRUE(after.cover);
+  EXPECT_EQ(after.cover->data, cover.data);
+  EXPECT_NE(ReadFileBytes(path).find(back), std::string::npos);
+}
+
 // The player may read another file with the window's analyser while the dialog is open.
 TEST_F(TagEditorTest, TheUpdateIsBuiltFromWhatWasReadForTheEditedFile) {
   const std::string mine =

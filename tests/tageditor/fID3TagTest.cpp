@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include <QBuffer>
+#include <QImage>
+
 #include "app/QtUserDialogs.h"
 #include "app/WaitUntil.h"
+#include "support/TempDir.h"
+#include "support/TestData.h"
+#include "tageditor/CoverPicture.h"
 #include "tageditor/GenreList.h"
 #include "tageditor/fID3Tag.h"
 
@@ -53,7 +59,7 @@ TEST(TfrmID3TagTest, ItsFieldsReadAsStoredAndShowTheView) {
   TfrmID3Tag form;
   form.showView(SampleView());
   EXPECT_EQ(form.windowTitle(), QStringLiteral("ID3 Tag Editor"));
-  EXPECT_EQ(form.size(), QSize(480, 348));
+  EXPECT_EQ(form.size(), QSize(680, 470));
   EXPECT_EQ(form.grbMP3Info->title(), QStringLiteral(" MP3 Info "));
   EXPECT_EQ(form.grbID3->title(), QStringLiteral(" ID3 Info "));
   EXPECT_EQ(form.edtFile->text(), QStringLiteral("/music/a.mp3"));
@@ -85,14 +91,19 @@ TEST(TfrmID3TagTest, ItsFieldsReadAsStoredAndShowTheView) {
   EXPECT_EQ(form.texts(), SampleView().texts);
 }
 
-TEST(TfrmID3TagTest, TheTabKeyWalksTheSixFieldsInOrder) {
+TEST(TfrmID3TagTest, TheTabKeyWalksTheFieldsInOrder) {
   TfrmID3Tag form;
+  form.showView(SampleView());
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.edtTitle->setFocus();
-  const std::vector<QWidget*> order = {form.edtArtist, form.edtAlbum,   form.edtYear,
-                                       form.lstGenre,  form.edtComment, form.btnUpdate};
+  // The written fields first, then those below them and the cover's buttons (those that apply).
+  const std::vector<QWidget*> order = {
+      form.edtArtist, form.edtAlbum,      form.edtYear,     form.lstGenre,
+      form.edtComment, form.edtTrack,     form.edtTrackTotal, form.edtDisc,
+      form.edtDiscTotal, form.edtAlbumArtist, form.edtComposer, form.btnSetCover,
+      form.btnUpdate};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
@@ -127,7 +138,7 @@ TEST(TfrmID3TagTest, UpdateGivesTheTypedTextsCancelAndTheCloseBoxGiveNothing) {
   struct Case {
     const char* name;
     std::function<void(TfrmID3Tag&)> leave;
-    std::optional<TagTexts> result;
+    std::optional<TagEditorInput> result;
   };
   TagTexts typed = SampleView().texts;
   typed.title = "Ærø 東京";
@@ -139,7 +150,7 @@ TEST(TfrmID3TagTest, UpdateGivesTheTypedTextsCancelAndTheCloseBoxGiveNothing) {
          form.lstGenre->setCurrentIndex(form.lstGenre->findText(QStringLiteral("Rock")));
          form.btnUpdate->click();
        },
-       typed},
+       TagEditorInput{.texts = typed}},
       {"Cancel",
        [](TfrmID3Tag& form) {
          form.edtTitle->setText(QStringLiteral("lost"));
@@ -159,6 +170,55 @@ TEST(TfrmID3TagTest, UpdateGivesTheTypedTextsCancelAndTheCloseBoxGiveNothing) {
     EXPECT_EQ(dialogs.showTagEditor(SampleView()), c.result);
     EXPECT_TRUE(shown);
   }
+}
+
+std::string TinyPng() {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+TEST(TfrmID3TagTest, TheFieldsBelowAndTheCoverShowAndComeBack) {
+  TempDir dir;
+  TagEditorView view = SampleView();
+  view.more = {"5", "12", "1", "2", "Various", "Bach"};
+  view.cover = ID3v2Picture{"image/png", 3, "", TinyPng()};
+  TfrmID3Tag form;
+  form.showView(view);
+  EXPECT_EQ(form.grbMore->title(), QStringLiteral(" More Info "));
+  EXPECT_EQ(form.edtTrackTotal->text(), QStringLiteral("12"));
+  EXPECT_EQ(form.edtComposer->text(), QStringLiteral("Bach"));
+  EXPECT_EQ(form.lblCoverSize->text().toStdString(), CoverSizeText(*view.cover));
+  EXPECT_FALSE(form.imgCover->pixmap().isNull());
+  EXPECT_EQ(form.input(), (TagEditorInput{view.texts, view.more, std::nullopt}));
+
+  // Numbers take digits only.
+  form.edtDisc->clear();
+  QTest::keyClicks(form.edtDisc, QStringLiteral("a3x"));
+  EXPECT_EQ(form.edtDisc->text(), QStringLiteral("3"));
+
+  // Saved, the cover is its bytes; a picture that is none is refused and changes nothing.
+  const std::string saved = dir.file("saved.png");
+  EXPECT_EQ(form.saveCoverToFile(QString::fromStdString(saved)), QString());
+  EXPECT_EQ(ReadFileBytes(saved), view.cover->data);
+  const std::string gif = dir.write("c.gif", "GIF89a");
+  EXPECT_EQ(form.setCoverFromFile(QString::fromStdString(gif)).toStdString(),
+            "The file \"" + gif + "\" is neither a JPEG nor a PNG picture.");
+  EXPECT_FALSE(form.input().cover);
+
+  // Set, then removed.
+  const std::string other = dir.write("d.png", TinyPng() + "more");
+  EXPECT_EQ(form.setCoverFromFile(QString::fromStdString(other)), QString());
+  ASSERT_TRUE(form.input().cover);
+  EXPECT_EQ(form.input().cover->picture->data, TinyPng() + "more");
+  form.removeCover();
+  EXPECT_EQ(form.input().cover, CoverEdit{});
+  EXPECT_EQ(form.lblCoverSize->text(), QStringLiteral("No cover"));
+  EXPECT_FALSE(form.btnSaveCover->isEnabled());
 }
 
 }  // namespace
