@@ -9,6 +9,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
+#include "cli/StoreArgument.h"
 #include "loudness/GainSteps.h"
 #include "loudness/LoudnessBatch.h"
 #include "platform/WorkQueue.h"
@@ -37,6 +38,8 @@ Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>&
     std::optional<Misfit> misfit;
     if (args[i] == "--target") {
       misfit = TakeOptionValue(args, i, target);
+    } else if (args[i] == "--store") {
+      misfit = TakeOptionValue(args, i, arguments.store);
     } else if (LooksLikeOption(args[i])) {
       misfit = UnknownOption(args[i]);
     } else {
@@ -56,7 +59,9 @@ Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>&
 int RunLoudnessCommand(const LoudnessArguments& arguments, std::ostream& out, std::ostream& err,
                        platform::FileSystem& fs) {
   platform::WorkQueue queue(std::max(1u, std::thread::hardware_concurrency()));
+  const std::unique_ptr<LibraryCatalog> library = OpenStoreArgument(arguments.store, err);
   LoudnessBatch batch(queue, fs);
+  batch.useMemory(&library->loudness());
   int status = 0;
   bool done = false;
   out << "path\tloudness\tpeak\tsteps\n";

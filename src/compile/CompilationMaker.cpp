@@ -229,7 +229,7 @@ bool CompilationMaker::MeasureCopies(std::vector<CompilationCopy>& copies,
     // Decoding a track takes a while: events run while it is measured, not only between tracks.
     if (pacer.due()) dialogs_.processEvents();
     return !view.cancelRequested();
-  });
+  }, loudnessMemory_);
   std::ranges::copy(notes.notLevelled, std::back_inserter(result.levelling.notLevelled));
   std::ranges::copy(notes.heldBack, std::back_inserter(result.levelling.heldBack));
   view.setPosition(0);

@@ -88,6 +88,10 @@ class CompilationMaker {
   // default.
   void setFrontEnd(CompilationFrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
+  // Where levelling looks for loudness measured before and keeps what it measures; none by
+  // default (every source is decoded).
+  void setLoudnessMemory(LoudnessMemory* memory) { loudnessMemory_ = memory; }
+
   // The folder chosen last: the folder dialog opens there next time ("" before the first).
   const std::string& lastDestination() const { return lastDestination_; }
 
@@ -133,4 +137,5 @@ class CompilationMaker {
   std::string lastDestination_;
   bool copyUnplayable_ = false;
   CompilationFrontEnd frontEnd_ = CompilationFrontEnd::Window;
+  LoudnessMemory* loudnessMemory_ = nullptr;
 };

@@ -14,16 +14,37 @@ namespace {
 // The ReplayGain reference: what the values written into a levelled copy count from.
 constexpr double kReplayGainReference = -18.0;
 
+// Where measuring looks for earlier results and keeps its own.
+struct Recall {
+  LoudnessMemory* memory = nullptr;
+  std::optional<platform::FileStamp> stamp;
+};
+
+// The file's loudness: the one the memory holds for its stamp, or measured (and kept).
+Loudness LoudnessOf(std::span<const std::uint8_t> file, const std::string& path,
+                    const Recall& recall, const std::function<bool()>& cancelled) {
+  if (recall.memory && recall.stamp) {
+    if (std::optional<Loudness> kept = recall.memory->recall(path, *recall.stamp)) return *kept;
+  }
+  Loudness measured = MeasureLoudness(file, cancelled);
+  if (recall.memory && recall.stamp && WorthKeeping(measured))
+    recall.memory->keep(path, *recall.stamp, measured);
+  return measured;
+}
+
 // The steps for one file, or none when it cannot be levelled.
 std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
                             const LevelChoice& choice, const std::function<bool()>& cancelled,
-                            bool& heldBack, std::optional<ReplayGainValues>& replayGain) {
+                            LoudnessMemory* memory, bool& heldBack,
+                            std::optional<ReplayGainValues>& replayGain) {
+  // The stamp before the bytes: a file written meanwhile is not kept under its new stamp.
+  const Recall recall{memory, memory ? fs.fileStamp(path) : std::nullopt};
   std::string bytes;
   if (!platform::readWholeFile(fs, path, bytes)) return std::nullopt;
   std::span<std::uint8_t> file(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
   // Zero steps change nothing: this only asks whether the frames can be levelled.
   if (ApplyGlobalGainToFile(file, 0).outcome != GainOutcome::Levelled) return std::nullopt;
-  const Loudness loudness = MeasureLoudness(file, cancelled);
+  const Loudness loudness = LoudnessOf(file, path, recall, cancelled);
   if (!loudness.measured) return std::nullopt;
   heldBack = choice.avoidClipping && HeldBackByPeak(loudness.lufs, loudness.peak, choice.target);
   const int steps = GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
@@ -37,14 +58,15 @@ std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
 }  // namespace
 
 LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
-                         platform::FileSystem& fs, const MeasuringFn& measuring) {
+                         platform::FileSystem& fs, const MeasuringFn& measuring,
+                         LoudnessMemory* memory) {
   LevelNotes notes;
   for (CompilationCopy& copy : copies) {
     if (measuring && !measuring(copy)) break;
     const auto cancelled = [&] { return measuring && !measuring(copy); };
     bool heldBack = false;
     const std::optional<int> steps =
-        StepsFor(fs, copy.track.source, choice, cancelled, heldBack, copy.replayGain);
+        StepsFor(fs, copy.track.source, choice, cancelled, memory, heldBack, copy.replayGain);
     copy.gainSteps = steps.value_or(0);
     if (!steps) notes.notLevelled.push_back(copy.track.name);
     if (heldBack) notes.heldBack.push_back(copy.track.name);
