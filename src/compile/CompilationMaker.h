@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ class CompilationMaker {
   // tracks it cannot level or holds back go into the result. False when the person cancelled.
   bool MeasureCopies(std::vector<CompilationCopy>& copies, const LevelChoice& choice,
                      CopyProgressView& view, CompilationResult& result);
+  // The loudness of every copy's source, measured on worker threads while the view shows which
+  // one is awaited and events run; nullopt when the person cancelled.
+  std::optional<std::vector<Loudness>> MeasureSources(const std::vector<CompilationCopy>& copies,
+                                                      CopyProgressView& view);
   // The playlist, the track list and the tags the options ask for, beside the copies that
   // arrived in folder (numbered up to trackTotal, whether or not they all arrived), the folder of
   // disc number disc in a split (0: none); what fails goes into the result's problems.

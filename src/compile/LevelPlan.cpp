@@ -32,19 +32,19 @@ Loudness LoudnessOf(std::span<const std::uint8_t> file, const std::string& path,
   return measured;
 }
 
+// How a file's loudness is had: from its bytes (measured, or recalled) or given.
+using LoudnessSource = std::function<Loudness(std::span<const std::uint8_t> file)>;
+
 // The steps for one file, or none when it cannot be levelled.
 std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
-                            const LevelChoice& choice, const std::function<bool()>& cancelled,
-                            LoudnessMemory* memory, bool& heldBack,
-                            std::optional<ReplayGainValues>& replayGain) {
-  // The stamp before the bytes: a file written meanwhile is not kept under its new stamp.
-  const Recall recall{memory, memory ? fs.fileStamp(path) : std::nullopt};
+                            const LevelChoice& choice, const LoudnessSource& loudnessOf,
+                            bool& heldBack, std::optional<ReplayGainValues>& replayGain) {
   std::string bytes;
   if (!platform::readWholeFile(fs, path, bytes)) return std::nullopt;
   std::span<std::uint8_t> file(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
   // Zero steps change nothing: this only asks whether the frames can be levelled.
   if (ApplyGlobalGainToFile(file, 0).outcome != GainOutcome::Levelled) return std::nullopt;
-  const Loudness loudness = LoudnessOf(file, path, recall, cancelled);
+  const Loudness loudness = loudnessOf(file);
   if (!loudness.measured) return std::nullopt;
   heldBack = choice.avoidClipping && HeldBackByPeak(loudness.lufs, loudness.peak, choice.target);
   const int steps = GainSteps(loudness.lufs, loudness.peak, choice.target, choice.avoidClipping);
@@ -55,23 +55,45 @@ std::optional<int> StepsFor(platform::FileSystem& fs, const std::string& path,
   return steps;
 }
 
-}  // namespace
-
-LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
-                         platform::FileSystem& fs, const MeasuringFn& measuring,
-                         LoudnessMemory* memory) {
+// Plans each copy with the loudness its source gets; measuring (if any) says when to stop.
+LevelNotes Plan(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                platform::FileSystem& fs, const MeasuringFn& measuring,
+                const std::function<LoudnessSource(std::size_t index)>& sourceOf) {
   LevelNotes notes;
-  for (CompilationCopy& copy : copies) {
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    CompilationCopy& copy = copies[i];
     if (measuring && !measuring(copy)) break;
-    const auto cancelled = [&] { return measuring && !measuring(copy); };
     bool heldBack = false;
     const std::optional<int> steps =
-        StepsFor(fs, copy.track.source, choice, cancelled, memory, heldBack, copy.replayGain);
+        StepsFor(fs, copy.track.source, choice, sourceOf(i), heldBack, copy.replayGain);
     copy.gainSteps = steps.value_or(0);
     if (!steps) notes.notLevelled.push_back(copy.track.name);
     if (heldBack) notes.heldBack.push_back(copy.track.name);
   }
   return notes;
+}
+
+}  // namespace
+
+LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                         platform::FileSystem& fs, const MeasuringFn& measuring,
+                         LoudnessMemory* memory) {
+  return Plan(copies, choice, fs, measuring, [&](std::size_t index) -> LoudnessSource {
+    const CompilationCopy& copy = copies[index];
+    // The stamp before the bytes: a file written meanwhile is not kept under its new stamp.
+    const Recall recall{memory, memory ? fs.fileStamp(copy.track.source) : std::nullopt};
+    return [&copy, recall, &measuring](std::span<const std::uint8_t> file) {
+      const auto cancelled = [&] { return measuring && !measuring(copy); };
+      return LoudnessOf(file, copy.track.source, recall, cancelled);
+    };
+  });
+}
+
+LevelNotes PlanLevellingWith(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                             platform::FileSystem& fs, std::span<const Loudness> loudness) {
+  return Plan(copies, choice, fs, {}, [&](std::size_t index) -> LoudnessSource {
+    return [&loudness, index](std::span<const std::uint8_t>) { return loudness[index]; };
+  });
 }
 
 std::string LevelNotesList(const LevelNotes& notes) {

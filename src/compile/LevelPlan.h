@@ -7,6 +7,7 @@
 
 #include "compile/CompilationOptions.h"
 #include "compile/CompilationTrack.h"
+#include "loudness/LoudnessMeasure.h"
 #include "loudness/LoudnessMemory.h"
 #include "platform/FileSystem.h"
 
@@ -28,6 +29,10 @@ using MeasuringFn = std::function<bool(const CompilationCopy&)>;
 LevelNotes PlanLevelling(std::span<CompilationCopy> copies, const LevelChoice& choice,
                          platform::FileSystem& fs, const MeasuringFn& measuring = {},
                          LoudnessMemory* memory = nullptr);
+
+// As PlanLevelling, with each source's loudness given, in copy order (measured elsewhere).
+LevelNotes PlanLevellingWith(std::span<CompilationCopy> copies, const LevelChoice& choice,
+                             platform::FileSystem& fs, std::span<const Loudness> loudness);
 
 // The lines naming the tracks of the notes, each kind under its own heading; "" when none.
 std::string LevelNotesList(const LevelNotes& notes);
