@@ -12,6 +12,7 @@
 #include "cli/StoreArgument.h"
 #include "loudness/GainSteps.h"
 #include "loudness/LoudnessBatch.h"
+#include "platform/AbsolutePath.h"
 #include "platform/WorkQueue.h"
 
 namespace {
@@ -65,7 +66,10 @@ int RunLoudnessCommand(const LoudnessArguments& arguments, std::ostream& out, st
   int status = 0;
   bool done = false;
   out << "path\tloudness\tpeak\tsteps\n";
-  batch.start(arguments.files, [&](std::size_t index, const Loudness& result) {
+  // The store knows files by their whole path, whatever folder the command runs in.
+  std::vector<std::string> paths;
+  for (const std::string& file : arguments.files) paths.push_back(platform::AbsolutePath(file));
+  batch.start(std::move(paths), [&](std::size_t index, const Loudness& result) {
     const std::string& path = arguments.files[index];
     out << ResultLine(path, result, arguments.target) << '\n';
     if (!result.measured) {
