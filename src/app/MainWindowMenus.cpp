@@ -73,7 +73,7 @@ void TfrmSongloomMain::createNavigationKeys() {
   connect(key("actNextPane", QKeySequence(Qt::Key_F6), this), &QAction::triggered, this,
           [this] { focusNextPane(false); });
   connect(key("actCancelRescan", QKeySequence(Qt::Key_Escape), this), &QAction::triggered, this,
-          [this] { run([this] { core_->library().CancelRescan(); }); });
+          [this] { run([this] { core_->CancelBackgroundWork(); }); });
   connect(key("actPreviousPane", QKeySequence(Qt::SHIFT | Qt::Key_F6), this),
           &QAction::triggered, this, [this] { focusNextPane(true); });
   // Only while the focus is in the Folder Tree view (its tree or its grid).

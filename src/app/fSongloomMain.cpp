@@ -348,6 +348,8 @@ void TfrmSongloomMain::connectLibrary() {
           [this] { run([this] { core_->btnLibraryFoldersClick(); }); });
   // A refresh's batches arrive between events, outside any command.
   library.hooks.Changed = [this] { refreshLabels(); };
+  // So do the results of "Measure Loudness".
+  core_->loudness().OnChange = [this] { refreshLabels(); };
 }
 
 void TfrmSongloomMain::showLibraryGrids() {
@@ -381,7 +383,9 @@ void TfrmSongloomMain::refreshLabels() {
   const PlaylistDocument& doc = core_->document();
   PlaylistEditor& ed = core_->editor();
   playlist_->pnlPlaylistCaption->setText(FromUtf8(doc.pnlPlaylistCaption()));
-  playlist_->lblInfo2->setText(FromUtf8(ed.lblInfo2()));
+  const std::string measuring = core_->loudness().progressLine();
+  playlist_->lblInfo2->setText(
+      FromUtf8(measuring.empty() ? ed.lblInfo2() : measuring + " | " + ed.lblInfo2()));
   playlist_->pnlCompile->showChoice(core_->compilationChoice());
   playlist_->pnlHelp->setVisible(core_->tables().pnlHelpVisible());
   browser_->pnlBrowserCaption->setTextColour(core_->browserCaptionColour());
@@ -389,11 +393,13 @@ void TfrmSongloomMain::refreshLabels() {
   if (QAction* removeSel = action("actRemoveSel"))
     removeSel->setShortcuts(KeySequencesOfStored(ed.removeSelectedShortcut()));
   browser_->lblInfo->setText(FromUtf8(core_->browser().lblInfo()));
-  // Esc stops a refresh from the library's side, and only then takes the key (the playlist's
-  // track-name editor keeps it).
+  // Esc stops a measure of the playlist, or a refresh from the library's side, and only then
+  // takes the key (the playlist's track-name editor keeps it).
   if (QAction* cancel = action("actCancelRescan"))
-    cancel->setEnabled(core_->library().kept().refreshing() && core_->libraryViewShown() &&
-                       !core_->playlistSideActive());
+    cancel->setEnabled(
+        (core_->loudness().running() && !ed.editingTrackName()) ||
+        (core_->library().kept().refreshing() && core_->libraryViewShown() &&
+         !core_->playlistSideActive()));
   const PlaybackController& player = core_->player();
   player_->showState(player);
   action("actMute")->setChecked(player.mute());

@@ -34,6 +34,8 @@ class LibraryKeeper {
 
   bool hasRows() const { return !catalog_.rows().empty(); }
   const LibraryCatalog& catalog() const { return catalog_; }
+  // Loudness results kept with the library; a new store brings its own.
+  LoudnessMemory& loudness() { return catalog_.loudness(); }
   bool refreshing() const { return job_ != 0; }
   // The store's line and the refresh's, for the line under the grid; may be empty.
   std::string statusLine() const;

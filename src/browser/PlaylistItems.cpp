@@ -16,7 +16,9 @@ constexpr int kLastColumnWidth = 200;
 PlaylistItems::PlaylistItems(TrackTables& tables) : tables_(tables) { FormCreate(); }
 
 void PlaylistItems::FormCreate() {
-  const std::vector<const ColumnSpec*> layout = tables_.columns().layout(ColumnSide::Playlist);
+  // The columns an entry's file fills (not those filled by measuring the playlist).
+  std::vector<const ColumnSpec*> layout = tables_.columns().layout(ColumnSide::Playlist);
+  std::erase_if(layout, [](const ColumnSpec* column) { return column->cell == nullptr; });
   const ColumnWidthScale& scale = tables_.columnWidthScale();
   const int count = static_cast<int>(layout.size());
   grid_.setColumnCount(count);

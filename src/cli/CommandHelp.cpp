@@ -24,7 +24,7 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-     "[--split] [--verify] [--m3u] [--tracklist] [--retag]\n[--level [LUFS]]",
+     "[--split] [--verify] [--m3u] [--tracklist] [--retag]\n[--level [LUFS]] [--store PATH]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -37,6 +37,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --allow-unplayable  copies files in which no MPEG audio is found all the same\n"
      "  --level [LUFS]      levels each copy to LUFS (-18 by default) without decoding\n"
      "                      it, its peak kept from clipping; the sources stay as they are\n"
+     "  --store PATH        keeps the loudness measured in the library store PATH, so\n"
+     "                      that a file that did not change is measured once\n"
      "Without --verify, --m3u and --tracklist the target decides. Any failure is told on\n"
      "stderr, and the status is 1.\n",
      UsageList::Targets},
@@ -56,12 +58,14 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "--export-cover writes the cover of the one FILE to PICTURE. Options may come\n"
      "before, between or after the files; -- ends them. A file that cannot be written is\n"
      "named on stderr with the reason, and the status is 1.\n"},
-    {"loudness", "FILE... [--target LUFS]",
+    {"loudness", "FILE... [--target LUFS] [--store PATH]",
      "Measures each file's integrated loudness (EBU R128) and sample peak, on every core,\n"
      "and prints a header line, then one tab-separated line per file: path, loudness\n"
      "(LUFS), peak (1.0 = full scale) and the gain steps of 1.5 dB that bring it to the\n"
      "target (-18 LUFS by default) without clipping. A file that cannot be decoded keeps\n"
-     "empty fields, is named on stderr, and the status is 1.\n"},
+     "empty fields, is named on stderr, and the status is 1. With --store, results are\n"
+     "kept in the library store PATH (made when absent), and a file whose size and time\n"
+     "did not change since it was measured is not decoded again.\n"},
     {"library", "[--store PATH] [--root DIR]... [--search TEXT]\n[--no-refresh]",
      "Builds the library as the window does, from the folders given (with their\n"
      "subfolders), else from the local disks, and prints its rows as list does; with\n"

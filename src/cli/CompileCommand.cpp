@@ -4,6 +4,7 @@
 #include "cli/ConsoleDialogs.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
+#include "cli/StoreArgument.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
 #include "metadata/LegacyText.h"
@@ -41,6 +42,8 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--store") {
+      if (auto misfit = TakeOptionValue(args, i, arguments.store)) return *misfit;
     } else if (args[i] == "--level") {
       // The target may follow; a path never reads as a number of LUFS.
       const bool valueFollows = i + 1 < args.size() && LoudnessTargetValue(args[i + 1]);
@@ -72,7 +75,9 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
   ConsoleDialogs dialogs(arguments.destination, err);
+  const std::unique_ptr<LibraryCatalog> library = OpenStoreArgument(arguments.store, err);
   CompilationMaker maker(dialogs, fs);
+  maker.setLoudnessMemory(&library->loudness());
   maker.setCopyUnplayable(arguments.copyUnplayable);
   maker.setFrontEnd(CompilationFrontEnd::CommandLine);
   const CompilationResult result = maker.Make(*playlist, options);

@@ -20,6 +20,7 @@ struct CompileArguments {
   // turn those on, without them the target decides; --retag; --level [LUFS] levels the copies
   // (-18 LUFS unless a target follows). The target is set from `target`.
   CompilationOptions options{};
+  std::optional<std::string> store{};  // --store PATH: loudness kept there, measured once a file
 };
 
 // The arguments after "compile", the options before, between or after the two paths; the misfit

@@ -9,8 +9,10 @@
 #include "cli/InfoCommand.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
+#include "cli/StoreArgument.h"
 #include "loudness/GainSteps.h"
 #include "loudness/LoudnessBatch.h"
+#include "platform/AbsolutePath.h"
 #include "platform/WorkQueue.h"
 
 namespace {
@@ -37,6 +39,8 @@ Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>&
     std::optional<Misfit> misfit;
     if (args[i] == "--target") {
       misfit = TakeOptionValue(args, i, target);
+    } else if (args[i] == "--store") {
+      misfit = TakeOptionValue(args, i, arguments.store);
     } else if (LooksLikeOption(args[i])) {
       misfit = UnknownOption(args[i]);
     } else {
@@ -56,11 +60,16 @@ Parsed<LoudnessArguments> ParseLoudnessArguments(const std::vector<std::string>&
 int RunLoudnessCommand(const LoudnessArguments& arguments, std::ostream& out, std::ostream& err,
                        platform::FileSystem& fs) {
   platform::WorkQueue queue(std::max(1u, std::thread::hardware_concurrency()));
+  const std::unique_ptr<LibraryCatalog> library = OpenStoreArgument(arguments.store, err);
   LoudnessBatch batch(queue, fs);
+  batch.useMemory(&library->loudness());
   int status = 0;
   bool done = false;
   out << "path\tloudness\tpeak\tsteps\n";
-  batch.start(arguments.files, [&](std::size_t index, const Loudness& result) {
+  // The store knows files by their whole path, whatever folder the command runs in.
+  std::vector<std::string> paths;
+  for (const std::string& file : arguments.files) paths.push_back(platform::AbsolutePath(file));
+  batch.start(std::move(paths), [&](std::size_t index, const Loudness& result) {
     const std::string& path = arguments.files[index];
     out << ResultLine(path, result, arguments.target) << '\n';
     if (!result.measured) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,10 +8,11 @@
 #include "cli/ParsedArguments.h"
 #include "platform/FileSystem.h"
 
-// The arguments of `songloom-cli loudness FILE... [--target LUFS]`.
+// The arguments of `songloom-cli loudness FILE... [--target LUFS] [--store PATH]`.
 struct LoudnessArguments {
   std::vector<std::string> files;
   double target = -18.0;  // LUFS, the ReplayGain 2.0 reference
+  std::optional<std::string> store{};  // where results are kept: an unchanged file is decoded once
 };
 
 // The arguments after "loudness"; the misfit when they do not fit (then the usage is shown).

@@ -6,6 +6,7 @@
 #include "cli/FileArgument.h"
 #include "cli/OptionValue.h"
 #include "cli/RelinkEntries.h"
+#include "cli/StoreArgument.h"
 #include "library/LibraryCatalog.h"
 #include "library/Relink.h"
 #include "metadata/LegacyText.h"
@@ -29,10 +30,7 @@ std::unique_ptr<LibraryCatalog> OpenLibrary(const RelinkArguments& arguments, st
   const std::optional<std::vector<std::string>> roots =
       CheckFolderArguments(arguments.roots, err, fs);
   if (!roots) return nullptr;
-  auto catalog = arguments.store
-                     ? std::make_unique<LibraryCatalog>(platform::AbsolutePath(*arguments.store))
-                     : std::make_unique<LibraryCatalog>();
-  if (!catalog->status().empty()) err << "songloom-cli: " << catalog->status() << "\n";
+  std::unique_ptr<LibraryCatalog> catalog = OpenStoreArgument(arguments.store, err);
   if (!roots->empty()) catalog->refreshAndWait(FolderScanList(*roots, mounts), fs);
   return catalog;
 }

@@ -24,6 +24,8 @@ class CompilationBuilder {
   CompilationResult CreateMP3Compilation(const CompilationOptions& options = {});
 
   const CompilationMaker& maker() const { return maker_; }
+  // Where levelling looks for loudness measured before (see CompilationMaker).
+  void setLoudnessMemory(LoudnessMemory* memory) { maker_.setLoudnessMemory(memory); }
 
  private:
   // The playlist as the compilation sees it. A playlist that holds items is checked for

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "compile/CompilationExtras.h"
@@ -9,6 +11,8 @@
 #include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
 #include "dialogs/EventPacer.h"
+#include "loudness/LoudnessBatch.h"
+#include "platform/WorkQueue.h"
 #include "compile/DeviceNames.h"
 #include "compile/DiscPlanTexts.h"
 #include "compile/UnplayableFiles.h"
@@ -217,23 +221,42 @@ bool CompilationMaker::MeasureCopies(std::vector<CompilationCopy>& copies,
                                      const LevelChoice& choice, CopyProgressView& view,
                                      CompilationResult& result) {
   view.setRange(static_cast<int>(copies.size()));
-  EventPacer pacer;
-  const CompilationCopy* shown = nullptr;
-  int measured = 0;
-  const LevelNotes notes = PlanLevelling(copies, choice, fs_, [&](const CompilationCopy& copy) {
-    if (shown != &copy) {
-      shown = &copy;
-      view.setPosition(measured++);
-      view.setFileLabel(std::string(kMeasuringLabel) + copy.relativePath);
-    }
-    // Decoding a track takes a while: events run while it is measured, not only between tracks.
-    if (pacer.due()) dialogs_.processEvents();
-    return !view.cancelRequested();
-  });
+  const std::optional<std::vector<Loudness>> loudness = MeasureSources(copies, view);
+  view.setPosition(0);
+  if (!loudness) return false;
+  const LevelNotes notes = PlanLevellingWith(copies, choice, fs_, *loudness);
   std::ranges::copy(notes.notLevelled, std::back_inserter(result.levelling.notLevelled));
   std::ranges::copy(notes.heldBack, std::back_inserter(result.levelling.heldBack));
-  view.setPosition(0);
   return !view.cancelRequested();
+}
+
+std::optional<std::vector<Loudness>> CompilationMaker::MeasureSources(
+    const std::vector<CompilationCopy>& copies, CopyProgressView& view) {
+  std::vector<std::string> sources;
+  for (const CompilationCopy& copy : copies) sources.push_back(copy.track.source);
+  std::vector<Loudness> loudness(copies.size());
+  // Decoded on every core; this thread only shows the progress and lets events run.
+  platform::WorkQueue queue(std::max(1u, std::thread::hardware_concurrency()));
+  LoudnessBatch batch(queue, fs_);
+  batch.useMemory(loudnessMemory_);
+  const auto showNext = [&](std::size_t next) {
+    view.setPosition(static_cast<int>(next));
+    if (next < copies.size())
+      view.setFileLabel(std::string(kMeasuringLabel) + copies[next].relativePath);
+  };
+  bool done = false;
+  showNext(0);
+  batch.start(sources, [&](std::size_t index, const Loudness& result) {
+    loudness[index] = result;
+    showNext(index + 1);
+  }, [&] { done = true; });
+  while (!done && !view.cancelRequested()) {
+    queue.waitForPosted(kEventInterval);
+    queue.drainPosted();
+    dialogs_.processEvents();
+  }
+  if (!done) return std::nullopt;
+  return loudness;
 }
 
 void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& folder,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ class CompilationMaker {
   // default.
   void setFrontEnd(CompilationFrontEnd frontEnd) { frontEnd_ = frontEnd; }
 
+  // Where levelling looks for loudness measured before and keeps what it measures; none by
+  // default (every source is decoded).
+  void setLoudnessMemory(LoudnessMemory* memory) { loudnessMemory_ = memory; }
+
   // The folder chosen last: the folder dialog opens there next time ("" before the first).
   const std::string& lastDestination() const { return lastDestination_; }
 
@@ -118,6 +123,10 @@ class CompilationMaker {
   // tracks it cannot level or holds back go into the result. False when the person cancelled.
   bool MeasureCopies(std::vector<CompilationCopy>& copies, const LevelChoice& choice,
                      CopyProgressView& view, CompilationResult& result);
+  // The loudness of every copy's source, measured on worker threads while the view shows which
+  // one is awaited and events run; nullopt when the person cancelled.
+  std::optional<std::vector<Loudness>> MeasureSources(const std::vector<CompilationCopy>& copies,
+                                                      CopyProgressView& view);
   // The playlist, the track list and the tags the options ask for, beside the copies that
   // arrived in folder (numbered up to trackTotal, whether or not they all arrived), the folder of
   // disc number disc in a split (0: none); what fails goes into the result's problems.
@@ -133,4 +142,5 @@ class CompilationMaker {
   std::string lastDestination_;
   bool copyUnplayable_ = false;
   CompilationFrontEnd frontEnd_ = CompilationFrontEnd::Window;
+  LoudnessMemory* loudnessMemory_ = nullptr;
 };

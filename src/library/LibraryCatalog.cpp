@@ -21,6 +21,7 @@ LibraryCatalog::LibraryCatalog(const std::string& storePath) {
   rows_ = std::move(opened.rows);
   status_ = std::move(opened.status);
   if (status_.empty() && !store_->writable()) status_ = kReadOnlyStatus;
+  loudness_ = StoredLoudness(store_.get());
   indexRows();
 }
 

@@ -8,6 +8,7 @@
 
 #include "library/LibraryRefresh.h"
 #include "library/LibraryStore.h"
+#include "library/StoredLoudness.h"
 #include "library/StoredTrack.h"
 #include "platform/FileSystem.h"
 #include "search/ScanList.h"
@@ -28,6 +29,8 @@ class LibraryCatalog {
   const std::string& status() const { return status_; }
   // Whether this instance writes the store.
   bool writesStore() const { return store_ && store_->writable(); }
+  // Loudness results kept with the library (in the store when this instance writes it).
+  LoudnessMemory& loudness() { return loudness_; }
   // The stamps a refresh compares with.
   StoredStamps stamps() const;
 
@@ -47,4 +50,5 @@ class LibraryCatalog {
   std::vector<StoredTrack> rows_;
   std::unordered_map<std::string, std::size_t> rowOfPath_;
   std::string status_;
+  StoredLoudness loudness_;
 };

@@ -25,6 +25,15 @@ constexpr std::array<const char*, LibraryStore::kSchemaVersion> kUpgrades = {
     " year TEXT NOT NULL DEFAULT '',"
     " genre TEXT NOT NULL DEFAULT '',"
     " comment TEXT NOT NULL DEFAULT '')",
+    // A file's loudness holds while its size and modification time do; decoded = 0 is a file
+    // that cannot be decoded. Apart from the tracks: any measured file has one, listed or not.
+    "CREATE TABLE loudness ("
+    " path BLOB NOT NULL PRIMARY KEY,"
+    " size INTEGER NOT NULL,"
+    " modified_ns INTEGER NOT NULL,"
+    " decoded INTEGER NOT NULL,"
+    " lufs REAL NOT NULL DEFAULT 0,"
+    " peak REAL NOT NULL DEFAULT 0)",
 };
 
 constexpr char kSelectAll[] =
@@ -39,6 +48,13 @@ constexpr char kUpsert[] =
     " title = ?6, artist = ?7, album = ?8, year = ?9, genre = ?10, comment = ?11";
 
 constexpr char kRemove[] = "DELETE FROM tracks WHERE path = ?1";
+
+constexpr char kSelectLoudness[] =
+    "SELECT decoded, lufs, peak FROM loudness WHERE path = ?1 AND size = ?2 AND modified_ns = ?3";
+
+constexpr char kUpsertLoudness[] =
+    "INSERT OR REPLACE INTO loudness (path, size, modified_ns, decoded, lufs, peak)"
+    " VALUES (?1, ?2, ?3, ?4, ?5, ?6)";
 
 StoredTrack ReadRow(const library_sql::Statement& row) {
   StoredTrack track;
@@ -123,7 +139,42 @@ bool LibraryStore::upgrade() {
 }
 
 bool LibraryStore::prepareWrites() {
-  return upsert_.prepare(db_, kUpsert) && remove_.prepare(db_, kRemove);
+  return upsert_.prepare(db_, kUpsert) && remove_.prepare(db_, kRemove) &&
+         keepLoudness_.prepare(db_, kUpsertLoudness);
+}
+
+std::optional<Loudness> LibraryStore::recallLoudness(const std::string& path,
+                                                     const platform::FileStamp& stamp) {
+  if (!db_.isOpen()) return std::nullopt;
+  if (!recallLoudness_.prepared() && !recallLoudness_.prepare(db_, kSelectLoudness))
+    return std::nullopt;
+  recallLoudness_.reset();
+  recallLoudness_.bindBlob(1, path);
+  recallLoudness_.bindInt(2, stamp.size);
+  recallLoudness_.bindInt(3, stamp.modifiedNs);
+  if (!recallLoudness_.step()) return std::nullopt;
+  Loudness result;
+  result.measured = recallLoudness_.integer(0) != 0;
+  if (result.measured) {
+    result.lufs = recallLoudness_.real(1);
+    result.peak = recallLoudness_.real(2);
+  } else {
+    result.error = kCannotBeDecoded;
+  }
+  recallLoudness_.reset();
+  return result;
+}
+
+bool LibraryStore::keepLoudness(const std::string& path, const platform::FileStamp& stamp,
+                                const Loudness& result) {
+  if (!writable() || !db_.isOpen()) return false;
+  keepLoudness_.bindBlob(1, path);
+  keepLoudness_.bindInt(2, stamp.size);
+  keepLoudness_.bindInt(3, stamp.modifiedNs);
+  keepLoudness_.bindInt(4, result.measured ? 1 : 0);
+  keepLoudness_.bindDouble(5, result.measured ? result.lufs : 0.0);
+  keepLoudness_.bindDouble(6, result.measured ? result.peak : 0.0);
+  return keepLoudness_.run() || db_.fail();
 }
 
 bool LibraryStore::loadAll(std::vector<StoredTrack>& rows) {

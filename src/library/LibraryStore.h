@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "library/SqliteDatabase.h"
 #include "library/StoredTrack.h"
+#include "loudness/LoudnessMeasure.h"
+#include "platform/FileSystem.h"
 #include "platform/WriterLock.h"
 
 // The library kept between runs: one SQLite file (library.sqlite in the per-user data folder)
@@ -19,7 +22,7 @@
 class LibraryStore {
  public:
   // The version of the tables this program writes (PRAGMA user_version).
-  static constexpr std::int64_t kSchemaVersion = 1;
+  static constexpr std::int64_t kSchemaVersion = 2;
 
   struct Opened {
     std::unique_ptr<LibraryStore> store;
@@ -42,6 +45,14 @@ class LibraryStore {
   bool apply(const LibraryChanges& changes);
   const std::string& error() const { return db_.error(); }
 
+  // The loudness kept for the file with this stamp: a measure or "cannot be decoded".
+  std::optional<Loudness> recallLoudness(const std::string& path,
+                                         const platform::FileStamp& stamp);
+  // Keeps a file's loudness for its stamp, replacing what was kept for that path; false when
+  // read-only or on an error.
+  bool keepLoudness(const std::string& path, const platform::FileStamp& stamp,
+                    const Loudness& result);
+
  private:
   LibraryStore(std::string path, std::unique_ptr<platform::WriterLock> lock);
   // Opens the file as this instance may (writing: brings its tables up to date).
@@ -55,6 +66,8 @@ class LibraryStore {
   library_sql::Database db_;
   library_sql::Statement upsert_;
   library_sql::Statement remove_;
+  library_sql::Statement keepLoudness_;
+  library_sql::Statement recallLoudness_;  // prepared at its first use (a reader has no writes)
 };
 
 // The status line after a damaged store was set aside.

@@ -46,6 +46,7 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   bool prepare(Database& db, const char* sql);
+  bool prepared() const { return stmt_ != nullptr; }
   void bindText(int index, std::string_view text);
   void bindBlob(int index, std::string_view bytes);
   void bindInt(int index, std::int64_t value);

@@ -25,7 +25,7 @@ Loudness MeasureLoudness(std::span<const std::uint8_t> file,
   if (wasCancelled) return Failure("cancelled");
   Loudness result;
   if (outcome != DecodeOutcome::Done || !meter.loudness(result.lufs)) {
-    return Failure("cannot be decoded");
+    return Failure(kCannotBeDecoded);
   }
   result.peak = meter.samplePeak();
   result.measured = true;

@@ -15,6 +15,9 @@ struct Loudness {
   std::string error;  // why it was not measured
 };
 
+// The reason given for a file that holds no audio the decoder can read.
+inline constexpr char kCannotBeDecoded[] = "cannot be decoded";
+
 // Decodes a file and measures it (see LoudnessMeter); `cancelled` is asked between blocks.
 Loudness MeasureLoudness(std::span<const std::uint8_t> file,
                          const std::function<bool()>& cancelled = {});

@@ -76,6 +76,10 @@ std::vector<ColumnSpec> Specs() {
       {.name = kColumnPath, .cell = Path,
        .browser = {10, 200, false}, .playlist = {11, 200, false, ColumnSort::Text, false},
        .exported = {11, 100, 400}},
+      // Filled by measuring, never from a file's record; shown once measured. It sorts on
+      // tenths of LU, as the number comparison takes whole numbers only.
+      {.name = kColumnLoudness, .alignment = kRight, .playlist = {12, 55, false, kCompanion},
+       .companion = kColumnLoudness2, .companionCompare = CompareKind::Numeric},
       {.name = kColumnNumber, .alignment = kRight, .cell = Number,
        .playlist = {kPlaylistNumberColumn, 35, true, ColumnSort::None, false},
        .exported = {0, 5, 50}},

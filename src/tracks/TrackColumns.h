@@ -12,9 +12,11 @@ inline constexpr std::string_view kColumnDuration = "Duration";
 inline constexpr std::string_view kColumnArtist = "Artist";
 inline constexpr std::string_view kColumnTitle = "Title";
 inline constexpr std::string_view kColumnPath = "Path";
+inline constexpr std::string_view kColumnLoudness = "Loudness";
 // Always hidden: the row's number in its grid, and the plain size behind "Size".
 inline constexpr std::string_view kColumnID = "ID";
 inline constexpr std::string_view kColumnSize2 = "Size2";
+inline constexpr std::string_view kColumnLoudness2 = "Loudness2";  // tenths of LU
 
 enum class CellAlignment { Left, Right };
 

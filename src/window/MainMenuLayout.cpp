@@ -157,7 +157,8 @@ MenuItem PlaylistMenu(const TrackTables& tables) {
                              Act("actInvertSelection", "mniInvert2"),
                              Separator(), MoveSubmenu(1), Act("actGroup", "mniGroup1"),
                              Separator(), CustomizeColumns("mniCColumns3"),
-                             Separator(), Act("actCreateMP3Comp")}),
+                             Separator(), Act("actMeasureLoudness", "mniMeasureLoudness1"),
+                             Act("actCreateMP3Comp")}),
                  "mnuPlaylist");
 }
 
@@ -177,7 +178,8 @@ MenuItem PlayerPlaylistSubmenu(const TrackTables& tables) {
       Separator()};
   return Submenu("MP3 Playlist ",
                  Joined(Joined(head, PlaylistEditItems(2)),
-                        {Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2")}));
+                        {Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2"),
+                         Separator(), Act("actMeasureLoudness", "mniMeasureLoudness2")}));
 }
 
 MenuItem PlayerMenu(const TrackTables& tables) {

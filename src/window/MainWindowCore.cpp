@@ -26,13 +26,15 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       exporter_(tables_, dialogs_, shell.columns, document_,
                 [this] { return library_.scanPlaces(); }),
       tagEditor_(tables_, dialogs_, shell.tagEditor),
-      desktop_(shell.desktop) {
+      desktop_(shell.desktop),
+      loudness_(tables_, work_, dialogs_) {
   browser_.hooks.ShowPlaylistItems = [this] { ShowPlaylistItems(); };
   browser_.hooks.PlayTrack = [this](TrackGrid& grid, int row) { player_.PlayTrack(grid, row); };
   browser_.hooks.ShowFolderTreePage = [this] { setLibraryView(false, searchShown_); };
   library_.hooks.ShowLibraryPage = [this](bool searchShown) { setLibraryView(true, searchShown); };
   library_.hooks.ActivateBrowserSide = [this] { ActivatePanel(false); };
   library_.kept().useWorkQueue(&work_);
+  loudness_.memory = [this] { return &library_.kept().loudness(); };
 }
 
 void MainWindowCore::FormCreate() {
@@ -46,6 +48,13 @@ void MainWindowCore::FormCreate() {
   document_.UpdatePlaylistCaption();
   browser_.MarkListingIdle();
   menus_.Create();
+}
+
+void MainWindowCore::CancelBackgroundWork() {
+  if (loudness_.running())
+    loudness_.Cancel();
+  else
+    library_.CancelRescan();
 }
 
 void MainWindowCore::FormShow() { document_.RestoreAutosave(); }
@@ -107,6 +116,8 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::MoveBottom: return editor_.actMoveBottomExecute();
     case MainCommand::EditTrackName: return editor_.actEditTrackNameExecute();
     case MainCommand::CreateMP3Comp:
+      // The store may have changed since the last compilation.
+      compilation_.setLoudnessMemory(&library_.kept().loudness());
       // Every outcome was reported to the person.
       compilation_.CreateMP3Compilation(compilationChoice_.options());
       return;
@@ -126,6 +137,7 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::View1: return mniViewTree1Click();
     case MainCommand::View2: return mniViewLib1Click();
     case MainCommand::Rescan: return library_.Rescan();
+    case MainCommand::MeasureLoudness: return loudness_.Start();
     case MainCommand::Help: return actHelpExecute();
     case MainCommand::About: return actAboutExecute();
     case MainCommand::Export: return exporter_.actExportExecute();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,7 @@
 #include "window/LinkedColumns.h"
 #include "window/MainActionList.h"
 #include "window/MainMenus.h"
+#include "window/PlaylistLoudness.h"
 
 // Stored caption colours of the two sides: the active one is yellow.
 inline constexpr Colour kActiveCaptionColour = kYellow;
@@ -77,6 +80,10 @@ class MainWindowCore {
   // Long work off the window's thread (the library's refresh): the shell drains it from its
   // event loop, tests by hand.
   platform::WorkQueue& workQueue() { return work_; }
+  // "Measure Loudness" of the playlist, running on the work queue.
+  PlaylistLoudness& loudness() { return loudness_; }
+  // Esc outside an editor: stops a measure of the playlist, else the library's refresh.
+  void CancelBackgroundWork();
 
   // --- start and stop -----------------------------------------------------------------------
   // Columns, sort menus, the empty playlist's numbers and totals; the browser side active.
@@ -159,8 +166,9 @@ class MainWindowCore {
   LibraryFoldersDialog* libraryFoldersDialog_;
   ColumnsDialog* columnsDialog_;
   TMPEGaudio analyser_;
-  // Before the views whose jobs it runs: it ends after them.
-  platform::WorkQueue work_;
+  // Before the views whose jobs it runs: it ends after them. Measuring takes every core; two
+  // at least, so that a library refresh and a measure run side by side.
+  platform::WorkQueue work_{std::max(2u, std::thread::hardware_concurrency())};
   TrackTables tables_;
   Mrng random_;
   PlaylistEditor editor_;
@@ -180,4 +188,5 @@ class MainWindowCore {
   bool activatedOnce_ = false;
   bool libraryView_ = false;
   bool searchShown_ = false;
+  PlaylistLoudness loudness_;
 };

@@ -317,4 +317,21 @@ TEST_F(MainWindowTest, PressesMarkTheActiveSideInItsCaption) {
   EXPECT_EQ(CaptionColour(playlistCaption), white);
 }
 
+// Measure Loudness runs in the background: the line under the playlist says how far it got, the
+// column shows from then on, and each track gets its value as it arrives.
+TEST_F(MainWindowTest, MeasureLoudnessFillsItsColumnWhileTheWindowRuns) {
+  auto window = openWithFirstRowSelected();
+  MainWindowCore& core = window->core();
+  TrackGrid& grid = core.tables().grdPlaylist();
+  const int column = core.tables().ColumnByName(grid, kColumnLoudness);
+  ASSERT_TRUE(grid.isColumnHidden(column));
+  window->action("actMeasureLoudness")->trigger();
+  EXPECT_FALSE(grid.isColumnHidden(column));
+  EXPECT_TRUE(window->playlistPanel()->lblInfo2->text().startsWith(
+      QStringLiteral("Measuring loudness: 0 of 3 (Esc cancels) | ")));
+  ASSERT_TRUE(WaitUntil([&] { return !core.loudness().running(); }));
+  for (int row = 1; row <= 3; ++row) EXPECT_FALSE(grid.cell(row, column).empty()) << row;
+  EXPECT_FALSE(window->playlistPanel()->lblInfo2->text().contains(QStringLiteral("Measuring")));
+}
+
 }  // namespace

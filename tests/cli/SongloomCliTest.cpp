@@ -16,13 +16,13 @@ const std::string kProgramUsage =
     "       songloom-cli playlist FILE\n"
     "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
     "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-    "                        [--level [LUFS]]\n"
+    "                        [--level [LUFS]] [--store PATH]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
     "                        [--album-artist A] [--composer C] [--cover PICTURE | --remove-cover]\n"
     "                        [--export-cover PICTURE]\n"
-    "       songloom-cli loudness FILE... [--target LUFS]\n"
+    "       songloom-cli loudness FILE... [--target LUFS] [--store PATH]\n"
     "       songloom-cli library [--store PATH] [--root DIR]... [--search TEXT]\n"
     "                        [--no-refresh]\n"
     "       songloom-cli relink PLAYLIST [--store PATH] [--root DIR]...\n"
@@ -101,7 +101,7 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
       {{"compile", "list.m3u", "--help"},
        "usage: songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
        "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-       "                        [--level [LUFS]]\n"
+       "                        [--level [LUFS]] [--store PATH]\n"
        "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
       {{"export", "--help"},
        "usage: songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"

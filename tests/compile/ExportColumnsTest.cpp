@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "compile/ExportColumns.h"
-#include "support/LoudnessColumn.h"
+#include "support/GainColumn.h"
 
 namespace {
 
@@ -70,20 +70,20 @@ TEST(ExportColumnsTest, ValuesAndWidthsOfEveryColumn) {
 // A column added to the table is offered by both exports in its place, with its widths and
 // its text.
 TEST(ExportColumnsTest, AnAddedColumnIsExported) {
-  const ColumnTable table = WithLoudnessColumn();
+  const ColumnTable table = WithGainColumn();
   EXPECT_EQ(ExportColumnNames(ExportColumnsOf(table, false)),
             (Names{"#", "Track Name", "File Name", "Artist", "Title", "Size", "Duration", "Year",
-                   "Album", "Genre", "Bitrate", "Loudness", "Path"}));
+                   "Album", "Genre", "Bitrate", "Gain", "Path"}));
   const std::vector<ExportColumn> browser = ExportColumnsOf(table, true);
   EXPECT_EQ(ExportColumnNames(browser),
             (Names{"File Name", "Artist", "Title", "Size", "Duration", "Year", "Album", "Genre",
-                   "Bitrate", "Loudness", "Path"}));
-  const ExportColumn& loudness = browser[9];
-  EXPECT_EQ(loudness.textWidth, 8);
-  EXPECT_EQ(loudness.htmlWidth, 70);
+                   "Bitrate", "Gain", "Path"}));
+  const ExportColumn& gain = browser[9];
+  EXPECT_EQ(gain.textWidth, 8);
+  EXPECT_EQ(gain.htmlWidth, 70);
   recMP3Info info;
   info.comment = "-9";
-  EXPECT_EQ(ExportValue(loudness, "/m/a.mp3", info, 1), "-9 LU");
+  EXPECT_EQ(ExportValue(gain, "/m/a.mp3", info, 1), "-9 dB");
 }
 
 }  // namespace

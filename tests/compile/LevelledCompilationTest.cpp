@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "cli/SongloomCli.h"
 #include "compile/LevelPlan.h"
+#include "library/StoredLoudness.h"
 #include "loudness/LoudnessMeasure.h"
 #include "support/EncodedSine.h"
 #include "support/TempDir.h"
@@ -82,6 +84,33 @@ TEST(LevelledCompilation, APeakNearFullScaleHoldsTheGainBackAndIsNamed) {
   notes = PlanLevelling(copies, LevelChoice{0.0, false}, platform::localFileSystem());
   EXPECT_GT(copies[0].gainSteps, 0);
   EXPECT_TRUE(notes.heldBack.empty());
+}
+
+// Levelling keeps what it measured, and takes what was kept for a file that did not change
+// instead of decoding it again.
+TEST(LevelledCompilation, AKeptLoudnessIsUsedAndANewOneKept) {
+  TempDir dir;
+  const std::string sine = EncodedSine(dir.path(), -20.0);
+  if (sine.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  platform::FileSystem& fs = platform::localFileSystem();
+  const std::string path = dir.write("sine.mp3", sine);
+  CompilationCopy copy;
+  copy.track.source = path;
+  copy.track.name = "Sine";
+  std::vector<CompilationCopy> copies{copy};
+  StoredLoudness memory;
+  PlanLevelling(copies, LevelChoice{-18.0, false}, fs, {}, &memory);
+  const std::optional<Loudness> kept = memory.recall(path, *fs.fileStamp(path));
+  ASSERT_TRUE(kept);
+  EXPECT_NEAR(kept->lufs, -20.0, 0.5);
+  EXPECT_EQ(copies[0].gainSteps, 1);
+
+  // Kept as far louder: the plan follows what was kept, so nothing was decoded.
+  Loudness loud = *kept;
+  loud.lufs = -6.0;
+  memory.keep(path, *fs.fileStamp(path), loud);
+  PlanLevelling(copies, LevelChoice{-18.0, false}, fs, {}, &memory);
+  EXPECT_EQ(copies[0].gainSteps, -8);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "library/LibraryStore.h"
+#include "library/SqliteDatabase.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -75,7 +78,7 @@ TEST(LibraryStoreTest, ANewStoreHasTheSchemaVersionAndAWriteAheadLog) {
   opened.store.reset();  // the log goes into the file
   const std::string bytes = ReadFileBytes(path);
   ASSERT_GE(bytes.size(), 100u);
-  EXPECT_EQ(bytes.substr(60, 4), std::string("\0\0\0\1", 4));
+  EXPECT_EQ(bytes.substr(60, 4), std::string("\0\0\0", 3) + char(LibraryStore::kSchemaVersion));
   EXPECT_EQ(bytes.substr(18, 2), "\2\2");  // WAL read and write versions
 }
 
@@ -186,6 +189,72 @@ TEST(LibraryStoreTest, AReaderMakesNoStoreWhereThereIsNone) {
   EXPECT_TRUE(reader.rows.empty());
   EXPECT_EQ(reader.status, "");
   EXPECT_EQ(SortedFolderNames(dir.path()), (std::vector<std::string>{"library.sqlite.lock"}));
+}
+
+Loudness Measured(double lufs, double peak) {
+  Loudness result;
+  result.measured = true;
+  result.lufs = lufs;
+  result.peak = peak;
+  return result;
+}
+
+TEST(LibraryStoreTest, LoudnessHoldsForTheStampItWasMeasuredAt) {
+  TempDir dir;
+  const std::string path = dir.file("library.sqlite");
+  const platform::FileStamp stamp{4000, 1'700'000'000'123'456'789};
+  Loudness undecodable;
+  undecodable.error = kCannotBeDecoded;
+  {
+    LibraryStore::Opened opened = LibraryStore::open(path);
+    LibraryStore& store = *opened.store;
+    EXPECT_FALSE(store.recallLoudness("/m/a.mp3", stamp));
+    ASSERT_TRUE(store.keepLoudness("/m/a.mp3", stamp, Measured(-9.0, 1.0)));
+    ASSERT_TRUE(store.keepLoudness("/m/a.mp3", stamp, Measured(-14.25, 0.75)));  // replaces
+    ASSERT_TRUE(store.keepLoudness("/m/silence.mp3", stamp,
+                                   Measured(-std::numeric_limits<double>::infinity(), 0.0)));
+    ASSERT_TRUE(store.keepLoudness("/m/bad.mp3", stamp, undecodable));
+  }
+  LibraryStore::Opened opened = LibraryStore::open(path);
+  LibraryStore& store = *opened.store;
+  const std::optional<Loudness> a = store.recallLoudness("/m/a.mp3", stamp);
+  ASSERT_TRUE(a);
+  EXPECT_TRUE(a->measured);
+  EXPECT_EQ(a->lufs, -14.25);
+  EXPECT_EQ(a->peak, 0.75);
+  const std::optional<Loudness> silence = store.recallLoudness("/m/silence.mp3", stamp);
+  ASSERT_TRUE(silence);
+  EXPECT_EQ(silence->lufs, -std::numeric_limits<double>::infinity());
+  const std::optional<Loudness> bad = store.recallLoudness("/m/bad.mp3", stamp);
+  ASSERT_TRUE(bad);
+  EXPECT_FALSE(bad->measured);
+  EXPECT_EQ(bad->error, kCannotBeDecoded);
+  EXPECT_FALSE(store.recallLoudness("/m/a.mp3", {stamp.size + 1, stamp.modifiedNs}));
+  EXPECT_FALSE(store.recallLoudness("/m/a.mp3", {stamp.size, stamp.modifiedNs + 1}));
+}
+
+TEST(LibraryStoreTest, AStoreOfTheFirstVersionGetsTheLoudnessTableAndKeepsItsRows) {
+  TempDir dir;
+  const std::string path = dir.file("library.sqlite");
+  {
+    library_sql::Database db;
+    ASSERT_TRUE(db.open(path, library_sql::Database::Mode::ReadWrite));
+    ASSERT_TRUE(db.exec(
+        "CREATE TABLE tracks (path BLOB NOT NULL UNIQUE, size INTEGER NOT NULL,"
+        " modified_ns INTEGER NOT NULL, duration REAL NOT NULL DEFAULT 0,"
+        " bitrate INTEGER NOT NULL DEFAULT 0, title TEXT NOT NULL DEFAULT '',"
+        " artist TEXT NOT NULL DEFAULT '', album TEXT NOT NULL DEFAULT '',"
+        " year TEXT NOT NULL DEFAULT '', genre TEXT NOT NULL DEFAULT '',"
+        " comment TEXT NOT NULL DEFAULT '');"
+        "INSERT INTO tracks (path, size, modified_ns, title) VALUES ('/m/a.mp3', 5, 6, 'A');"
+        "PRAGMA user_version = 1;"));
+  }
+  LibraryStore::Opened opened = LibraryStore::open(path);
+  EXPECT_EQ(opened.status, "");
+  ASSERT_EQ(opened.rows.size(), 1u);
+  EXPECT_EQ(opened.rows[0].info.title, "A");
+  EXPECT_TRUE(opened.store->keepLoudness("/m/a.mp3", {5, 6}, Measured(-20.0, 0.5)));
+  EXPECT_TRUE(opened.store->recallLoudness("/m/a.mp3", {5, 6}));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/MemoryFileSystem.h"
@@ -64,6 +67,88 @@ TEST(LoudnessBatch, NothingArrivesAfterCancel) {
   EXPECT_EQ(arrived, 2u);
   EXPECT_FALSE(done);
   EXPECT_FALSE(batch.running());
+}
+
+// Remembers results as a store would, by path and stamp.
+class MapMemory : public LoudnessMemory {
+ public:
+  std::optional<Loudness> recall(const std::string& path,
+                                 const platform::FileStamp& stamp) override {
+    const auto found = kept.find(path);
+    if (found == kept.end() || !(found->second.first == stamp)) return std::nullopt;
+    return found->second.second;
+  }
+  void keep(const std::string& path, const platform::FileStamp& stamp,
+            const Loudness& result) override {
+    kept.insert_or_assign(path, std::pair(stamp, result));
+  }
+  std::map<std::string, std::pair<platform::FileStamp, Loudness>> kept;
+};
+
+// Measures by the file's size, counting the decodes; "bad" files cannot be decoded.
+struct CountingMeasurer {
+  std::map<std::string, int> decodes;
+  LoudnessBatch::MeasureFn fn() {
+    return [this](platform::FileSystem& fs, const std::string& path,
+                  const std::function<bool()>&) {
+      ++decodes[path];  // the posts run on the owner's thread after this; the map is not shared
+      Loudness result;
+      if (path.find("bad") != std::string::npos) {
+        result.error = kCannotBeDecoded;
+      } else if (path.find("unread") != std::string::npos) {
+        result.error = "cannot be read";
+      } else {
+        result.measured = true;
+        result.lufs = -static_cast<double>(fs.fileSize(path));
+        result.peak = 0.5;
+      }
+      return result;
+    };
+  }
+};
+
+std::vector<Loudness> MeasureAll(LoudnessBatch& batch, platform::WorkQueue& queue,
+                                 const std::vector<std::string>& paths) {
+  std::vector<Loudness> results;
+  bool done = false;
+  batch.start(paths, [&](std::size_t, const Loudness& result) { results.push_back(result); },
+              [&] { done = true; });
+  EXPECT_TRUE(DrainUntil(queue, [&] { return done; }));
+  return results;
+}
+
+TEST(LoudnessBatch, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
+  platform::WorkQueue queue(1);  // one worker: the counting measurer is not shared
+  platform::MemoryFileSystem fs;
+  fs.addFile("/m/a.mp3", std::string(10, 'a'));
+  fs.addFile("/m/b.mp3", std::string(12, 'b'));
+  fs.addFile("/m/bad.mp3", std::string(3, 'x'));
+  fs.addFile("/m/unread.mp3", std::string(4, 'x'));
+  MapMemory memory;
+  CountingMeasurer measurer;
+  LoudnessBatch batch(queue, fs);
+  batch.useMemory(&memory);
+  batch.useMeasurer(measurer.fn());
+  const std::vector<std::string> paths = {"/m/a.mp3", "/m/b.mp3", "/m/bad.mp3", "/m/unread.mp3"};
+
+  const std::vector<Loudness> first = MeasureAll(batch, queue, paths);
+  const std::vector<Loudness> second = MeasureAll(batch, queue, paths);
+  ASSERT_EQ(second.size(), paths.size());
+  EXPECT_EQ(second[0].lufs, -10.0);
+  EXPECT_EQ(second[1].lufs, -12.0);
+  EXPECT_EQ(second[2].error, kCannotBeDecoded);
+  EXPECT_EQ(measurer.decodes,
+            (std::map<std::string, int>{
+                {"/m/a.mp3", 1}, {"/m/b.mp3", 1}, {"/m/bad.mp3", 1}, {"/m/unread.mp3", 2}}));
+
+  fs.addFile("/m/a.mp3", std::string(11, 'a'));                         // new size
+  fs.setModificationTime("/m/b.mp3", fs.fileStamp("/m/b.mp3")->modifiedNs + 1);  // new time
+  const std::vector<Loudness> third = MeasureAll(batch, queue, paths);
+  ASSERT_EQ(third.size(), paths.size());
+  EXPECT_EQ(third[0].lufs, -11.0);
+  EXPECT_EQ(measurer.decodes["/m/a.mp3"], 2);
+  EXPECT_EQ(measurer.decodes["/m/b.mp3"], 2);
+  EXPECT_EQ(measurer.decodes["/m/bad.mp3"], 1);
 }
 
 TEST(LoudnessBatch, AnEmptyListIsDoneAtOnce) {

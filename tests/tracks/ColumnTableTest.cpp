@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoudnessColumn.h"
+#include "support/GainColumn.h"
 #include "metadata/MPEGaudio.h"
 #include "tracks/StandardColumns.h"
 #include "tracks/TrackTable.h"
@@ -33,10 +33,11 @@ TEST(ColumnTableTest, StandardLayoutsAndSystemColumns) {
                      "Album", "Year", "Genre", "Path"}));
   EXPECT_EQ(Names(table.layout(ColumnSide::Playlist)),
             (Strings{"#", "Track Name", "Size", "Duration", "Artist", "Title", "Album", "Year",
-                     "Genre", "Bitrate", "File Name", "Path"}));
+                     "Genre", "Bitrate", "File Name", "Path", "Loudness"}));
   EXPECT_EQ(table.layoutSize(ColumnSide::Browser), 11);
-  EXPECT_EQ(table.layoutSize(ColumnSide::Playlist), 12);
-  EXPECT_EQ(table.systemColumns(), (std::vector<std::string_view>{"ID", "Size2", "Bitrate2"}));
+  EXPECT_EQ(table.layoutSize(ColumnSide::Playlist), 13);
+  EXPECT_EQ(table.systemColumns(),
+            (std::vector<std::string_view>{"ID", "Size2", "Bitrate2", "Loudness2"}));
 }
 
 // Which cells a record fills: a part left out leaves its cells alone.
@@ -55,8 +56,8 @@ class ExtraColumnTest : public testing::Test {
  protected:
   ExtraColumnTest() { tables.SetUpColumns(); }
 
-  // Rows from tracks whose comments hold their loudness.
-  void FillLoudness(TrackGrid& grid, const Strings& values) {
+  // Rows from tracks whose comments hold their gain.
+  void FillGain(TrackGrid& grid, const Strings& values) {
     for (std::size_t i = 0; i < values.size(); ++i) {
       const int row = i == 0 ? 1 : grid.addRow();
       recMP3Info info;
@@ -73,7 +74,7 @@ class ExtraColumnTest : public testing::Test {
     return texts;
   }
 
-  const ColumnTable table = WithLoudnessColumn();
+  const ColumnTable table = WithGainColumn();
   TMPEGaudio analyser;
   TrackTables tables{analyser, platform::localFileSystem(), table};
   TrackGrid& browser = tables.grdBrowser();
@@ -82,44 +83,44 @@ class ExtraColumnTest : public testing::Test {
 
 TEST_F(ExtraColumnTest, LaidOutInEveryGridWithItsCompanion) {
   EXPECT_EQ(Headers(browser),
-            (Strings{"File Name", "Type", "Size", "Duration", "Bitrate", "Loudness", "Artist",
+            (Strings{"File Name", "Type", "Size", "Duration", "Bitrate", "Gain", "Artist",
                      "Title", "Album", "Year", "Genre", "Path", "ID", "Size2", "Bitrate2",
-                     "Loudness2"}));
+                     "Loudness2", "Gain2"}));
   EXPECT_EQ(Headers(playlist),
-            (Strings{"#", "Track Name", "Size", "Duration", "Loudness", "Artist", "Title",
-                     "Album", "Year", "Genre", "Bitrate", "File Name", "Path", "ID", "Size2",
-                     "Bitrate2", "Loudness2"}));
-  const int col = tables.ColumnByName(browser, "Loudness");
+            (Strings{"#", "Track Name", "Size", "Duration", "Gain", "Artist", "Title",
+                     "Album", "Year", "Genre", "Bitrate", "File Name", "Path", "Loudness", "ID",
+                     "Size2", "Bitrate2", "Loudness2", "Gain2"}));
+  const int col = tables.ColumnByName(browser, "Gain");
   EXPECT_FALSE(browser.isColumnHidden(col));
-  EXPECT_TRUE(playlist.isColumnHidden(tables.ColumnByName(playlist, "Loudness")));
-  EXPECT_TRUE(browser.isColumnHidden(tables.ColumnByName(browser, "Loudness2")));
+  EXPECT_TRUE(playlist.isColumnHidden(tables.ColumnByName(playlist, "Gain")));
+  EXPECT_TRUE(browser.isColumnHidden(tables.ColumnByName(browser, "Gain2")));
   EXPECT_EQ(tables.LayoutSize(browser), 12);
   Strings menu;
   for (const SortMenuEntry& entry : tables.sortMenu(1).entries) menu.push_back(entry.caption);
-  EXPECT_EQ(menu[5], "Loudness");
+  EXPECT_EQ(menu[5], "Gain");
 }
 
 TEST_F(ExtraColumnTest, FilledAlignedAndSortedOnItsCompanion) {
-  FillLoudness(browser, {"-14", "-9", "-23"});
-  EXPECT_EQ(Column(browser, "Loudness"), (Strings{"-14 LU", "-9 LU", "-23 LU"}));
-  EXPECT_EQ(Column(browser, "Loudness2"), (Strings{"-14", "-9", "-23"}));
+  FillGain(browser, {"-14", "-9", "-23"});
+  EXPECT_EQ(Column(browser, "Gain"), (Strings{"-14 dB", "-9 dB", "-23 dB"}));
+  EXPECT_EQ(Column(browser, "Gain2"), (Strings{"-14", "-9", "-23"}));
 
-  const int col = tables.ColumnByName(browser, "Loudness");
+  const int col = tables.ColumnByName(browser, "Gain");
   EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, col), CellAlignment::Right);
-  EXPECT_EQ(browser.sortState().compareKind(tables.ColumnByName(browser, "Loudness2")), CompareKind::Numeric);
+  EXPECT_EQ(browser.sortState().compareKind(tables.ColumnByName(browser, "Gain2")), CompareKind::Numeric);
 
   // As numbers, not as texts ("-14" < "-23" < "-9"); descending first, each click reverses.
   tables.SortByHeaderClick(browser, col);
-  EXPECT_EQ(Column(browser, "Loudness"), (Strings{"-9 LU", "-14 LU", "-23 LU"}));
+  EXPECT_EQ(Column(browser, "Gain"), (Strings{"-9 dB", "-14 dB", "-23 dB"}));
   EXPECT_EQ(browser.sortState().sortColumn(), col);
   tables.SortByHeaderClick(browser, col);
-  EXPECT_EQ(Column(browser, "Loudness"), (Strings{"-23 LU", "-14 LU", "-9 LU"}));
+  EXPECT_EQ(Column(browser, "Gain"), (Strings{"-23 dB", "-14 dB", "-9 dB"}));
 }
 
 TEST_F(ExtraColumnTest, PlaylistRenumbersAfterItsSort) {
-  FillLoudness(playlist, {"-9", "-23", "-14"});
+  FillGain(playlist, {"-9", "-23", "-14"});
   tables.Renumber();
-  tables.SortByHeaderClick(playlist, tables.ColumnByName(playlist, "Loudness"));
+  tables.SortByHeaderClick(playlist, tables.ColumnByName(playlist, "Gain"));
   EXPECT_EQ(Column(playlist, "Title"), (Strings{"t0", "t2", "t1"}));
   EXPECT_EQ(Column(playlist, "#"), (Strings{"1.", "2.", "3."}));
 }

@@ -69,7 +69,7 @@ TEST_F(CustomizeColumnsTest, TheChooserListsTheGridsColumnsAsShown) {
       {GridId::Playlist,
        "Select the columns you want to display in MP3 Playlist",
        {"Track Name", "Size", "Duration", "(Artist)", "(Title)", "(Album)", "(Year)", "(Genre)",
-        "(Bitrate)", "(File Name)", "(Path)"}},
+        "(Bitrate)", "(File Name)", "(Path)", "(Loudness)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -97,7 +97,8 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
   EXPECT_EQ(
       Shown(GridId::Playlist),
       (Names{"#", "Track Name", "Artist", "(Size)", "Duration", "(Title)", "(Album)", "(Year)",
-             "(Genre)", "(Bitrate)", "(File Name)", "(Path)", "(ID)", "(Size2)", "(Bitrate2)"}));
+             "(Genre)", "(Bitrate)", "(File Name)", "(Path)", "(Loudness)", "(ID)", "(Size2)",
+             "(Bitrate2)", "(Loudness2)"}));
   // Cells are still found by name, whatever their place.
   TrackGrid& playlist = tables.grdPlaylist();
   EXPECT_EQ(tables.ColumnByName(playlist, kColumnArtist), 4);
@@ -107,7 +108,7 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
   ChooseColumns(tables, dialogs);
   EXPECT_EQ(Listed(dialogs.columnChoosers().back()),
             (Names{"Track Name", "Artist", "(Size)", "Duration", "(Title)", "(Album)", "(Year)",
-                   "(Genre)", "(Bitrate)", "(File Name)", "(Path)"}));
+                   "(Genre)", "(Bitrate)", "(File Name)", "(Path)", "(Loudness)"}));
 }
 
 // The library and the search result share one arrangement, from either of them.
@@ -122,7 +123,7 @@ TEST_F(CustomizeColumnsTest, TheLibraryAndTheSearchResultChangeTogether) {
     ASSERT_TRUE(ChooseColumns(tables, dialogs));
     const Names expected = {"File Name", "Path",   "(Type)",  "Size",      "Duration",
                             "Bitrate",   "Artist", "Title",   "Album",     "Year",
-                            "Genre",     "(ID)",   "(Size2)", "(Bitrate2)"};
+                            "Genre",     "(ID)",   "(Size2)", "(Bitrate2)", "(Loudness2)"};
     EXPECT_EQ(Shown(GridId::Library), expected);
     EXPECT_EQ(Shown(GridId::Search), expected);
     // Undone for the next round.

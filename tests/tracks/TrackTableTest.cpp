@@ -66,14 +66,14 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
   const std::vector<Case> cases = {
       {GridId::Browser,
        {"File Name", "Type", "Size", "Duration", "Bitrate", "Artist", "Title", "Album", "Year",
-        "Genre", "Path", "ID", "Size2", "Bitrate2"},
+        "Genre", "Path", "ID", "Size2", "Bitrate2", "Loudness2"},
        {200, 50, 50, 55, 55, 150, 150, 150, 35, 70, 200},
-       {10, 11, 12, 13}},
+       {10, 11, 12, 13, 14}},
       {GridId::Playlist,
        {"#", "Track Name", "Size", "Duration", "Artist", "Title", "Album", "Year", "Genre",
-        "Bitrate", "File Name", "Path", "ID", "Size2", "Bitrate2"},
-       {35, 160, 50, 55, 50, 50, 50, 35, 50, 55, 180, 200},
-       {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        "Bitrate", "File Name", "Path", "Loudness", "ID", "Size2", "Bitrate2", "Loudness2"},
+       {35, 160, 50, 55, 50, 50, 50, 35, 50, 55, 180, 200, 55},
+       {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
   };
   for (const Case& c : cases) {
     const TrackGrid& grid = tables.grid(c.id);
@@ -88,8 +88,8 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
     }
     EXPECT_EQ(hidden, c.hidden);
   }
-  EXPECT_EQ(tables.grdLibrary().columnCount(), 14);
-  EXPECT_EQ(tables.grdSearch().columnCount(), 14);
+  EXPECT_EQ(tables.grdLibrary().columnCount(), 15);
+  EXPECT_EQ(tables.grdSearch().columnCount(), 15);
 }
 
 // The written widths grow by the scale the shell measured for its font, in every grid.
@@ -131,8 +131,8 @@ TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
 TEST_F(TrackTableTest, SortMenusOfferTheLayoutNames) {
   const Strings browserNames = {"File Name", "Type",  "Size", "Duration", "Bitrate", "Artist",
                                 "Title",     "Album", "Year", "Genre",    "Path"};
-  const Strings playlistNames = {"Track Name", "Size", "Duration", "Artist",  "Title",
-                                 "Album",      "Year", "Genre",    "Bitrate", "File Name"};
+  const Strings playlistNames = {"Track Name", "Size",    "Duration",  "Artist",  "Title", "Album",
+                                 "Year",       "Genre",   "Bitrate",   "File Name", "Loudness"};
   for (int menu = 1; menu <= 4; ++menu) {
     SCOPED_TRACE(menu);
     const SortMenu& m = tables.sortMenu(menu);
@@ -150,8 +150,8 @@ TEST_F(TrackTableTest, LayoutSizeAndGridIndex) {
   TrackGrid other;
   EXPECT_EQ(tables.LayoutSize(browser), 11);
   EXPECT_EQ(tables.LayoutSize(tables.grdSearch()), 11);
-  EXPECT_EQ(tables.LayoutSize(playlist), 12);
-  EXPECT_EQ(tables.LayoutSize(other), 12);
+  EXPECT_EQ(tables.LayoutSize(playlist), 13);
+  EXPECT_EQ(tables.LayoutSize(other), 13);
   EXPECT_EQ(tables.GridIndex(browser), 0);
   EXPECT_EQ(tables.GridIndex(tables.grdLibrary()), 1);
   EXPECT_EQ(tables.GridIndex(tables.grdSearch()), 2);
@@ -439,7 +439,7 @@ TEST_F(TrackTableTest, RightAlignedColumnsInEveryRow) {
   for (int row : {0, 1}) {
     for (int col = 0; col < playlist.columnCount(); ++col) {
       const std::string_view h = playlist.header(col);
-      const bool right = h == "#" || h == "Size" || h == "Duration";
+      const bool right = h == "#" || h == "Size" || h == "Duration" || h == "Loudness";
       EXPECT_EQ(tables.grdBrowserGetAlignment(playlist, row, col),
                 right ? CellAlignment::Right : CellAlignment::Left)
           << h;
@@ -449,10 +449,11 @@ TEST_F(TrackTableTest, RightAlignedColumnsInEveryRow) {
   EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, Col(browser, "Size2")), CellAlignment::Left);
 }
 
-TEST_F(TrackTableTest, OnlySize2ComparesAsNumbers) {
+TEST_F(TrackTableTest, OnlyTheNumericCompanionsCompareAsNumbers) {
   for (int col = 0; col < browser.columnCount(); ++col) {
+    const bool numeric = browser.header(col) == "Size2" || browser.header(col) == "Loudness2";
     EXPECT_EQ(tables.grdBrowserGetFormat(browser, col),
-              browser.header(col) == "Size2" ? CompareKind::Numeric : CompareKind::Text);
+              numeric ? CompareKind::Numeric : CompareKind::Text);
   }
   EXPECT_EQ(browser.sortState().compareKind(Col(browser, "Size2")), CompareKind::Numeric);
 }

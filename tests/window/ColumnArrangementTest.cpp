@@ -10,7 +10,7 @@
 
 namespace {
 
-const std::vector<std::string> kSystem = {"ID", "Size2", "Bitrate2"};
+const std::vector<std::string> kSystem = {"ID", "Size2", "Bitrate2", "Loudness2"};
 
 class ColumnArrangementTest : public ::testing::Test {
  protected:

@@ -1,0 +1,5 @@
+#include "loudness/LoudnessMemory.h"
+
+bool WorthKeeping(const Loudness& result) {
+  return result.measured || result.error == kCannotBeDecoded;
+}
