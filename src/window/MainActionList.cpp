@@ -52,6 +52,7 @@ constexpr std::array kActions = {
     // Commands that only menu items run.
     MainAction{"actExportSel", "Export Selected...", kNoShortcut, ExportSelected},
     MainAction{"actCustomizeColumns", "Customize Columns...", kNoShortcut, CustomizeColumns},
+    MainAction{"actFindMissing", "Find Missing Files...", kNoShortcut, FindMissing},
 };
 
 }  // namespace

@@ -47,6 +47,7 @@ enum class MainCommand {
   ExportSelected,    // "Export Selected..." of the browser menus
   CustomizeColumns,  // the three "Customize Columns..." entries
   Rescan,            // F5: the Library view's refresh from the disks
+  FindMissing,       // the playlist's missing files looked up in the library
 };
 
 // One entry of the window's action list.

@@ -111,6 +111,7 @@ void MainMenus::UpdatePlaylistItems(int n) {
   setEnabled(Numbered("mniRemoveSel", n), withSelection);
   setEnabled(Numbered("mniCropSel", n), withSelection);
   setEnabled(Numbered("mniRemoveMiss", n), holdsItems);
+  setEnabled(Numbered("mniFindMissing", n), holdsItems);
   setEnabled(Numbered("mniGroup", n), grid.selectedCount() > 1);
   setEnabled(Numbered("mniMove", n), withSelection);
   setEnabled(Numbered("mniReverseOrder", n), twoRows);

@@ -64,6 +64,7 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actRescan", 116, {"F5"}, MainCommand::Rescan},
       {"actExportSel", 0, {}, MainCommand::ExportSelected},
       {"actCustomizeColumns", 0, {}, MainCommand::CustomizeColumns},
+      {"actFindMissing", 0, {}, MainCommand::FindMissing},
   };
   const std::span<const MainAction> actions = MainActionList();
   ASSERT_EQ(actions.size(), table.size());
