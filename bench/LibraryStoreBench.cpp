@@ -13,6 +13,7 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -202,21 +203,25 @@ class RefreshTurns {
   LibraryKeeper keeper_;
 };
 
-void ReportLongestTurn(benchmark::State& state, const TurnTime& longest, std::size_t rows) {
+// The refresh once per iteration, after prepare (not timed) gave the turns to measure.
+template <typename Prepare>
+void MeasureTurns(benchmark::State& state, Prepare prepare) {
+  TurnTime longest;
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<RefreshTurns> turns = prepare();
+    state.ResumeTiming();
+    longest.atLeast(turns->run());
+    rows = turns->rows();
+  }
   CheckRows(state, rows);
   state.counters["longest_turn_ms"] = longest.wallMs;
   state.counters["longest_turn_cpu_ms"] = longest.cpuMs;
 }
 
 void BM_RefreshTurnsWithNothingChanged(benchmark::State& state) {
-  TurnTime longest;
-  std::size_t rows = 0;
-  for (auto _ : state) {
-    RefreshTurns turns(BuiltStore());
-    longest.atLeast(turns.run());
-    rows = turns.rows();
-  }
-  ReportLongestTurn(state, longest, rows);
+  MeasureTurns(state, [] { return std::make_unique<RefreshTurns>(BuiltStore()); });
 }
 BENCHMARK(BM_RefreshTurnsWithNothingChanged)
     ->Unit(benchmark::kMillisecond)
@@ -224,21 +229,12 @@ BENCHMARK(BM_RefreshTurnsWithNothingChanged)
     ->Iterations(2);
 
 void BM_RefreshTurnsAfter1000FilesChanged(benchmark::State& state) {
-  TurnTime longest;
-  std::size_t rows = 0;
   long second = 1'700'000'000;
-  for (auto _ : state) {
-    state.PauseTiming();
-    RefreshTurns turns(BuiltStore());
-    {
-      const LibraryStore::Opened opened = LibraryStore::open(BuiltStore());
-      TouchEvery100th(opened.rows, ++second);
-    }
-    state.ResumeTiming();
-    longest.atLeast(turns.run());
-    rows = turns.rows();
-  }
-  ReportLongestTurn(state, longest, rows);
+  MeasureTurns(state, [&] {
+    auto turns = std::make_unique<RefreshTurns>(BuiltStore());
+    TouchEvery100th(LibraryStore::open(BuiltStore()).rows, ++second);
+    return turns;
+  });
 }
 BENCHMARK(BM_RefreshTurnsAfter1000FilesChanged)
     ->Unit(benchmark::kMillisecond)
@@ -248,17 +244,12 @@ BENCHMARK(BM_RefreshTurnsAfter1000FilesChanged)
 // An empty store: every file is new, and the grid grows batch by batch.
 void BM_RefreshTurnsOfAFirstBuild(benchmark::State& state) {
   FixturePlaces();
-  TurnTime longest;
-  std::size_t rows = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    ScratchFolder folder("songloom-storebench-turns");
-    RefreshTurns turns(folder.path() + "/library.sqlite");
-    state.ResumeTiming();
-    longest.atLeast(turns.run());
-    rows = turns.rows();
-  }
-  ReportLongestTurn(state, longest, rows);
+  ScratchFolder folder("songloom-storebench-turns");
+  int round = 0;
+  MeasureTurns(state, [&] {
+    return std::make_unique<RefreshTurns>(folder.mkdir(std::to_string(++round)) +
+                                          "/library.sqlite");
+  });
 }
 BENCHMARK(BM_RefreshTurnsOfAFirstBuild)
     ->Unit(benchmark::kMillisecond)

@@ -16,6 +16,7 @@ LibraryKeeper::~LibraryKeeper() { CancelRefresh(); }
 void LibraryKeeper::useStore(const std::string& path) {
   CancelRefresh();
   catalog_ = LibraryCatalog(path);
+  inCatalogOrder_ = false;
 }
 
 std::string LibraryKeeper::statusLine() const {
