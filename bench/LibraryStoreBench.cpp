@@ -2,22 +2,29 @@
 // set beside BM_ScanLibraryOf100000Mp3s (today's scan) of the same run: the first build of the
 // store, a refresh with nothing changed, one after 1,000 files changed, loading the stored rows,
 // and showing them in grdLibrary. Counters: the store file's size and the memory the shown
-// library takes.
+// library takes. The gap benchmarks drain a refresh as the window's event loop does and count the
+// longest turn: how long the window could not answer.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "LibraryFixture.h"
 #include "ScratchFolder.h"
+#include "browser/LibraryKeeper.h"
 #include "browser/StoredLibraryRows.h"
 #include "library/LibraryCatalog.h"
 #include "metadata/MPEGaudio.h"
 #include "platform/MountTable.h"
+#include "platform/WorkQueue.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -125,7 +132,12 @@ void BM_ShowStoredLibrary(benchmark::State& state) {
   const std::size_t before = HeapInUse();
   std::unique_ptr<LibraryCatalog> catalog;
   for (auto _ : state) {
+    // The window switches with an empty grid and its one catalog: what the last round left is
+    // let go of outside the time.
+    state.PauseTiming();
     catalog.reset();
+    tables.ClearGrid(tables.grdLibrary());
+    state.ResumeTiming();
     catalog = std::make_unique<LibraryCatalog>(store);
     ShowStoredLibraryRows(tables, catalog->rows());
   }
@@ -134,5 +146,114 @@ void BM_ShowStoredLibrary(benchmark::State& state) {
       static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ShowStoredLibrary)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The time the calling thread ran, in milliseconds: on a loaded machine a turn's wall time also
+// holds the time other programs had the processor.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// How long one turn of the window's event loop took.
+struct TurnTime {
+  double wallMs = 0;
+  double cpuMs = 0;
+  void atLeast(const TurnTime& other) {
+    wallMs = std::max(wallMs, other.wallMs);
+    cpuMs = std::max(cpuMs, other.cpuMs);
+  }
+};
+
+// The turns of the window's event loop during a refresh of the kept library shown in grdLibrary:
+// the start (which takes the stored stamps) and each drain of what the refresh posted, within a
+// turn's budget as the window drains. The longest is the longest time the window does not answer.
+class RefreshTurns {
+ public:
+  explicit RefreshTurns(const std::string& store) : keeper_(tables_, platform::localFileSystem()) {
+    tables_.SetUpColumns();
+    keeper_.useStore(store);
+    keeper_.useWorkQueue(&queue_);
+    keeper_.ShowKeptRows();
+  }
+  TurnTime run() {
+    TurnTime longest = turn([&] { keeper_.StartRefresh(FixturePlaces()); });
+    while (keeper_.refreshing()) {
+      if (queue_.waitForPosted(std::chrono::milliseconds(50)))
+        longest.atLeast(turn([&] { queue_.drainPosted(platform::WorkQueue::kTurnBudget); }));
+    }
+    return longest;
+  }
+  std::size_t rows() const { return keeper_.catalog().rows().size(); }
+
+ private:
+  template <typename Work>
+  static TurnTime turn(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
+    work();
+    return {
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+        ThreadCpuMs() - cpuStart};
+  }
+
+  TMPEGaudio analyser_;
+  TrackTables tables_{analyser_};
+  platform::WorkQueue queue_;
+  LibraryKeeper keeper_;
+};
+
+// The refresh once per iteration, after prepare (not timed) gave the turns to measure.
+template <typename Prepare>
+void MeasureTurns(benchmark::State& state, Prepare prepare) {
+  TurnTime longest;
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<RefreshTurns> turns = prepare();
+    state.ResumeTiming();
+    longest.atLeast(turns->run());
+    rows = turns->rows();
+  }
+  CheckRows(state, rows);
+  state.counters["longest_turn_ms"] = longest.wallMs;
+  state.counters["longest_turn_cpu_ms"] = longest.cpuMs;
+}
+
+void BM_RefreshTurnsWithNothingChanged(benchmark::State& state) {
+  MeasureTurns(state, [] { return std::make_unique<RefreshTurns>(BuiltStore()); });
+}
+BENCHMARK(BM_RefreshTurnsWithNothingChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+void BM_RefreshTurnsAfter1000FilesChanged(benchmark::State& state) {
+  long second = 1'700'000'000;
+  MeasureTurns(state, [&] {
+    auto turns = std::make_unique<RefreshTurns>(BuiltStore());
+    TouchEvery100th(LibraryStore::open(BuiltStore()).rows, ++second);
+    return turns;
+  });
+}
+BENCHMARK(BM_RefreshTurnsAfter1000FilesChanged)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+
+// An empty store: every file is new, and the grid grows batch by batch.
+void BM_RefreshTurnsOfAFirstBuild(benchmark::State& state) {
+  FixturePlaces();
+  ScratchFolder folder("songloom-storebench-turns");
+  int round = 0;
+  MeasureTurns(state, [&] {
+    return std::make_unique<RefreshTurns>(folder.mkdir(std::to_string(++round)) +
+                                          "/library.sqlite");
+  });
+}
+BENCHMARK(BM_RefreshTurnsOfAFirstBuild)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "browser/StoredLibraryRows.h"
 #include "tracks/GridItem.h"
+#include "tracks/TrackColumns.h"
 
 LibraryKeeper::LibraryKeeper(TrackTables& tables, platform::FileSystem& fs)
     : tables_(tables), fs_(fs) {}
@@ -15,6 +16,7 @@ LibraryKeeper::~LibraryKeeper() { CancelRefresh(); }
 void LibraryKeeper::useStore(const std::string& path) {
   CancelRefresh();
   catalog_ = LibraryCatalog(path);
+  inCatalogOrder_ = false;
 }
 
 std::string LibraryKeeper::statusLine() const {
@@ -27,6 +29,7 @@ std::string LibraryKeeper::statusLine() const {
 void LibraryKeeper::ShowKeptRows() {
   ShowStoredLibraryRows(tables_, catalog_.rows());
   gridRowOfPath_.clear();
+  inCatalogOrder_ = true;
 }
 
 void LibraryKeeper::StartRefresh(const ScanPlaces& places) {
@@ -73,6 +76,7 @@ void LibraryKeeper::KeepScan(std::vector<StoredTrack> found, bool complete) {
   changes.upserts = std::move(found);
   catalog_.apply(changes);
   gridRowOfPath_.clear();
+  inCatalogOrder_ = false;  // the grid holds the scan's order
 }
 
 // --- grdLibrary ------------------------------------------------------------------------------
@@ -111,6 +115,7 @@ void LibraryKeeper::PutGridRow(const StoredTrack& track) {
 int LibraryKeeper::GridRowOf(const std::string& path) {
   const TrackGrid& grid = tables_.grdLibrary();
   if (grid.isEmpty()) return -1;
+  if (const std::optional<int> row = CatalogOrderRowOf(path)) return *row;
   if (gridRowOfPath_.empty()) IndexGrid();
   auto at = gridRowOfPath_.find(path);
   // A sort moves rows but adds none: a path not indexed is not shown.
@@ -121,11 +126,29 @@ int LibraryKeeper::GridRowOf(const std::string& path) {
   return at == gridRowOfPath_.end() ? -1 : at->second;
 }
 
+// A batch applies to the catalog first: its removals and additions keep both in one order, the
+// new rows at the end of each. A row not where its place says means the grid was sorted.
+std::optional<int> LibraryKeeper::CatalogOrderRowOf(const std::string& path) {
+  if (!inCatalogOrder_) return std::nullopt;
+  const TrackGrid& grid = tables_.grdLibrary();
+  const std::optional<std::size_t> index = catalog_.indexOf(path);
+  if (index) {
+    const int row = static_cast<int>(*index) + 1;
+    if (row >= grid.rowCount()) return -1;  // added by this batch: not shown yet
+    if (grid.cellView(row, tables_.ColumnByName(grid, kColumnPath)) == path) return row;
+  }
+  inCatalogOrder_ = false;
+  return std::nullopt;
+}
+
 void LibraryKeeper::IndexGrid() {
   const TrackGrid& grid = tables_.grdLibrary();
   gridRowOfPath_.clear();
   gridRowOfPath_.reserve(static_cast<std::size_t>(grid.dataRowCount()));
-  for (int row = 1; row < grid.rowCount(); ++row) gridRowOfPath_[tables_.RowPath(grid, row)] = row;
+  // The path column looked up once: the window waits while 100,000 rows are indexed.
+  const int pathColumn = tables_.ColumnByName(grid, kColumnPath);
+  for (int row = 1; row < grid.rowCount(); ++row)
+    gridRowOfPath_.emplace(grid.cellView(row, pathColumn), row);
 }
 
 void LibraryKeeper::ForgetTotals(int row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,9 @@ class LibraryKeeper {
   void PutGridRow(const StoredTrack& track);
   // The grdLibrary row showing path, or -1; the index follows sorts by being rebuilt.
   int GridRowOf(const std::string& path);
+  // While the grid holds the catalog's rows in its order: the row of path by its place there,
+  // without indexing 100,000 rows; nullopt once the orders part (a sort, a scan).
+  std::optional<int> CatalogOrderRowOf(const std::string& path);
   void IndexGrid();
   void ForgetTotals(int row);
 
@@ -66,6 +70,7 @@ class LibraryKeeper {
   platform::WorkQueue* queue_ = nullptr;
   LibraryCatalog catalog_;
   std::unordered_map<std::string, int> gridRowOfPath_;
+  bool inCatalogOrder_ = false;
   platform::WorkQueue::JobId job_ = 0;
   RefreshBatch lastBatch_;
   std::string refreshLine_;

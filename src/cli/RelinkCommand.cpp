@@ -45,10 +45,7 @@ Counts RelinkMissing(std::vector<RelinkEntry>& entries, const LibraryCatalog& ca
     MissingTrack missing;
     missing.path = entry.path;
     SplitTrackName(entry.name, missing.artist, missing.title);
-    RelinkMatch match = index.find(missing);
-    // A stored row whose file went since the store was refreshed finds nothing.
-    if (match.outcome == RelinkOutcome::Relinked && !fs.fileExists(match.path))
-      match = {RelinkOutcome::NotFound, "", 0};
+    const RelinkMatch match = index.findExisting(missing, fs);
     const std::string old = PathAsUtf8(entry.path);
     if (match.outcome == RelinkOutcome::Relinked) {
       ++counts.relinked;

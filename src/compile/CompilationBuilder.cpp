@@ -14,6 +14,8 @@ CompilationPlaylist CompilationBuilder::CollectPlaylist() {
   CompilationPlaylist playlist;
   if (tables_.grdPlaylist().isEmpty()) return playlist;
   playlist.missing = editor_.CheckMissingFiles(false);
+  if (playlist.missing > 0 && OfferMissingFiles)
+    playlist.missing = OfferMissingFiles(playlist.missing);
   playlist.name = document_.playlistName();
   playlist.tracks = PlaylistTracks(tables_);
   return playlist;

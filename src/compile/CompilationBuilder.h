@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "compile/CompilationMaker.h"
 #include "compile/CompilationOptions.h"
+#include "dialogs/UserDialogs.h"
 #include "tracks/PlaylistDocument.h"
 #include "tracks/PlaylistEditor.h"
 #include "tracks/TrackTable.h"
-#include "dialogs/UserDialogs.h"
 
 // "Create MP3 Compilation" of the main window: makes a compilation of the window's playlist,
 // named after the playlist name. Owned by the window's core for the whole run, so the folder
@@ -26,6 +28,10 @@ class CompilationBuilder {
   const CompilationMaker& maker() const { return maker_; }
   // Where levelling looks for loudness measured before (see CompilationMaker).
   void setLoudnessMemory(LoudnessMemory* memory) { maker_.setLoudnessMemory(memory); }
+
+  // Offered the missing rows (how many) before the check stops at them, to put files in their
+  // place; returns how many are missing afterwards. Unset: nothing is offered.
+  std::function<int(int missing)> OfferMissingFiles;
 
  private:
   // The playlist as the compilation sees it. A playlist that holds items is checked for

@@ -25,6 +25,12 @@ LibraryCatalog::LibraryCatalog(const std::string& storePath) {
   indexRows();
 }
 
+std::optional<std::size_t> LibraryCatalog::indexOf(const std::string& path) const {
+  const auto at = rowOfPath_.find(path);
+  if (at == rowOfPath_.end()) return std::nullopt;
+  return at->second;
+}
+
 StoredStamps LibraryCatalog::stamps() const {
   StoredStamps stamps;
   stamps.reserve(rows_.size());

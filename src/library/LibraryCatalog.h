@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,8 @@ class LibraryCatalog {
   explicit LibraryCatalog(const std::string& storePath);
 
   const std::vector<StoredTrack>& rows() const { return rows_; }
+  // Where the row of path is in rows(); nullopt when there is none.
+  std::optional<std::size_t> indexOf(const std::string& path) const;
   // One line for the status text about the store (damaged, unreadable, read-only); may be empty.
   const std::string& status() const { return status_; }
   // Whether this instance writes the store.

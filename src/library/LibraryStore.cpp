@@ -184,6 +184,10 @@ bool LibraryStore::loadAll(std::vector<StoredTrack>& rows) {
   if (!db_.queryInt("PRAGMA user_version", version) || version != kSchemaVersion) return false;
   library_sql::Statement select;
   if (!select.prepare(db_, kSelectAll)) return false;
+  // Room made once: 100,000 rows moved at each growth would hold up the view's first showing.
+  std::int64_t count = 0;
+  if (db_.queryInt("SELECT count(*) FROM tracks", count) && count > 0)
+    rows.reserve(static_cast<std::size_t>(count));
   while (select.step()) rows.push_back(ReadRow(select));
   return select.done() || db_.fail();
 }

@@ -62,6 +62,12 @@ RelinkMatch RelinkIndex::find(const MissingTrack& missing) const {
   return match;
 }
 
+RelinkMatch RelinkIndex::findExisting(const MissingTrack& missing, platform::FileSystem& fs) const {
+  RelinkMatch match = find(missing);
+  if (match.outcome == RelinkOutcome::Relinked && !fs.fileExists(match.path)) return {};
+  return match;
+}
+
 void SplitTrackName(const std::string& trackName, std::string& artist, std::string& title) {
   const std::size_t dash = trackName.find(" - ");
   if (dash == std::string::npos) {

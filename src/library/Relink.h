@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "library/StoredTrack.h"
+#include "platform/FileSystem.h"
 
 // A playlist entry whose file is gone, with what is known of it.
 struct MissingTrack {
@@ -37,6 +38,8 @@ class RelinkIndex {
   // The rows must outlive the index.
   explicit RelinkIndex(const std::vector<StoredTrack>& rows);
   RelinkMatch find(const MissingTrack& missing) const;
+  // As find, but a single row whose file is gone since the rows were read finds nothing.
+  RelinkMatch findExisting(const MissingTrack& missing, platform::FileSystem& fs) const;
 
  private:
   using Index = std::unordered_multimap<std::string, std::size_t>;

@@ -154,7 +154,12 @@ std::vector<WorkQueue::Posted> WorkQueue::takePostedOf(JobId id) {
   return taken;
 }
 
-std::size_t WorkQueue::drainPosted() {
+std::size_t WorkQueue::drainPosted() { return drain(std::nullopt); }
+
+std::size_t WorkQueue::drainPosted(std::chrono::milliseconds budget) { return drain(budget); }
+
+std::size_t WorkQueue::drain(std::optional<std::chrono::steady_clock::duration> budget) {
+  const auto start = std::chrono::steady_clock::now();
   std::uint64_t end = 0;
   {
     std::lock_guard lock(mutex_);
@@ -162,11 +167,18 @@ std::size_t WorkQueue::drainPosted() {
     wakePending_ = false;
   }
   std::size_t ran = 0;
+  bool stoppedEarly = false;
   for (;;) {
     Delivery delivery;
     {
       std::lock_guard lock(mutex_);
       if (deliveries_.empty() || deliveries_.front().sequence >= end) break;
+      if (budget && ran > 0 && std::chrono::steady_clock::now() - start >= *budget) {
+        // Later posts need not wake anyone: the wake-up below asks for the next drain.
+        wakePending_ = true;
+        stoppedEarly = true;
+        break;
+      }
       delivery = std::move(deliveries_.front().delivery);
       deliveries_.pop_front();
     }
@@ -174,6 +186,7 @@ std::size_t WorkQueue::drainPosted() {
     if (delivery) delivery();
     ++ran;
   }
+  if (stoppedEarly) wake();
   return ran;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -85,6 +86,12 @@ class WorkQueue {
   // wait for the next drain (they wake it up again). A delivery may start or cancel jobs, or
   // drain, but not destroy the queue. Returns how many ran.
   std::size_t drainPosted();
+  // The same, but once `budget` has passed after a delivery the rest waits, and the wake-up is
+  // called again (from this thread) for it: a window that drains one turn at a time keeps
+  // answering between its turns however much arrived at once. A zero budget runs one delivery.
+  std::size_t drainPosted(std::chrono::milliseconds budget);
+  // What a window's turn may spend on deliveries before its other events run.
+  static constexpr std::chrono::milliseconds kTurnBudget{15};
   // Waits until something waits for a drain, or `timeout` passed: for owners without an event
   // loop. True when something waits.
   bool waitForPosted(std::chrono::milliseconds timeout);
@@ -100,6 +107,8 @@ class WorkQueue {
   };
 
   void work();
+  // Runs the deliveries posted before it began, until the budget (if any) has passed.
+  std::size_t drain(std::optional<std::chrono::steady_clock::duration> budget);
   void run(JobState& job);
   bool post(JobState& job, Delivery delivery);
   void startWorkerIfNeeded();

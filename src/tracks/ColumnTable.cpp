@@ -35,7 +35,11 @@ std::vector<std::string_view> ColumnTable::systemColumns() const {
   return names;
 }
 
-int ColumnTable::systemColumnCount() const { return static_cast<int>(systemColumns().size()); }
+// Counted without building the list: every look-up of a column by its name asks for it.
+int ColumnTable::systemColumnCount() const {
+  return 1 + static_cast<int>(std::ranges::count_if(
+                 specs_, [](const ColumnSpec& spec) { return !spec.companion.empty(); }));
+}
 
 std::vector<const ColumnSpec*> ColumnTable::exportOrder() const {
   std::vector<const ColumnSpec*> columns;

@@ -94,8 +94,8 @@ std::string ResolveTrackLine(std::string_view line, const std::string& playlistP
   return LiteralTrackPath(path, playlistPath);
 }
 
-PlaylistReadResult ReadPlaylistFile(const std::string& path, platform::FileSystem& fs) {
-  PlaylistReadResult result;
+RawPlaylistRead ReadRawPlaylistFile(const std::string& path, platform::FileSystem& fs) {
+  RawPlaylistRead result;
   if (!fs.fileExists(path)) return result;
   auto file = fs.openRead(path);
   if (!file) {
@@ -113,13 +113,19 @@ PlaylistReadResult ReadPlaylistFile(const std::string& path, platform::FileSyste
     result.error = ReadErrorText(path);
     return result;
   }
-  PlaylistEntries entries = ResolvePlaylistEntries(parser.finish(), path, fs);
-  const bool nothingFound =
-      entries.items.empty() && entries.missingFiles.empty() && entries.webAddresses == 0;
-  if (nothingFound && lines.heldZero()) {
-    result.error = UnknownEncodingErrorText(path);
+  result.entries = parser.finish();
+  if (result.entries.empty() && lines.heldZero()) result.error = UnknownEncodingErrorText(path);
+  return result;
+}
+
+PlaylistReadResult ReadPlaylistFile(const std::string& path, platform::FileSystem& fs) {
+  PlaylistReadResult result;
+  RawPlaylistRead raw = ReadRawPlaylistFile(path, fs);
+  if (raw.error) {
+    result.error = std::move(raw.error);
     return result;
   }
+  PlaylistEntries entries = ResolvePlaylistEntries(raw.entries, path, fs);
   result.entries = std::move(entries.items);
   result.missingFiles = std::move(entries.missingFiles);
   result.missing = static_cast<int>(result.missingFiles.size());

@@ -9,6 +9,7 @@
 
 #include "platform/FileSystem.h"
 #include "tracks/PlaylistEntry.h"
+#include "tracks/PlaylistParser.h"
 
 // ---- reading (M3U and PLS alike) ----
 
@@ -29,6 +30,16 @@ struct PlaylistReadResult {
 // kMaxPlaylistFileSize, or holds zero characters and no entry (text in an encoding
 // that is not read), yields the error text and no entry.
 PlaylistReadResult ReadPlaylistFile(const std::string& path,
+                                    platform::FileSystem& fs = platform::localFileSystem());
+
+struct RawPlaylistRead {
+  std::vector<RawPlaylistEntry> entries;  // every entry the lines name, in order
+  std::optional<std::string> error;       // as ReadPlaylistFile's
+};
+
+// The entries the lines of the playlist file name, before any file is looked for; the errors of
+// ReadPlaylistFile. For a reader that needs every entry in its place, missing ones included.
+RawPlaylistRead ReadRawPlaylistFile(const std::string& path,
                                     platform::FileSystem& fs = platform::localFileSystem());
 
 // Files larger than this are refused unread: a playlist of ten thousand tracks is a few

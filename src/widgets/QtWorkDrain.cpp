@@ -6,7 +6,8 @@ QtWorkDrain::QtWorkDrain(platform::WorkQueue& queue, QObject* parent)
     : QObject(parent), queue_(queue) {
   queue_.setWakeUp([this] {
     QMetaObject::invokeMethod(
-        this, [this] { queue_.drainPosted(); }, Qt::QueuedConnection);
+        this, [this] { queue_.drainPosted(platform::WorkQueue::kTurnBudget); },
+        Qt::QueuedConnection);
   });
 }
 

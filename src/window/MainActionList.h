@@ -48,6 +48,7 @@ enum class MainCommand {
   CustomizeColumns,  // the three "Customize Columns..." entries
   Rescan,            // F5: the Library view's refresh from the disks
   MeasureLoudness,   // the playlist's "Loudness" column, measured in the background
+  FindMissing,       // the playlist's missing files looked up in the library
 };
 
 // One entry of the window's action list.

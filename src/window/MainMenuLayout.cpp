@@ -139,7 +139,8 @@ std::vector<MenuItem> PlaylistEditItems(int n) {
           Separator(), Act("actRemoveSel", Numbered("mniRemoveSel", n)),
           Act("actRemoveAll", Numbered("mniRemoveAll", n)),
           Act("actCrop", Numbered("mniCropSel", n)),
-          Act("actRemoveMiss", Numbered("mniRemoveMiss", n))};
+          Act("actRemoveMiss", Numbered("mniRemoveMiss", n)),
+          Act("actFindMissing", Numbered("mniFindMissing", n))};
 }
 
 MenuItem PlaylistMenu(const TrackTables& tables) {

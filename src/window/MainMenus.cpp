@@ -112,6 +112,7 @@ void MainMenus::UpdatePlaylistItems(int n) {
   setEnabled(Numbered("mniCropSel", n), withSelection);
   setEnabled(Numbered("mniRemoveMiss", n), holdsItems);
   setEnabled(Numbered("mniMeasureLoudness", n), holdsItems);
+  setEnabled(Numbered("mniFindMissing", n), holdsItems);
   setEnabled(Numbered("mniGroup", n), grid.selectedCount() > 1);
   setEnabled(Numbered("mniMove", n), withSelection);
   setEnabled(Numbered("mniReverseOrder", n), twoRows);

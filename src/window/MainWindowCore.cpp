@@ -23,6 +23,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       player_(tables_, random_, shell.playback, dialogs_),
       adder_(tables_, editor_, dialogs_),
       compilation_(tables_, editor_, document_, dialogs_),
+      missingFiles_(tables_, editor_, dialogs_, library_.kept().catalog()),
       exporter_(tables_, dialogs_, shell.columns, document_,
                 [this] { return library_.scanPlaces(); }),
       tagEditor_(tables_, dialogs_, shell.tagEditor),
@@ -35,6 +36,9 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
   library_.hooks.ActivateBrowserSide = [this] { ActivatePanel(false); };
   library_.kept().useWorkQueue(&work_);
   loudness_.memory = [this] { return &library_.kept().loudness(); };
+  compilation_.OfferMissingFiles = [this](int missing) {
+    return missingFiles_.OfferFoundFiles(missing);
+  };
 }
 
 void MainWindowCore::FormCreate() {
@@ -105,6 +109,7 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::RemoveSel: return editor_.actRemoveSelExecute();
     case MainCommand::RemoveAll: return editor_.actRemoveAllExecute();
     case MainCommand::RemoveMiss: return editor_.actRemoveMissExecute();
+    case MainCommand::FindMissing: return missingFiles_.actFindMissingExecute();
     case MainCommand::Crop: return editor_.actCropExecute();
     case MainCommand::Save: return document_.actSaveExecute();
     case MainCommand::Open: return document_.actOpenExecute();

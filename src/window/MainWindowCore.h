@@ -8,6 +8,7 @@
 
 #include "browser/FolderBrowser.h"
 #include "browser/LibraryView.h"
+#include "browser/MissingFilesFinder.h"
 #include "browser/PlaylistItems.h"
 #include "compile/CompilationBuilder.h"
 #include "compile/TrackExporter.h"
@@ -178,6 +179,7 @@ class MainWindowCore {
   PlaybackController player_;
   PlaylistAdder adder_;
   CompilationBuilder compilation_;
+  MissingFilesFinder missingFiles_;
   CompilationChoice compilationChoice_{tables_};
   TrackExporter exporter_;
   TagEditor tagEditor_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <filesystem>
 
 #include "app/BrowserPanel.h"
 #include "app/CaptionPanel.h"
@@ -198,6 +200,29 @@ TEST_F(LibraryWindowTest, SwitchingViewsLeavesThePlaylistSideActive) {
     EXPECT_EQ(browser().pgcMain->currentIndex(), 0);
     EXPECT_EQ(colourOf(playlistCaption), yellow);
   }
+}
+
+// A playlist file that was moved is found in the library and its row points at it again.
+TEST_F(LibraryWindowTest, FindMissingFilesRelinksAMovedFile) {
+  const std::string moved = dir_.file("lib/Blur/Parklife.mp3");
+  dir_.mkdir("old");
+  std::filesystem::copy_file(moved, dir_.file("old/Parklife.mp3"));
+  openWindow();
+  window_->openStartPath(dir_.write("party.m3u", dir_.file("old/Parklife.mp3") + "\r\n"));
+  clickLibrary();
+  ASSERT_EQ(rowsOf(GridId::Library), 2);
+  std::filesystem::remove(dir_.file("old/Parklife.mp3"));
+  QAction* find = window_->action("actFindMissing");
+  ASSERT_NE(find, nullptr);
+  EXPECT_EQ(find->text(), QStringLiteral("Find Missing Files..."));
+  dialogs_.willAnswer(DialogAnswer::Yes);
+  find->trigger();
+  TrackGrid& playlist = tables().grdPlaylist();
+  ASSERT_TRUE(WaitUntil([&] { return tables().RowPath(playlist, 1) == moved; }))
+      << tables().RowPath(playlist, 1);
+  EXPECT_EQ(dialogs_.texts(DialogKind::YesNo),
+            std::vector<std::string>{"1 file is missing; 1 was found in the library. Use it?"});
+  EXPECT_NE(playlist.appearance().rowTextColour(1), kRed);
 }
 
 }  // namespace

@@ -291,4 +291,36 @@ TEST(WorkQueueTest, TheWakeUpComesOncePerDrainAndForWhatWasPostedBeforeIt) {
   EXPECT_FALSE(queue.waitForPosted(1ms));
 }
 
+// A drain with a budget stops after the delivery that used it up and asks for another turn: a
+// window that drains turn by turn lets its other events in between.
+TEST(WorkQueueTest, ADrainWithABudgetLeavesTheRestForTheNextTurn) {
+  std::atomic<int> wakes = 0;
+  std::vector<Delivered> delivered;
+  WorkQueue queue;
+  auto posted = std::make_shared<std::promise<void>>();
+  std::future<void> allPosted = posted->get_future();
+  // The job ends only when told, so that its end is no delivery of these drains.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  queue.start([&delivered, posted, released](Context& context) {
+    for (int i = 0; i < 3; ++i)
+      context.post([i, &delivered] {
+        delivered.emplace_back(1, i);
+        std::this_thread::sleep_for(2ms);  // a delivery longer than the budget
+      });
+    posted->set_value();
+    released.wait_for(30s);
+  });
+  ASSERT_TRUE(Ready(allPosted));
+  queue.setWakeUp([&] { ++wakes; });
+  const int before = wakes;
+  EXPECT_EQ(queue.drainPosted(1ms), 1u);
+  EXPECT_EQ(wakes, before + 1);
+  EXPECT_EQ(queue.drainPosted(0ms), 1u);
+  EXPECT_EQ(queue.drainPosted(1h), 1u);
+  EXPECT_EQ(delivered, (std::vector<Delivered>{{1, 0}, {1, 1}, {1, 2}}));
+  EXPECT_EQ(wakes, before + 2);
+  release.set_value();
+}
+
 }  // namespace
