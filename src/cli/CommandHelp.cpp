@@ -23,8 +23,9 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "Prints the entries of an M3U or PLS file whose files exist, as name|path, then\n"
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
-     "[--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-     "[--split] [--verify] [--m3u] [--tracklist] [--retag]\n[--level [LUFS]] [--store PATH]",
+     "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
+     "[--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
+     "[--level [LUFS]] [--store PATH]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -35,6 +36,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --tracklist         writes the track list (tracklist.html) into the folder\n"
      "  --retag             gives the copies their track number and the album name\n"
      "  --allow-unplayable  copies files in which no MPEG audio is found all the same\n"
+     "  --allow-duplicates  copies a file that stands in the playlist twice as often;\n"
+     "                      without it such a playlist is refused\n"
      "  --level [LUFS]      levels each copy to LUFS (-18 by default) without decoding\n"
      "                      it, its peak kept from clipping; the sources stay as they are\n"
      "  --store PATH        keeps the loudness measured in the library store PATH, so\n"

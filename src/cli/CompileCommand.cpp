@@ -18,6 +18,8 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
   CompilationOptions& options = arguments.options;
   if (arg == "--allow-unplayable")
     arguments.copyUnplayable = true;
+  else if (arg == "--allow-duplicates")
+    arguments.copyRepeated = true;
   else if (arg == "--verify")
     options.verify = true;
   else if (arg == "--m3u")
@@ -79,10 +81,13 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   CompilationMaker maker(dialogs, fs);
   maker.setLoudnessMemory(&library->loudness());
   maker.setCopyUnplayable(arguments.copyUnplayable);
+  maker.setCopyRepeated(arguments.copyRepeated);
   maker.setFrontEnd(CompilationFrontEnd::CommandLine);
   const CompilationResult result = maker.Make(*playlist, options);
   if (result.outcome == CompilationOutcome::UnplayableFiles)
     err << "songloom-cli: nothing copied; give --allow-unplayable to copy them all the same\n";
+  if (result.outcome == CompilationOutcome::RepeatedFiles)
+    err << "songloom-cli: nothing copied; give --allow-duplicates to copy them twice\n";
   if (result.outcome == CompilationOutcome::SplitDeclined)
     err << "songloom-cli: nothing copied; give --split to make one folder per disc\n";
   if (result.outcome != CompilationOutcome::Created) return kFailureStatus;

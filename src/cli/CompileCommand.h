@@ -9,12 +9,14 @@
 #include "compile/CompilationOptions.h"
 #include "platform/FileSystem.h"
 
-// The arguments of `songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]
-// [--split] [--verify] [--m3u] [--tracklist] [--retag]`.
+// The arguments of `songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST
+// [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag] [--level [LUFS]]
+// [--store PATH]`.
 struct CompileArguments {
   std::string playlist;
   std::string destination;
   bool copyUnplayable = false;    // --allow-unplayable
+  bool copyRepeated = false;      // --allow-duplicates
   std::string target = "folder";  // a command-line name of CompilationTargets
   // --split (yes to "needs N discs, one folder per disc?"); --verify, --m3u and --tracklist
   // turn those on, without them the target decides; --retag; --level [LUFS] levels the copies

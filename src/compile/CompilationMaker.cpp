@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "tracks/DuplicateRows.h"
 #include "compile/CompilationExtras.h"
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
@@ -73,6 +74,10 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
     result.outcome = CompilationOutcome::UnplayableFiles;
     return result;
   }
+  if (!AcceptRepeated(tracks)) {
+    result.outcome = CompilationOutcome::RepeatedFiles;
+    return result;
+  }
   if (!AcceptPlan(plan, options, result)) return result;
   const std::string destination = dialogs_.chooseFolder(kSelectDestinationTitle, lastDestination_);
   if (destination.empty()) {
@@ -116,6 +121,15 @@ bool CompilationMaker::AcceptUnplayable(const std::vector<CompilationTrack>& tra
   for (const CompilationTrack& track : tracks) sources.push_back(track.source);
   const std::vector<std::string> unplayable = UnplayableFiles(sources, fs_);
   return unplayable.empty() || dialogs_.askYesNo(UnplayableFilesQuestion(unplayable));
+}
+
+bool CompilationMaker::AcceptRepeated(const std::vector<CompilationTrack>& tracks) {
+  if (copyRepeated_) return true;
+  std::vector<std::string> sources;
+  sources.reserve(tracks.size());
+  for (const CompilationTrack& track : tracks) sources.push_back(track.source);
+  const std::size_t repeated = RepeatedFileCount(sources);
+  return repeated == 0 || dialogs_.askYesNo(RepeatedFilesQuestion(repeated));
 }
 
 bool CompilationMaker::AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,

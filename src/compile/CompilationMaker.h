@@ -38,6 +38,7 @@ enum class CompilationOutcome {
   EmptyPlaylist,       // nothing to copy
   MissingFiles,        // some files do not exist: nothing done
   UnplayableFiles,     // some files hold no MPEG audio and the person said No: nothing done
+  RepeatedFiles,       // a file stands in the playlist twice and the person said No: nothing done
   DoesNotFit,          // a track is too large for the target, or too many: nothing done
   SplitDeclined,       // it needs several discs and the person said No: nothing done
   NoDestination,       // the folder dialog was cancelled
@@ -84,6 +85,9 @@ class CompilationMaker {
   // Whether files that hold no MPEG audio are copied without asking (the command line's
   // --allow-unplayable); by default the person is asked first.
   void setCopyUnplayable(bool copy) { copyUnplayable_ = copy; }
+  // Whether a file that stands in the playlist more than once is copied as often without asking
+  // (the command line's --allow-duplicates); by default the person is asked first.
+  void setCopyRepeated(bool copy) { copyRepeated_ = copy; }
 
   // Where the person gives the command, for the advice of the checks' messages; the window by
   // default.
@@ -101,6 +105,8 @@ class CompilationMaker {
   bool CheckPlaylist(const CompilationPlaylist& playlist);
   // False when some tracks hold no MPEG audio and the person does not want them copied.
   bool AcceptUnplayable(const std::vector<CompilationTrack>& tracks);
+  // False when a file stands twice and the person does not want it copied twice.
+  bool AcceptRepeated(const std::vector<CompilationTrack>& tracks);
   // A path under destination named after base + suffix, fit for the profile's rule, that no
   // folder has yet: name, name1, name2, ... where the number follows the suffix and the base is
   // cut so that the name stays within the profile's length.
@@ -141,6 +147,7 @@ class CompilationMaker {
   platform::FileSystem& fs_;
   std::string lastDestination_;
   bool copyUnplayable_ = false;
+  bool copyRepeated_ = false;
   CompilationFrontEnd frontEnd_ = CompilationFrontEnd::Window;
   LoudnessMemory* loudnessMemory_ = nullptr;
 };

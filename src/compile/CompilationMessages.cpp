@@ -62,6 +62,11 @@ std::string UnplayableFilesQuestion(const std::vector<std::string>& files) {
          "\r\nCopy them to the compilation all the same?";
 }
 
+std::string RepeatedFilesQuestion(std::size_t count) {
+  if (count == 1) return "1 track is in the playlist twice. Copy it twice?";
+  return std::to_string(count) + " tracks are in the playlist twice. Copy them twice?";
+}
+
 std::string NotEnoughSpaceMessage(const std::string& drive, std::int64_t totalSize) {
   return "There is not enough disk space to create a compilation.\r\nPlease, select another "
          "drive, or free up a space on drive " +

@@ -31,6 +31,8 @@ std::string MissingFilesCompilationMessage(
 std::string CannotCreateFolderMessage(const std::string& path, const std::string& reason);
 // Asked before copying files that hold no MPEG audio.
 std::string UnplayableFilesQuestion(const std::vector<std::string>& files);
+// "2 tracks are in the playlist twice. Copy them twice?"
+std::string RepeatedFilesQuestion(std::size_t count);
 // drive: where space is lacking (the new folder's path here: there are no drive letters).
 std::string NotEnoughSpaceMessage(const std::string& drive, std::int64_t totalSize);
 // The advice after the folder's name suits the target: burning for a folder or a disc, copying

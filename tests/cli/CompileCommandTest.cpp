@@ -129,6 +129,19 @@ TEST_F(CompileCommandTest, APlaylistThatCannotBeReadIsTold) {
   EXPECT_TRUE(stdfs::is_empty(dest));
 }
 
+TEST_F(CompileCommandTest, AFileThatStandsTwiceIsRefusedUnlessAllowed) {
+  const std::string list = WritePlaylist("a.mp3\r\nsub/b.mp3\r\nsub/../a.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest}, out, err), 1);
+  EXPECT_EQ(err.str(), "1 track is in the playlist twice. Copy it twice?\n"
+                       "songloom-cli: nothing copied; give --allow-duplicates to copy them twice\n");
+  EXPECT_TRUE(stdfs::is_empty(dest));
+
+  std::ostringstream out2, err2;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--allow-duplicates"}, out2, err2), 0);
+  EXPECT_EQ(SortedFolderNames(folder).size(), 3u);
+}
+
 TEST_F(CompileCommandTest, ExecutableCompilesTwiceWithoutOverwriting) {
   const std::string list = WritePlaylist();
   for (const std::string& expected : {folder, folder + "1"}) {

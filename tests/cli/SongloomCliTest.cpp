@@ -14,8 +14,8 @@ namespace {
 const std::string kProgramUsage =
     "usage: songloom-cli info FILE...\n"
     "       songloom-cli playlist FILE\n"
-    "       songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-    "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
+    "       songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
+    "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
     "                        [--level [LUFS]] [--store PATH]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
@@ -99,8 +99,8 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
       {{"-h"}, "songloom-cli: Songloom without a window."},
       {{"info", "--help"}, "usage: songloom-cli info FILE...\n\nPrints a header line"},
       {{"compile", "list.m3u", "--help"},
-       "usage: songloom-cli compile [--allow-unplayable] PLAYLIST DEST [--target NAME]\n"
-       "                        [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
+       "usage: songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
+       "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
        "                        [--level [LUFS]] [--store PATH]\n"
        "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
       {{"export", "--help"},

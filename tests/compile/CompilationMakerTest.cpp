@@ -235,6 +235,7 @@ TEST_F(CompilationMakerTest, AHalfCopyThatCouldNotBeRemovedIsNamedAsLeftBehind) 
 TEST_F(CompilationMakerTest, CopiesThatFailAreNamedNotTheirSource) {
   CompilationPlaylist playlist = Playlist(1);
   for (int i = 0; i < 2; ++i) playlist.tracks.push_back(playlist.tracks.front());
+  maker.setCopyRepeated(true);
   fs.failCopy = true;
   fs.failedCopyLeavesBytes = 50;
   Make(playlist, dest);
@@ -311,6 +312,26 @@ TEST_F(CompilationMakerTest, FilesWithoutAudioAreNamedAndCopiedOnlyOnYes) {
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
   EXPECT_EQ(SortedFolderNames(result.folder),
             (std::vector<std::string>{"1 1.mp3", "2 empty.mp3", "3 notes.mp3", "4 2.mp3"}));
+}
+
+TEST_F(CompilationMakerTest, AFileThatStandsTwiceIsCopiedTwiceOnlyOnYes) {
+  CompilationPlaylist playlist = Playlist(2);
+  playlist.tracks.push_back(playlist.tracks[0]);
+  CompilationTrack again = playlist.tracks[1];
+  again.source = dir.path() + "/src/../src/2.mp3";  // the same file, spelt otherwise
+  playlist.tracks.push_back(again);
+
+  dialogs.willAnswer(DialogAnswer::No);
+  EXPECT_EQ(maker.Make(playlist).outcome, CompilationOutcome::RepeatedFiles);
+  EXPECT_EQ(dialogs.texts(DialogKind::YesNo),
+            std::vector<std::string>{"2 tracks are in the playlist twice. Copy them twice?"});
+  EXPECT_TRUE(std::filesystem::is_empty(dest));
+
+  dialogs.willAnswer(DialogAnswer::Yes);
+  const CompilationResult result = Make(playlist, dest);
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(SortedFolderNames(result.folder).size(), 4u);
+  EXPECT_EQ(RepeatedFilesQuestion(1), "1 track is in the playlist twice. Copy it twice?");
 }
 
 // --- targets ---------------------------------------------------------------------------------
