@@ -80,7 +80,7 @@ struct Window {
     tables.ClearGrid(browser);
     for (const GridItem& item : items)
       tables.FillRowFromItem(browser, browser.isEmpty() ? 1 : browser.addRow(), item);
-    browser.selectAll();
+    browser.selection().selectAll();
   }
   // count rows that stand for tracks, the first one selected, so Add inserts after it.
   void PreparePlaylist(int count) {
@@ -89,7 +89,7 @@ struct Window {
     if (count == 0) return;
     playlist.setRowCount(count + 1);
     playlist.setEmpty(false);
-    playlist.selectRow(1);
+    playlist.selection().select(1);
   }
 
   BenchDialogs dialogs;

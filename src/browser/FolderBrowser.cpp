@@ -103,13 +103,13 @@ void FolderBrowser::mniFilter1Click() {
 
 void FolderBrowser::ShowBrowserTotals() {
   TrackGrid& grid = tables_.shownBrowserGrid();
-  if (grid.selectedCount() > 1) {
+  if (grid.selection().count() > 1) {
     std::int32_t count = 0;
     double duration = 0;
     std::int64_t size = 0;
     // The numbers each MP3 row kept when it was filled: a selection of a big library is summed
     // at once, without reading every file again.
-    for (const int row : grid.selectedRows()) {
+    for (const int row : grid.selection().rows()) {
       const RowTotals totals = grid.rowTotals(row);
       if (!totals.counted) continue;
       ++count;
@@ -147,7 +147,7 @@ RowIcon FolderBrowser::rowIcon(int row) const {
 
 void FolderBrowser::OpenCurrentRow() {
   TrackGrid& grid = tables_.activeGrid();
-  const int row = grid.currentRow();
+  const int row = grid.selection().currentRow();
   if (grid.isEmpty() || row < 1) return;
   // Every playlist row is a track.
   const ItemKind kind = tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType());
@@ -165,7 +165,7 @@ void FolderBrowser::OpenCurrentRow() {
 }
 
 void FolderBrowser::openFolderRow(TrackGrid& grid, int row) {
-  grid.deselectRow(row);
+  grid.selection().deselect(row);
   const std::string path = tables_.RowPath(grid, row);
   if (!fs_.directoryExists(path)) {
     // The tree cannot select it; tree and listing stay as they are.

@@ -35,7 +35,7 @@ void TrackExporter::actExportExecute() {
 
 void TrackExporter::mniExportSel1Click() {
   const TrackGrid& grid = tables_.activeGrid();
-  if (!grid.isEmpty() && grid.selectedCount() > 0) ExportTracks(ExportSource::Selection);
+  if (!grid.isEmpty() && grid.selection().count() > 0) ExportTracks(ExportSource::Selection);
 }
 
 void TrackExporter::ExportTracks(ExportSource mode) {
@@ -90,7 +90,7 @@ TrackExporter::Source TrackExporter::CollectSelection() {
   Source source;
   const TrackGrid& grid = tables_.activeGrid();
   const bool playlist = tables_.isPlaylist(grid);
-  for (const int row : grid.selectedRows()) {
+  for (const int row : grid.selection().rows()) {
     GridItem item = tables_.RowItem(grid, row);
     // The playlist's rows are tracks, whatever their extension.
     if (playlist) item = GridItem{{}, item.path, ItemKind::Mp3, std::string(kTypeMp3)};

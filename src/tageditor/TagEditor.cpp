@@ -13,7 +13,7 @@ int TagEditor::ShowTagEditor(bool fromPlayer, const std::string& playerFile) {
   // Made for both callers: the player's file is not edited while a folder row is current.
   if (!tables_.isPlaylist(active) && tables_.CurrentType() == kTypeFolder) return 0;
   const std::string fileName =
-      fromPlayer ? playerFile : tables_.RowPath(active, active.currentRow());
+      fromPlayer ? playerFile : tables_.RowPath(active, active.selection().currentRow());
   const TagEditSource source = ReadTagForEditing(tables_.analyser(), fileName);
   if (!UpdateUntilWritten(MakeTagEditorView(fileName, source.info), source, fileName)) return 0;
   recMP3Info after;

@@ -32,7 +32,7 @@ void PlaylistAdder::grdPlaylistOleDrop(int row) {
 
 void PlaylistAdder::AddSelectedItems(AddMode mode) {
   if (adding_) return;
-  const std::vector<int> rows = tables_.activeGrid().selectedRows();  // ascending
+  const std::vector<int> rows = tables_.activeGrid().selection().rows();  // ascending
   if (rows.empty()) return;
   const Reservation reserved = ReserveRows(mode, static_cast<int>(rows.size()));
   if (reserved.count > 0) tables_.grdPlaylist().insertRows(reserved.row, reserved.count);
@@ -46,8 +46,9 @@ PlaylistAdder::Reservation PlaylistAdder::ReserveRows(AddMode mode, int items) {
   const TrackGrid& playlist = tables_.grdPlaylist();
   // The empty playlist's blank row is the first reserved row.
   if (playlist.isEmpty()) return {1, items - 1};
-  if (mode == AddMode::Append || playlist.selectedCount() == 0) return {playlist.rowCount(), items};
-  return {playlist.selectedRows().back() + 1, items};
+  if (mode == AddMode::Append || playlist.selection().count() == 0)
+    return {playlist.rowCount(), items};
+  return {playlist.selection().rows().back() + 1, items};
 }
 
 void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {

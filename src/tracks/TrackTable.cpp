@@ -49,12 +49,12 @@ void TrackTables::setUpGrid(TrackGrid& grid) {
     const ColumnSpec& column = *layout[static_cast<std::size_t>(i)];
     const ColumnPlace& place = PlaceOf(column, side);
     grid.setHeader(i, column.name);
-    grid.setColumnWidth(i, widthScale_.Apply(place.width));
-    grid.setColumnHidden(i, !place.visible);
+    grid.columns().setWidth(i, widthScale_.Apply(place.width));
+    grid.columns().setHidden(i, !place.visible);
   }
   for (std::size_t i = 0; i < system.size(); ++i) {
     grid.setHeader(n + static_cast<int>(i), system[i]);
-    grid.setColumnHidden(n + static_cast<int>(i), true);
+    grid.columns().setHidden(n + static_cast<int>(i), true);
   }
 }
 
@@ -111,7 +111,7 @@ int TrackTables::RowByID(const TrackGrid& grid, std::string_view id) const {
 
 std::string TrackTables::CurrentType() const {
   const TrackGrid& g = grid(active_);
-  return g.cell(g.currentRow(), ColumnByName(g, kColumnType));
+  return g.cell(g.selection().currentRow(), ColumnByName(g, kColumnType));
 }
 
 ItemKind TrackTables::RowKind(const TrackGrid& grid, int row) const {
@@ -208,8 +208,8 @@ void TrackTables::ClearGrid(TrackGrid& grid) {
   if (grid.rowCount() < 2) grid.addRow();
   grid.blankRow(1);
   // An empty grid has nothing to select; its blank row stays current.
-  grid.clearSelection();
-  grid.setCurrentRow(1);
+  grid.selection().clear();
+  grid.selection().setCurrentRow(1);
   grid.appearance().setSelectionColour(grid.appearance().background());
   grid.setEmpty(true);
 }

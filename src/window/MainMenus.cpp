@@ -83,9 +83,9 @@ void MainMenus::UpdateTagItem(int n) {
                                    : tables.activeGrid();
   std::string type(kTypeMp3);
   if (const int col = tables.ColumnByName(grid, kColumnType); col >= 0)
-    type = grid.cell(grid.currentRow(), col);
+    type = grid.cell(grid.selection().currentRow(), col);
   MenuItem& tag = item(Numbered("mniTag", n));
-  tag.enabled = !grid.isEmpty() && grid.selectedCount() > 0;
+  tag.enabled = !grid.isEmpty() && grid.selection().count() > 0;
   tag.caption = tag.enabled && type != kTypeMp3 ? "View Playlist Items..."
                                                 : "View Info / Edit ID3 Tag...";
 }
@@ -95,7 +95,7 @@ void MainMenus::UpdateBrowserItems(int n) {
   const bool library = core_.libraryViewShown();
   setChecked(Numbered("mniViewTree", n), !library);
   setChecked(Numbered("mniViewLib", n), library);
-  const bool withSelection = !grid.isEmpty() && grid.selectedCount() > 0;
+  const bool withSelection = !grid.isEmpty() && grid.selection().count() > 0;
   for (const char* family : {"mniAppend", "mniAdd", "mniExportSel"})
     setEnabled(Numbered(family, n), withSelection);
   setEnabled(Numbered("mniExportAll", n), !grid.isEmpty());
@@ -105,13 +105,13 @@ void MainMenus::UpdateBrowserItems(int n) {
 void MainMenus::UpdatePlaylistItems(int n) {
   const TrackGrid& grid = core_.tables().grdPlaylist();
   const bool holdsItems = !grid.isEmpty();
-  const bool withSelection = holdsItems && grid.selectedCount() > 0;
+  const bool withSelection = holdsItems && grid.selection().count() > 0;
   const bool twoRows = grid.dataRowCount() >= 2;
   setEnabled(Numbered("mniRemoveAll", n), holdsItems);
   setEnabled(Numbered("mniRemoveSel", n), withSelection);
   setEnabled(Numbered("mniCropSel", n), withSelection);
   setEnabled(Numbered("mniRemoveMiss", n), holdsItems);
-  setEnabled(Numbered("mniGroup", n), grid.selectedCount() > 1);
+  setEnabled(Numbered("mniGroup", n), grid.selection().count() > 1);
   setEnabled(Numbered("mniMove", n), withSelection);
   setEnabled(Numbered("mniReverseOrder", n), twoRows);
   setEnabled(Numbered("mniRandomizeOrder", n), twoRows);

@@ -137,15 +137,15 @@ void MainWindowCore::Execute(MainCommand command) {
 void MainWindowCore::actSelectAllExecute() {
   TrackGrid& grid = tables_.activeGrid();
   if (grid.isEmpty()) return;
-  grid.selectAll();
+  grid.selection().selectAll();
   UpdateActiveTotals();
 }
 
 void MainWindowCore::actInvertSelectionExecute() {
   TrackGrid& grid = tables_.activeGrid();
   if (grid.isEmpty()) return;
-  grid.invertSelection();
-  if (grid.selectedCount() == 0) grid.selectRow(1);
+  grid.selection().invert();
+  if (grid.selection().count() == 0) grid.selection().select(1);
   UpdateActiveTotals();
 }
 
@@ -171,7 +171,7 @@ void MainWindowCore::ShowTagEditor(bool fromPlayer) {
 
 void MainWindowCore::actUpdateTagExecute() {
   const TrackGrid& grid = tables_.activeGrid();
-  if (grid.isEmpty() || grid.selectedCount() == 0) return;
+  if (grid.isEmpty() || grid.selection().count() == 0) return;
   if (playlistSideActive()) return ShowTagEditor(false);
   const std::string type = tables_.CurrentType();
   if (type == kTypeMp3) ShowTagEditor(false);

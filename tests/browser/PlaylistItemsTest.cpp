@@ -27,7 +27,7 @@ class PlaylistItemsTest : public PlaylistFixture {
   void Browse(const std::string& playlistFile) {
     tables.ClearGrid(browser);
     ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(Track("before", 1))));
-    browser.setCurrentRow(browser.addRow());
+    browser.selection().setCurrentRow(browser.addRow());
     ASSERT_TRUE(tables.FillRowFromItem(browser, 2, FileItem(playlistFile)));
   }
   // A tagged track of 2 s.
@@ -116,8 +116,8 @@ TEST_F(PlaylistItemsTest, TheGridHasThePlaylistColumnsAllVisibleInBlackOnWhite) 
   const std::vector<int> widths = {35, 160, 50, 55, 50, 50, 50, 35, 50, 55, 180, 200};
   for (int col = 0; col < grid.columnCount(); ++col) {
     EXPECT_EQ(grid.header(col), kHeader[static_cast<std::size_t>(col)]);
-    EXPECT_EQ(grid.columnWidth(col), widths[static_cast<std::size_t>(col)]);
-    EXPECT_FALSE(grid.isColumnHidden(col));
+    EXPECT_EQ(grid.columns().width(col), widths[static_cast<std::size_t>(col)]);
+    EXPECT_FALSE(grid.columns().isHidden(col));
     const bool right = col == 0 || col == 2 || col == 3;
     EXPECT_EQ(grdPLItemsGetAlignment(grid, col),
               right ? CellAlignment::Right : CellAlignment::Left)

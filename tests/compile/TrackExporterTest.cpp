@@ -59,9 +59,9 @@ class TrackExporterTest : public PlaylistFixture {
       const int row = browser.isEmpty() ? 1 : browser.addRow();
       ASSERT_TRUE(tables.FillRowFromItem(browser, row, item)) << item.path;
     }
-    browser.clearSelection();
-    for (const int row : selected) browser.selectRow(row);
-    browser.setCurrentRow(selected.empty() ? 1 : selected.front());
+    browser.selection().clear();
+    for (const int row : selected) browser.selection().select(row);
+    browser.selection().setCurrentRow(selected.empty() ? 1 : selected.front());
     tables.setActiveGrid(GridId::Browser);
   }
   // Runs one export of the mode with these columns kept into `name` with that filter.
@@ -363,7 +363,7 @@ TEST_F(TrackExporterTest, WhenThereIsNothingToExport) {
   exporter.actExportExecute();
   exporter.mniExportSel1Click();
   FillTracks({1});
-  playlist.clearSelection();
+  playlist.selection().clear();
   exporter.mniExportSel1Click();
   EXPECT_TRUE(dialogs.columnChoosers().empty());
 

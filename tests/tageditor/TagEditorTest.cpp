@@ -332,7 +332,7 @@ TEST_F(TagEditorTest, TheRowsSizeAndTheTotalsFollowTheNewSize) {
   const std::string path = dir.write("a.mp3", Id3v23TextTag({.title = "T"}, 0, 4000) + kAudio);
   Add(playlist(), dir.write("b.mp3", kAudio));
   Add(playlist(), path);
-  playlist().setCurrentRow(2);
+  playlist().selection().setCurrentRow(2);
   const recMP3Size before = tables.MP3Size(playlist());
   dialogs.willUpdateTag([](TagTexts& t) { t.title = "New"; });  // the padding goes
   editor.ShowTagEditor(false, {});
@@ -361,7 +361,7 @@ TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
   Add(playlist(), other);
   Add(playlist(), path);
   playlist().setCell(3, kPlaylistTrackNameColumn, "Typed");
-  browser.setCurrentRow(edited);
+  browser.selection().setCurrentRow(edited);
   tables.setActiveGrid(GridId::Browser);
   dialogs.willUpdateTag([](TagTexts& t) { t.title = "New"; });  // the padding goes
 
@@ -389,7 +389,7 @@ TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
 
   Mrng random;
   PlaylistEditor playlistEditor(tables, dialogs, random);
-  playlist().selectAll();
+  playlist().selection().selectAll();
   playlistEditor.actRemoveSelExecute();
   EXPECT_EQ(playlistEditor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
   EXPECT_EQ(tables.MP3Size(playlist()).Size, 0);
@@ -400,13 +400,13 @@ TEST_F(TagEditorTest, NothingOpensWhileAFolderRowIsCurrentInTheActiveBrowserGrid
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FolderItem(dir.path(), "sub")));
   const std::string path = dir.write("a.mp3", kAudio);
   Add(browser, path);
-  browser.setCurrentRow(1);
+  browser.selection().setCurrentRow(1);
   tables.setActiveGrid(GridId::Browser);
   EXPECT_EQ(editor.ShowTagEditor(false, {}), 0);
   EXPECT_EQ(editor.ShowTagEditor(true, path), 0);
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
-  browser.setCurrentRow(2);  // an MP3 row: both open
+  browser.selection().setCurrentRow(2);  // an MP3 row: both open
   dialogs.willCancelTag().willCancelTag();
   editor.ShowTagEditor(false, {});
   editor.ShowTagEditor(true, path);
@@ -439,7 +439,7 @@ TEST_F(TagEditorTest, AnUpdateRefreshesTheRowsThatHoldTheFileWhenItIsWritten) {
     const std::string b = dir.write("b.mp3", Id3v23TextTag({.title = "B"}) + kAudio);
     Add(playlist(), a);
     Add(playlist(), b);
-    playlist().setCurrentRow(1);
+    playlist().selection().setCurrentRow(1);
     const std::string id = tables.RowID(playlist(), 1);
     tables.setActiveGrid(c.fromPlayer ? GridId::Browser : GridId::Playlist);
     dialogs.willUpdateTag([&](TagTexts& t) {

@@ -41,7 +41,7 @@ class AddItemsTest : public PlaylistFixture {
           item.starts_with('*') ? FolderItem(dir.path(), item.substr(1)) : FileItem(item);
       ASSERT_TRUE(tables.FillRowFromItem(browser, row, listed)) << item;
     }
-    browser.selectAll();
+    browser.selection().selectAll();
   }
   // Tracks "p1" … "pn" in the playlist.
   void FillPlaylist(int n) {
@@ -95,7 +95,7 @@ TEST_F(AddItemsTest, ItemsGoToTheEndOrAfterTheLastSelectedRowInSourceOrder) {
     EXPECT_EQ(TrackNames(), c.order);
     EXPECT_EQ(Column("#"), Numbers(static_cast<int>(c.order.size())));
     EXPECT_EQ(tables.MP3Size(playlist).Count, static_cast<int>(c.order.size()));
-    EXPECT_EQ(playlist.selectedRows(), c.playlistSelection);
+    EXPECT_EQ(playlist.selection().rows(), c.playlistSelection);
   }
 }
 
@@ -113,7 +113,7 @@ TEST_F(AddItemsTest, AddingToTheEmptyPlaylistFillsItFromRowOne) {
 
 TEST_F(AddItemsTest, SourceRowsThatWereAddedShowTheAddedColour) {
   Browse({Track("s1", 1), Track("s2", 1), Track("s3", 1)});
-  browser.deselectRow(2);
+  browser.selection().deselect(2);
   browser.appearance().setRowBackground(1, kRed);
   adder.actAppendItemExecute();
   EXPECT_EQ(browser.appearance().rowTextColour(1), 16777152);
@@ -370,7 +370,7 @@ TEST_F(AddItemsTest, DropsWithinThePlaylistMoveItsSelection) {
   Select({2, 3});
   adder.grdPlaylistOleDrop(6);
   EXPECT_EQ(TrackNames(), (Names{"p1", "p4", "p5", "p6", "p2", "p3"}));
-  EXPECT_EQ(playlist.selectedRows(), (std::vector<int>{5, 6}));
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{5, 6}));
   EXPECT_EQ(Column("#"), Numbers(6));
 }
 
@@ -388,7 +388,7 @@ TEST_F(AddItemsTest, ADropBelowTheLastRowGoesToTheEnd) {
   Select({1, 2});
   adder.grdPlaylistOleDrop(playlist.rowCount());
   EXPECT_EQ(TrackNames(), (Names{"p3", "p4", "p1", "p2"}));
-  EXPECT_EQ(playlist.selectedRows(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{3, 4}));
   EXPECT_EQ(Column("#"), Numbers(4));
 
   Select({1});
@@ -415,9 +415,9 @@ TEST_F(AddItemsTest, CommandsActOnlyOnABrowserSideGridHoldingItems) {
     Browse({s1});
     if (c.sourceEmpty) {
       tables.ClearGrid(browser);
-      browser.selectRow(1);
+      browser.selection().select(1);
     }
-    if (!c.selection) browser.clearSelection();
+    if (!c.selection) browser.selection().clear();
     tables.setActiveGrid(c.active);
     Select({1});
     const std::string before = Snapshot();
@@ -430,7 +430,7 @@ TEST_F(AddItemsTest, CommandsActOnlyOnABrowserSideGridHoldingItems) {
     tables.setActiveGrid(source);
     tables.ClearGrid(tables.grid(source));
     ASSERT_TRUE(tables.FillRowFromItem(tables.grid(source), 1, FileItem(s1)));
-    tables.grid(source).selectRow(1);
+    tables.grid(source).selection().select(1);
     adder.actAppendItemExecute();
   }
   EXPECT_EQ(TrackNames(), (Names{"p1", "s1", "s1"}));

@@ -90,9 +90,9 @@ TEST_F(ExtraColumnTest, LaidOutInEveryGridWithItsCompanion) {
                      "Album", "Year", "Genre", "Bitrate", "File Name", "Path", "ID", "Size2",
                      "Bitrate2", "Loudness2"}));
   const int col = tables.ColumnByName(browser, "Loudness");
-  EXPECT_FALSE(browser.isColumnHidden(col));
-  EXPECT_TRUE(playlist.isColumnHidden(tables.ColumnByName(playlist, "Loudness")));
-  EXPECT_TRUE(browser.isColumnHidden(tables.ColumnByName(browser, "Loudness2")));
+  EXPECT_FALSE(browser.columns().isHidden(col));
+  EXPECT_TRUE(playlist.columns().isHidden(tables.ColumnByName(playlist, "Loudness")));
+  EXPECT_TRUE(browser.columns().isHidden(tables.ColumnByName(browser, "Loudness2")));
   EXPECT_EQ(tables.LayoutSize(browser), 12);
   Strings menu;
   for (const SortMenuEntry& entry : tables.sortMenu(1).entries) menu.push_back(entry.caption);

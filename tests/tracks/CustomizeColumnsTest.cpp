@@ -20,9 +20,9 @@ class CustomizeColumnsTest : public ::testing::Test {
   Names Shown(GridId id) {
     const TrackGrid& grid = tables.grid(id);
     Names names;
-    for (const int col : grid.visualOrder()) {
+    for (const int col : grid.columns().visualOrder()) {
       const std::string name(grid.header(col));
-      names.push_back(grid.isColumnHidden(col) ? "(" + name + ")" : name);
+      names.push_back(grid.columns().isHidden(col) ? "(" + name + ")" : name);
     }
     return names;
   }
@@ -101,7 +101,7 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
   // Cells are still found by name, whatever their place.
   TrackGrid& playlist = tables.grdPlaylist();
   EXPECT_EQ(tables.ColumnByName(playlist, kColumnArtist), 4);
-  EXPECT_EQ(playlist.visualIndex(kPlaylistNumberColumn), 0);
+  EXPECT_EQ(playlist.columns().visualIndex(kPlaylistNumberColumn), 0);
   // The next chooser shows the new arrangement.
   dialogs.willCancelColumns();
   ChooseColumns(tables, dialogs);
@@ -152,13 +152,13 @@ TEST_F(CustomizeColumnsTest, TheSortColumnAndTheWidthsMoveWithTheirColumns) {
   TrackGrid& browser = tables.grdBrowser();
   const int artist = tables.ColumnByName(browser, kColumnArtist);
   browser.sortState().setSortColumn(artist);
-  const int width = browser.columnWidth(artist);
+  const int width = browser.columns().width(artist);
   tables.setActiveGrid(GridId::Browser);
   dialogs.willChooseColumns([](ColumnChooser& chooser) { Move(chooser, "Artist", -4); });
   ASSERT_TRUE(ChooseColumns(tables, dialogs));
-  EXPECT_EQ(browser.visualIndex(artist), 1);
+  EXPECT_EQ(browser.columns().visualIndex(artist), 1);
   EXPECT_EQ(browser.header(browser.sortState().sortColumn()), kColumnArtist);
-  EXPECT_EQ(browser.columnWidth(artist), width);
+  EXPECT_EQ(browser.columns().width(artist), width);
 }
 
 }  // namespace

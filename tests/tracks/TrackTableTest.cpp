@@ -82,9 +82,9 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
     for (int col = 0; col < grid.columnCount(); ++col) {
       EXPECT_EQ(grid.header(col), c.headers[static_cast<std::size_t>(col)]);
       if (col < static_cast<int>(c.widths.size())) {
-        EXPECT_EQ(grid.columnWidth(col), c.widths[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(grid.columns().width(col), c.widths[static_cast<std::size_t>(col)]) << col;
       }
-      if (grid.isColumnHidden(col)) hidden.push_back(col);
+      if (grid.columns().isHidden(col)) hidden.push_back(col);
     }
     EXPECT_EQ(hidden, c.hidden);
   }
@@ -96,10 +96,10 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
 TEST_F(TrackTableTest, ColumnSetUpGrowsTheWrittenWidths) {
   tables.setColumnWidthScale(ColumnWidthScale::ForSizeCell(75));
   tables.SetUpColumns();
-  EXPECT_EQ(browser.columnWidth(Col(browser, "File Name")), 300);
-  EXPECT_EQ(tables.grdSearch().columnWidth(Col(tables.grdSearch(), "Size")), 75);
-  EXPECT_EQ(playlist.columnWidth(Col(playlist, "#")), 53);
-  EXPECT_EQ(playlist.columnWidth(Col(playlist, "Track Name")), 240);
+  EXPECT_EQ(browser.columns().width(Col(browser, "File Name")), 300);
+  EXPECT_EQ(tables.grdSearch().columns().width(Col(tables.grdSearch(), "Size")), 75);
+  EXPECT_EQ(playlist.columns().width(Col(playlist, "#")), 53);
+  EXPECT_EQ(playlist.columns().width(Col(playlist, "Track Name")), 240);
 }
 
 TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
@@ -161,7 +161,7 @@ TEST_F(TrackTableTest, LayoutSizeAndGridIndex) {
 }
 
 TEST_F(TrackTableTest, ColumnsAreFoundByNameWhereverTheyAreShown) {
-  browser.moveColumn(10, 0);  // "Path" shown first
+  browser.columns().move(10, 0);  // "Path" shown first
   EXPECT_EQ(Col(browser, "Path"), 10);
   EXPECT_EQ(Col(browser, "Bitrate2"), 13);
   EXPECT_EQ(Col(browser, "Track Name"), -1);
@@ -332,14 +332,14 @@ TEST_F(TrackTableTest, FirstItemEndsTheEmptyStateAndClearingRestoresIt) {
   Append(browser, FolderItem("/m", "b"));
   Append(browser, FileItem(Mp3("c.mp3", 128, 2)));
   EXPECT_EQ(ColumnTexts(browser, "ID"), (Strings{"1", "2", "3"}));
-  browser.selectRow(2);
+  browser.selection().select(2);
   browser.appearance().setRowTextColour(3, kRed);
   tables.MP3Size(browser).LastPlayed = "2";
 
   tables.ClearGrid(browser);
   EXPECT_TRUE(browser.isEmpty());
   EXPECT_EQ(browser.dataRowCount(), 1);
-  EXPECT_EQ(browser.selectedCount(), 0);
+  EXPECT_EQ(browser.selection().count(), 0);
   EXPECT_EQ(browser.appearance().selectionColour(), browser.appearance().background());
   EXPECT_EQ(Cell(browser, 1, "File Name"), "");
   EXPECT_EQ(browser.appearance().rowTextColour(1), kNoColour);
@@ -387,7 +387,7 @@ TEST_F(TrackTableTest, OnlyThePlaylistHidesTheHelpPanel) {
 TEST_F(TrackTableTest, CurrentTypeReadsTheActiveGrid) {
   Append(browser, FolderItem("/m", "a"));
   Append(browser, FileItem(dir.write("b.pls", "x")));
-  browser.setCurrentRow(2);
+  browser.selection().setCurrentRow(2);
   EXPECT_EQ(tables.CurrentType(), "PLS");
   tables.setActiveGrid(GridId::Playlist);
   EXPECT_EQ(tables.CurrentType(), "");  // the playlist has no "Type"
