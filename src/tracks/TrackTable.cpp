@@ -61,17 +61,6 @@ void TrackTables::setUpGrid(TrackGrid& grid) {
 void TrackTables::SetUpColumns() {
   // No grid starts sorted: the library's rows come in the order the scan finds them.
   for (TrackGrid& grid : grids_) setUpGrid(grid);
-
-  for (int menu = 1; menu <= kSortMenuCount; ++menu) {
-    SortMenu& m = menuAt(menu);
-    m.sortsPlaylist = menu % 2 == 0;
-    m.entries.clear();
-    const ColumnSide side = m.sortsPlaylist ? ColumnSide::Playlist : ColumnSide::Browser;
-    for (const ColumnSpec* column : columns_.layout(side)) {
-      if (PlaceOf(*column, side).inSortMenu)
-        m.entries.push_back(SortMenuEntry{std::string(column->name), false});
-    }
-  }
 }
 
 int TrackTables::LayoutSize(const TrackGrid& grid) const {

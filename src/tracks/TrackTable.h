@@ -40,18 +40,6 @@ struct recMP3Size {
   std::int32_t LastID = 0;        // number given to the most recently filled row
 };
 
-
-// A "Sort by" submenu as data: one radio group of entries.
-struct SortMenuEntry {
-  std::string caption;
-  bool checked = false;
-};
-struct SortMenu {
-  bool sortsPlaylist = false;  // else it sorts the shown browser grid
-  std::vector<SortMenuEntry> entries;
-};
-inline constexpr int kSortMenuCount = 4;  // mniSort1 … mniSort4, numbered 1 … 4
-
 // The window's track tables: the four grids, their per-grid state, and the rules for their
 // columns, cell texts, filling, clearing, alignment and sorting. Grids are passed by reference
 // so that any other track grid (a dialog's) can be filled too; it uses state index 4.
@@ -97,7 +85,7 @@ class TrackTables {
   void setShownBrowserGrid(GridId id) { shownBrowser_ = id; }
 
   // --- columns -----------------------------------------------------------------------------
-  // Columns, widths and hidden system columns of the four grids, and the "Sort by" submenus.
+  // Columns, widths and hidden system columns of the four grids.
   void SetUpColumns();
   // How the written widths grow for the font the grids are drawn with; set before SetUpColumns.
   const ColumnWidthScale& columnWidthScale() const { return widthScale_; }
@@ -151,14 +139,10 @@ class TrackTables {
   // The whole header click: nothing with fewer than two data rows; else grdBrowserCanSort,
   // the grid's own sort when it allows, and the playlist's renumbering.
   void SortByHeaderClick(TrackGrid& grid, int col);
-
-  const SortMenu& sortMenu(int menu) const;  // 1 … 4
-  // The entry `entry` (0-based) of submenu `menu` (1 … 4) was clicked.
-  void SortByMenuItem(int menu, std::size_t entry);
-  // Ticks the entry of the grid's sort column in submenu `menu` (1 … 4).
-  void CheckSortMenu(int menu);
-  // Ticks entry `entry` (0-based) of submenu `menu` (1 … 4), as a click on a radio item does.
-  void CheckSortMenuEntry(int menu, std::size_t entry);
+  // Sorts on the column of that header as a "Sort by" entry does: on the column's own rules,
+  // else as text in the direction the grid has; then renumbers the playlist. Nothing with fewer
+  // than two data rows.
+  void SortByColumnName(TrackGrid& grid, std::string_view name);
 
  private:
   void setUpGrid(TrackGrid& grid);
@@ -172,8 +156,6 @@ class TrackTables {
   bool sortOnOwnRules(TrackGrid& grid, std::string_view header);
   void rankedSort(TrackGrid& grid, const ColumnSpec& column);
   void companionSort(TrackGrid& grid, const ColumnSpec& column);
-  TrackGrid& sortMenuGrid(int menu);
-  SortMenu& menuAt(int menu);
 
   TMPEGaudio& analyser_;
   platform::FileSystem& fs_;
@@ -182,7 +164,6 @@ class TrackTables {
   // "ID" lookups of the four grids; a lookup fills its index anew after a change.
   mutable std::array<std::unique_ptr<RowIdIndex>, kGridCount> idIndexes_;
   std::array<recMP3Size, kGridCount + 1> sizes_;
-  std::array<SortMenu, kSortMenuCount> sortMenus_;
   bool pnlHelpVisible_ = true;
   GridId active_ = GridId::Browser;
   GridId shownBrowser_ = GridId::Browser;

@@ -17,8 +17,10 @@ std::string Numbered(const char* family, int n) { return family + std::to_string
 
 }  // namespace
 
+MainMenus::MainMenus(MainWindowCore& core) : core_(core), sortMenus_(core.tables()) {}
+
 void MainMenus::Create() {
-  for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, core_.tables());
+  for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, sortMenus_);
   created_ = true;
 }
 
@@ -120,8 +122,8 @@ void MainMenus::UpdatePlaylistItems(int n) {
 }
 
 void MainMenus::CheckSortMenu(int n) {
-  core_.tables().CheckSortMenu(n);
-  item(Numbered("mniSort", n)).items = SortByItems(core_.tables(), n);
+  sortMenus_.CheckSortMenu(n);
+  item(Numbered("mniSort", n)).items = SortByItems(sortMenus_, n);
 }
 
 void MainMenus::showSharedState(MenuItem& menu) {
@@ -159,8 +161,8 @@ void MainMenus::Choose(const MenuClick& click) {
       return browser.mniFilter1Click();
     case MenuCommand::SortBy:
       // A radio item ticks itself when clicked, whether or not the grid could be sorted.
-      core_.tables().CheckSortMenuEntry(click.sortMenu, click.sortEntry);
-      return core_.tables().SortByMenuItem(click.sortMenu, click.sortEntry);
+      sortMenus_.CheckSortMenuEntry(click.sortMenu, click.sortEntry);
+      return sortMenus_.SortByMenuItem(click.sortMenu, click.sortEntry);
     case MenuCommand::Tag3:
       return core_.mniTag3Click();
   }

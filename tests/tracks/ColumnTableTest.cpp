@@ -94,9 +94,6 @@ TEST_F(ExtraColumnTest, LaidOutInEveryGridWithItsCompanion) {
   EXPECT_TRUE(playlist.columns().isHidden(tables.ColumnByName(playlist, "Loudness")));
   EXPECT_TRUE(browser.columns().isHidden(tables.ColumnByName(browser, "Loudness2")));
   EXPECT_EQ(tables.LayoutSize(browser), 12);
-  Strings menu;
-  for (const SortMenuEntry& entry : tables.sortMenu(1).entries) menu.push_back(entry.caption);
-  EXPECT_EQ(menu[5], "Loudness");
 }
 
 TEST_F(ExtraColumnTest, FilledAlignedAndSortedOnItsCompanion) {
