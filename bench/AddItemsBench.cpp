@@ -71,10 +71,7 @@ const FolderTree& Tree() {
 
 // The window's tables with the browser active and an empty playlist.
 struct Window {
-  Window() {
-    tables.SetUpColumns();
-    tables.setActiveGrid(GridId::Browser);
-  }
+  Window() { tables.SetUpColumns(); }
   void Browse(const std::vector<GridItem>& items) {
     TrackGrid& browser = tables.grdBrowser();
     tables.ClearGrid(browser);
@@ -108,7 +105,7 @@ void Run(benchmark::State& state, const std::vector<GridItem>& items) {
     state.PauseTiming();
     window.PreparePlaylist(rowsBefore);
     state.ResumeTiming();
-    window.adder.AddSelectedItems(AddMode::Insert);
+    window.adder.AddSelectedItems(window.tables.grdBrowser(), AddMode::Insert);
   }
   const int added = window.tables.grdPlaylist().dataRowCount() - rowsBefore;
   if (added != kFolders * kFilesPerFolder) state.SkipWithError("not every file was added");

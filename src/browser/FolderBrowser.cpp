@@ -145,12 +145,12 @@ RowIcon FolderBrowser::rowIcon(int row) const {
   return RowIcon::Other;
 }
 
-void FolderBrowser::OpenCurrentRow() {
-  TrackGrid& grid = tables_.activeGrid();
+void FolderBrowser::OpenCurrentRow(TrackGrid& grid) {
   const int row = grid.selection().currentRow();
   if (grid.isEmpty() || row < 1) return;
   // Every playlist row is a track.
-  const ItemKind kind = tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType());
+  const ItemKind kind =
+      tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType(grid));
   switch (kind) {
     case ItemKind::Mp3:
       if (hooks.PlayTrack) hooks.PlayTrack(grid, row);
@@ -175,9 +175,9 @@ void FolderBrowser::openFolderRow(TrackGrid& grid, int row) {
   if (hooks.SelectFolderInTree) hooks.SelectFolderInTree(path);
 }
 
-void FolderBrowser::grdBrowserDblClick(int row) {
+void FolderBrowser::grdBrowserDblClick(TrackGrid& active, int row) {
   if (row <= 0) return;  // the header row
-  if (!tables_.activeGrid().isEmpty()) OpenCurrentRow();
+  if (!active.isEmpty()) OpenCurrentRow(active);
 }
 
 // Whether the row joined or left the selection, the totals line follows it: refreshing only

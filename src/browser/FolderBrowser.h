@@ -88,9 +88,9 @@ class FolderBrowser {
   RowIcon rowIcon(int row) const;
   // Enter or double-click on the active grid: plays an MP3 row, shows a playlist file's items,
   // or selects a folder row's folder in the tree.
-  void OpenCurrentRow();
-  // A double-click on a row of any track grid (0 is the header row).
-  void grdBrowserDblClick(int row);
+  void OpenCurrentRow(TrackGrid& active);
+  // A double-click on a row of any track grid (0 is the header row) while `active` is active.
+  void grdBrowserDblClick(TrackGrid& active, int row);
   // The selection of a browser-side grid changed.
   void grdBrowserSelectionChanged() { ShowBrowserTotals(); }
   // A Ctrl-click changed a single row's selection.

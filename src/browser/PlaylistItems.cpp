@@ -64,8 +64,8 @@ CellAlignment grdPLItemsGetAlignment(const TrackGrid& grid, int col) {
   return StandardColumns().alignment(grid.header(col));
 }
 
-void ShowPlaylistItems(TrackTables& tables, UserDialogs& dialogs, PlaylistItemsDialog& viewer) {
-  TrackGrid& active = tables.activeGrid();
+void ShowPlaylistItems(TrackTables& tables, const TrackGrid& active, UserDialogs& dialogs,
+                       PlaylistItemsDialog& viewer) {
   const std::string path = tables.RowPath(active, active.selection().currentRow());
   PlaylistItems items(tables);
   if (!items.Fill(path, dialogs)) return;

@@ -50,8 +50,7 @@ void ApplyColumnList(const TrackTables& tables, TrackGrid& grid,
   }
 }
 
-bool ChooseColumns(TrackTables& tables, ColumnsDialog& dialog) {
-  TrackGrid& grid = tables.activeGrid();
+bool ChooseColumns(TrackTables& tables, TrackGrid& grid, ColumnsDialog& dialog) {
   ColumnChooser chooser(ColumnsLabel(GridDisplayName(tables, grid)), GridColumnList(tables, grid),
                         FirstEntry::Fixed);
   if (!dialog.showColumns(chooser)) return false;

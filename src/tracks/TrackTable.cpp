@@ -98,9 +98,8 @@ int TrackTables::RowByID(const TrackGrid& grid, std::string_view id) const {
   return grid.findRow(ColumnByName(grid, kColumnID), id);
 }
 
-std::string TrackTables::CurrentType() const {
-  const TrackGrid& g = grid(active_);
-  return g.cell(g.selection().currentRow(), ColumnByName(g, kColumnType));
+std::string TrackTables::CurrentType(const TrackGrid& grid) const {
+  return grid.cell(grid.selection().currentRow(), ColumnByName(grid, kColumnType));
 }
 
 ItemKind TrackTables::RowKind(const TrackGrid& grid, int row) const {

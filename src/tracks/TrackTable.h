@@ -75,10 +75,6 @@ class TrackTables {
   bool pnlHelpVisible() const { return pnlHelpVisible_; }
   void setHelpVisible(bool visible) { pnlHelpVisible_ = visible; }
 
-  // The grid that grid-wide commands act on; the browser side at start.
-  GridId activeGridId() const { return active_; }
-  TrackGrid& activeGrid() { return grid(active_); }
-  void setActiveGrid(GridId id) { active_ = id; }
   // The browser grid the browser side shows (grdBrowser at start).
   GridId shownBrowserGridId() const { return shownBrowser_; }
   TrackGrid& shownBrowserGrid() { return grid(shownBrowser_); }
@@ -97,8 +93,8 @@ class TrackTables {
   std::string RowPath(const TrackGrid& grid, int row) const;
   std::string RowID(const TrackGrid& grid, int row) const;
   int RowByID(const TrackGrid& grid, std::string_view id) const;  // -1 when absent
-  // The "Type" cell of the active grid's current row; empty when there is none.
-  std::string CurrentType() const;
+  // The "Type" cell of the grid's current row; empty when there is none.
+  std::string CurrentType(const TrackGrid& grid) const;
   // The row's item, without a track name: its path, and its kind and type by its "Type" cell
   // (by the path's extension in a grid without that column).
   GridItem RowItem(const TrackGrid& grid, int row) const;
@@ -165,7 +161,6 @@ class TrackTables {
   mutable std::array<std::unique_ptr<RowIdIndex>, kGridCount> idIndexes_;
   std::array<recMP3Size, kGridCount + 1> sizes_;
   bool pnlHelpVisible_ = true;
-  GridId active_ = GridId::Browser;
   GridId shownBrowser_ = GridId::Browser;
   std::string fillError_;
   ColumnWidthScale widthScale_;

@@ -52,7 +52,7 @@ void MainMenus::mnuBrowserPopup() {
   UpdateBrowserItems(1);
   CheckSortMenu(1);
   UpdateTagItem(1);
-  const bool holdsItems = !core_.tables().activeGrid().isEmpty();
+  const bool holdsItems = !core_.grids().activeGrid().isEmpty();
   setEnabled("mniSelect", holdsItems);
   setEnabled("mniInvert", holdsItems);
 }
@@ -82,7 +82,7 @@ void MainMenus::UpdateTagItem(int n) {
   TrackTables& tables = core_.tables();
   const TrackGrid& grid = n == 1   ? tables.shownBrowserGrid()
                           : n == 2 ? tables.grdPlaylist()
-                                   : tables.activeGrid();
+                                   : core_.grids().activeGrid();
   std::string type(kTypeMp3);
   if (const int col = tables.ColumnByName(grid, kColumnType); col >= 0)
     type = grid.cell(grid.selection().currentRow(), col);

@@ -340,8 +340,12 @@ class OpenRowTest : public FolderBrowserTest {
     grid.selection().setCurrentRow(RowNamed(name));
   }
 
+  void OpenCurrentRow() { browser.OpenCurrentRow(tables.grid(active)); }
+  void DoubleClick(int row) { browser.grdBrowserDblClick(tables.grid(active), row); }
+
   std::string folder;
   Strings opened;
+  GridId active = GridId::Browser;  // the window's active grid
 };
 
 TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
@@ -358,7 +362,7 @@ TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
   for (const Case& c : cases) {
     opened.clear();
     MakeCurrent(c.row);
-    browser.grdBrowserDblClick(RowNamed(c.row));
+    DoubleClick(RowNamed(c.row));
     EXPECT_EQ(opened, Strings{c.opened}) << c.row;
   }
   // The folder row was deselected, and its folder is listed through the timer.
@@ -370,26 +374,26 @@ TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
 }
 
 TEST_F(OpenRowTest, PlaylistRowsAlwaysPlay) {
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   TrackGrid& playlist = tables.grdPlaylist();
   ASSERT_TRUE(tables.FillRowFromItem(playlist, 1, FileItem(folder + "/Mix.m3u")));
-  browser.OpenCurrentRow();
+  OpenCurrentRow();
   EXPECT_EQ(opened, Strings{"other play 1"});
 }
 
 TEST_F(OpenRowTest, NothingOpensOnTheHeaderOrAnEmptyGrid) {
   MakeCurrent("z.mp3");
-  browser.grdBrowserDblClick(0);
-  tables.setActiveGrid(GridId::Library);
-  browser.grdBrowserDblClick(1);
-  browser.OpenCurrentRow();
+  DoubleClick(0);
+  active = GridId::Library;
+  DoubleClick(1);
+  OpenCurrentRow();
   EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(OpenRowTest, FolderRowOfAVanishedFolderShowsAnError) {
   std::filesystem::remove(folder + "/b");
   MakeCurrent("b");
-  browser.OpenCurrentRow();
+  OpenCurrentRow();
   EXPECT_TRUE(opened.empty());
   EXPECT_FALSE(grid.selection().isSelected(RowNamed("b")));
   EXPECT_EQ(dialogs.texts(DialogKind::Error), Strings{"Cannot find folder \"" + folder + "/b\"."});

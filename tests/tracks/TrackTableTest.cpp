@@ -366,13 +366,12 @@ TEST_F(TrackTableTest, OnlyThePlaylistHidesTheHelpPanel) {
   EXPECT_FALSE(tables.pnlHelpVisible());
 }
 
-TEST_F(TrackTableTest, CurrentTypeReadsTheActiveGrid) {
+TEST_F(TrackTableTest, CurrentTypeReadsTheCurrentRow) {
   Append(browser, FolderItem("/m", "a"));
   Append(browser, FileItem(dir.write("b.pls", "x")));
   browser.selection().setCurrentRow(2);
-  EXPECT_EQ(tables.CurrentType(), "PLS");
-  tables.setActiveGrid(GridId::Playlist);
-  EXPECT_EQ(tables.CurrentType(), "");  // the playlist has no "Type"
+  EXPECT_EQ(tables.CurrentType(browser), "PLS");
+  EXPECT_EQ(tables.CurrentType(playlist), "");  // the playlist has no "Type"
 }
 
 TEST_F(TrackTableTest, RenumberWritesEveryDataRow) {

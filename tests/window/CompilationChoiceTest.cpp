@@ -146,7 +146,7 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   }
   // A drop of playlist rows moves them too.
   SelectPlaylistRows({1});
-  core.adder().grdPlaylistOleDrop(3);
+  core.adder().grdPlaylistOleDrop(core.grids().activeGrid(), 3);
   EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs");
 }
 

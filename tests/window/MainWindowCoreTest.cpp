@@ -88,12 +88,12 @@ TEST_F(MainWindowCoreTest, SwitchingViewsKeepsTheActiveSide) {
     EXPECT_TRUE(fresh.libraryViewShown());
     EXPECT_FALSE(fresh.tables().grdLibrary().isEmpty());
     EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Library);
-    EXPECT_EQ(fresh.tables().activeGridId(), c.active);
+    EXPECT_EQ(fresh.grids().activeGridId(), c.active);
     EXPECT_EQ(fresh.playlistCaptionColour(),
               c.playlistSide ? kActiveCaptionColour : kInactiveCaptionColour);
     fresh.Execute(MainCommand::View1);  // Ctrl+F
     EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Browser);
-    EXPECT_EQ(fresh.tables().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
+    EXPECT_EQ(fresh.grids().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
   }
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainWindowCoreTest, TheLibraryLabelActsOnlyWhileTheFolderTreeIsShown) {
   core.ActivatePanel(false);
   core.pnlLibraryClick();
   EXPECT_TRUE(core.libraryViewShown());
-  EXPECT_EQ(core.tables().activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
 
   // Shown already (here with a search result): the label changes nothing.
   core.setLibraryView(true, true);
