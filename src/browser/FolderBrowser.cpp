@@ -102,7 +102,7 @@ void FolderBrowser::mniFilter1Click() {
 }
 
 void FolderBrowser::ShowBrowserTotals() {
-  TrackGrid& grid = tables_.shownBrowserGrid();
+  TrackGrid& grid = shownGrid();
   if (grid.selection().count() > 1) {
     std::int32_t count = 0;
     double duration = 0;

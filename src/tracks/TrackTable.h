@@ -75,10 +75,6 @@ class TrackTables {
   bool pnlHelpVisible() const { return pnlHelpVisible_; }
   void setHelpVisible(bool visible) { pnlHelpVisible_ = visible; }
 
-  // The browser grid the browser side shows (grdBrowser at start).
-  GridId shownBrowserGridId() const { return shownBrowser_; }
-  TrackGrid& shownBrowserGrid() { return grid(shownBrowser_); }
-  void setShownBrowserGrid(GridId id) { shownBrowser_ = id; }
 
   // --- columns -----------------------------------------------------------------------------
   // Columns, widths and hidden system columns of the four grids.
@@ -161,7 +157,6 @@ class TrackTables {
   mutable std::array<std::unique_ptr<RowIdIndex>, kGridCount> idIndexes_;
   std::array<recMP3Size, kGridCount + 1> sizes_;
   bool pnlHelpVisible_ = true;
-  GridId shownBrowser_ = GridId::Browser;
   std::string fillError_;
   ColumnWidthScale widthScale_;
 };

@@ -17,7 +17,7 @@ std::string Numbered(const char* family, int n) { return family + std::to_string
 
 }  // namespace
 
-MainMenus::MainMenus(MainWindowCore& core) : core_(core), sortMenus_(core.tables()) {}
+MainMenus::MainMenus(MainWindowCore& core) : core_(core), sortMenus_(core.tables(), core.browser()) {}
 
 void MainMenus::Create() {
   for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, sortMenus_);
@@ -80,7 +80,7 @@ void MainMenus::mnuPlayerPopup() {
 
 void MainMenus::UpdateTagItem(int n) {
   TrackTables& tables = core_.tables();
-  const TrackGrid& grid = n == 1   ? tables.shownBrowserGrid()
+  const TrackGrid& grid = n == 1   ? core_.browser().shownGrid()
                           : n == 2 ? tables.grdPlaylist()
                                    : core_.grids().activeGrid();
   std::string type(kTypeMp3);
@@ -93,7 +93,7 @@ void MainMenus::UpdateTagItem(int n) {
 }
 
 void MainMenus::UpdateBrowserItems(int n) {
-  const TrackGrid& grid = core_.tables().shownBrowserGrid();
+  const TrackGrid& grid = core_.browser().shownGrid();
   const bool library = core_.libraryViewShown();
   setChecked(Numbered("mniViewTree", n), !library);
   setChecked(Numbered("mniViewLib", n), library);

@@ -60,7 +60,7 @@ GridId MainWindowCore::PanelGridId(bool playlistSide) const {
 }
 
 void MainWindowCore::ActivatePanel(bool playlistSide) {
-  tables_.setShownBrowserGrid(PanelGridId(false));
+  browser_.setShownGrid(PanelGridId(false));
   grids_.setActiveGrid(PanelGridId(playlistSide));
 }
 
@@ -78,7 +78,7 @@ void MainWindowCore::setLibraryView(bool library, bool searchShown) {
   // The active side stays as it is; the browser side's commands act on the grid it shows,
   // never on a hidden one.
   if (playlistSideActive())
-    tables_.setShownBrowserGrid(PanelGridId(false));
+    browser_.setShownGrid(PanelGridId(false));
   else
     ActivatePanel(false);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "browser/FolderBrowser.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool IsMenu(int menu) { return menu >= 1 && menu <= kSortMenuCount; }
 
 }  // namespace
 
-SortByMenus::SortByMenus(TrackTables& tables) : tables_(tables) {
+SortByMenus::SortByMenus(TrackTables& tables, FolderBrowser& browser)
+    : tables_(tables), browser_(browser) {
   for (int menu = 1; menu <= kSortMenuCount; ++menu) {
     SortMenu& m = at(menu);
     m.sortsPlaylist = menu % 2 == 0;
@@ -38,7 +40,7 @@ const SortMenu& SortByMenus::menu(int menu) const {
 }
 
 TrackGrid& SortByMenus::gridOf(int menu) {
-  return this->menu(menu).sortsPlaylist ? tables_.grdPlaylist() : tables_.shownBrowserGrid();
+  return this->menu(menu).sortsPlaylist ? tables_.grdPlaylist() : browser_.shownGrid();
 }
 
 void SortByMenus::SortByMenuItem(int menu, std::size_t entry) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class FolderBrowser;
 class TrackGrid;
 class TrackTables;
 
@@ -24,8 +25,9 @@ inline constexpr int kSortMenuCount = 4;  // mniSort1 â€¦ mniSort4, numbered 1 â
 // the playlist. Their entries are the columns each side offers for sorting.
 class SortByMenus {
  public:
-  // Every submenu is filled from the tables' columns, nothing ticked.
-  explicit SortByMenus(TrackTables& tables);
+  // Every submenu is filled from the tables' columns, nothing ticked. The browser tells which
+  // of its grids it shows.
+  SortByMenus(TrackTables& tables, FolderBrowser& browser);
   SortByMenus(const SortByMenus&) = delete;
   SortByMenus& operator=(const SortByMenus&) = delete;
 
@@ -42,5 +44,6 @@ class SortByMenus {
   SortMenu& at(int menu);
 
   TrackTables& tables_;
+  FolderBrowser& browser_;
   std::array<SortMenu, kSortMenuCount> menus_;
 };

@@ -87,12 +87,12 @@ TEST_F(MainWindowCoreTest, SwitchingViewsKeepsTheActiveSide) {
     fresh.Execute(MainCommand::View2);  // Ctrl+L
     EXPECT_TRUE(fresh.libraryViewShown());
     EXPECT_FALSE(fresh.tables().grdLibrary().isEmpty());
-    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Library);
+    EXPECT_EQ(fresh.browser().shownGridId(), GridId::Library);
     EXPECT_EQ(fresh.grids().activeGridId(), c.active);
     EXPECT_EQ(fresh.playlistCaptionColour(),
               c.playlistSide ? kActiveCaptionColour : kInactiveCaptionColour);
     fresh.Execute(MainCommand::View1);  // Ctrl+F
-    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Browser);
+    EXPECT_EQ(fresh.browser().shownGridId(), GridId::Browser);
     EXPECT_EQ(fresh.grids().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
   }
 }
@@ -107,7 +107,7 @@ TEST_F(MainWindowCoreTest, TheLibraryLabelActsOnlyWhileTheFolderTreeIsShown) {
   core.setLibraryView(true, true);
   core.ActivatePanel(true);
   core.pnlLibraryClick();
-  EXPECT_EQ(core.tables().shownBrowserGridId(), GridId::Search);
+  EXPECT_EQ(core.browser().shownGridId(), GridId::Search);
   EXPECT_TRUE(core.playlistSideActive());
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "browser/FolderBrowser.h"
 #include "metadata/MPEGaudio.h"
 #include "support/LoudnessColumn.h"
 #include "support/Mp3Builder.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
 #include "tracks/TrackTable.h"
 
@@ -67,7 +69,9 @@ class SortByMenusTest : public testing::Test {
   TempDir dir;
   TMPEGaudio analyser;
   TrackTables tables{analyser};
-  SortByMenus menus{tables};
+  ScriptedDialogs dialogs;
+  FolderBrowser browserSide{tables, dialogs};
+  SortByMenus menus{tables, browserSide};
   TrackGrid& browser = tables.grdBrowser();
   TrackGrid& playlist = tables.grdPlaylist();
 };
@@ -94,7 +98,9 @@ TEST(SortByMenusColumnsTest, AnAddedColumnIsOffered) {
   const ColumnTable table = WithLoudnessColumn();
   TMPEGaudio analyser;
   TrackTables tables{analyser, platform::localFileSystem(), table};
-  const SortByMenus menus{tables};
+  ScriptedDialogs dialogs;
+  FolderBrowser browserSide{tables, dialogs};
+  const SortByMenus menus{tables, browserSide};
   Strings menu;
   for (const SortMenuEntry& entry : menus.menu(1).entries) menu.push_back(entry.caption);
   EXPECT_EQ(menu[5], "Loudness");
@@ -133,7 +139,7 @@ TEST_F(SortByMenusTest, BrowserMenusSortTheShownBrowserGrid) {
   TrackGrid& library = tables.grdLibrary();
   SizedFiles(library, {2, 1});
   SizedFiles(browser, {2, 1});
-  tables.setShownBrowserGrid(GridId::Library);
+  browserSide.setShownGrid(GridId::Library);
   MenuSort(1, "File Name");
   EXPECT_EQ(ColumnTexts(library, "File Name"), (Strings{"1.m3u", "2.m3u"}));
   EXPECT_EQ(ColumnTexts(browser, "File Name"), (Strings{"2.m3u", "1.m3u"}));
@@ -151,7 +157,7 @@ TEST_F(SortByMenusTest, CheckSortMenuTicksTheSortColumn) {
   EXPECT_EQ(Checked(2), Strings{"Duration"});
   menus.CheckSortMenu(1);  // grdBrowser: no sort column
   EXPECT_TRUE(Checked(1).empty());
-  tables.setShownBrowserGrid(GridId::Library);  // in the scan's order until sorted
+  browserSide.setShownGrid(GridId::Library);  // in the scan's order until sorted
   menus.CheckSortMenu(3);
   EXPECT_TRUE(Checked(3).empty());
 }
