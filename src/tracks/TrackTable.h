@@ -75,7 +75,6 @@ class TrackTables {
   bool pnlHelpVisible() const { return pnlHelpVisible_; }
   void setHelpVisible(bool visible) { pnlHelpVisible_ = visible; }
 
-
   // --- columns -----------------------------------------------------------------------------
   // Columns, widths and hidden system columns of the four grids.
   void SetUpColumns();

@@ -17,7 +17,8 @@ std::string Numbered(const char* family, int n) { return family + std::to_string
 
 }  // namespace
 
-MainMenus::MainMenus(MainWindowCore& core) : core_(core), sortMenus_(core.tables(), core.browser()) {}
+MainMenus::MainMenus(MainWindowCore& core)
+    : core_(core), sortMenus_(core.tables(), core.browser()) {}
 
 void MainMenus::Create() {
   for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, sortMenus_);
