@@ -71,16 +71,13 @@ const FolderTree& Tree() {
 
 // The window's tables with the browser active and an empty playlist.
 struct Window {
-  Window() {
-    tables.SetUpColumns();
-    tables.setActiveGrid(GridId::Browser);
-  }
+  Window() { tables.SetUpColumns(); }
   void Browse(const std::vector<GridItem>& items) {
     TrackGrid& browser = tables.grdBrowser();
     tables.ClearGrid(browser);
     for (const GridItem& item : items)
       tables.FillRowFromItem(browser, browser.isEmpty() ? 1 : browser.addRow(), item);
-    browser.selectAll();
+    browser.selection().selectAll();
   }
   // count rows that stand for tracks, the first one selected, so Add inserts after it.
   void PreparePlaylist(int count) {
@@ -89,7 +86,7 @@ struct Window {
     if (count == 0) return;
     playlist.setRowCount(count + 1);
     playlist.setEmpty(false);
-    playlist.selectRow(1);
+    playlist.selection().select(1);
   }
 
   BenchDialogs dialogs;
@@ -108,7 +105,7 @@ void Run(benchmark::State& state, const std::vector<GridItem>& items) {
     state.PauseTiming();
     window.PreparePlaylist(rowsBefore);
     state.ResumeTiming();
-    window.adder.AddSelectedItems(AddMode::Insert);
+    window.adder.AddSelectedItems(window.tables.grdBrowser(), AddMode::Insert);
   }
   const int added = window.tables.grdPlaylist().dataRowCount() - rowsBefore;
   if (added != kFolders * kFilesPerFolder) state.SkipWithError("not every file was added");

@@ -58,14 +58,13 @@ class ExportWindow {
                                 FileItem(path));
       }
     }
-    tables_.setActiveGrid(GridId::Playlist);
   }
 
   bool ready() const { return !scratch_.path().empty(); }
   // One export of the whole playlist into `name` with the filter; the total size it wrote.
   std::int64_t Export(const std::string& name, int filter) {
     dialogs_.choice = {scratch_.path() + "/" + name, filter};
-    exporter_.actExportExecute();
+    exporter_.actExportExecute(tables_.grdPlaylist());  // the playlist active
     return exporter_.totalSize();
   }
 

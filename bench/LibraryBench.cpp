@@ -68,7 +68,7 @@ struct Library {
   Library() {
     tables.SetUpColumns();
     library.hooks.ShowLibraryPage = [this](bool searchShown) {
-      tables.setShownBrowserGrid(searchShown ? GridId::Search : GridId::Library);
+      browser.setShownGrid(searchShown ? GridId::Search : GridId::Library);
     };
     library.setLibraryFolders({LibraryFixture::Get().root()});
   }

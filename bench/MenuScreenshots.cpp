@@ -81,11 +81,11 @@ int main(int argc, char** argv) {
       },
       10000);
   TrackGrid& browser = window.core().tables().grdBrowser();
-  if (browser.dataRowCount() >= 2) browser.selectRange(1, 2);
+  if (browser.dataRowCount() >= 2) browser.selection().selectRange(1, 2);
   TrackGrid& list = window.core().tables().grdPlaylist();
-  list.clearSelection();
-  list.selectRange(2, 3);
-  list.setCurrentRow(2);
+  list.selection().clear();
+  list.selection().selectRange(2, 3);
+  list.selection().setCurrentRow(2);
   window.refreshLabels();
   QTest::qWait(300);
 

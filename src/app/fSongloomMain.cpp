@@ -161,8 +161,9 @@ void TfrmSongloomMain::connectGrid(TrackGridView* view, bool playlistSide) {
     else
       run([this] { core_->browser().grdBrowserSelectionChanged(); });
   });
-  connect(view, &TrackGridView::doubleClickedRow, this,
-          [this](int row) { run([&] { core_->browser().grdBrowserDblClick(row); }); });
+  connect(view, &TrackGridView::doubleClickedRow, this, [this](int row) {
+    run([&] { core_->browser().grdBrowserDblClick(core_->grids().activeGrid(), row); });
+  });
   connect(view, &TrackGridView::headerClicked, this, [this, view](int col) {
     run([&] { core_->tables().SortByHeaderClick(view->grid(), col); });
   });
@@ -236,7 +237,7 @@ void TfrmSongloomMain::gridEnter(bool playlistSide) {
   if (playlistSide && ed.editingTrackName())
     run([&] { ed.EndTrackNameEditing(); });
   else
-    run([this] { core_->browser().OpenCurrentRow(); });
+    run([this] { core_->browser().OpenCurrentRow(core_->grids().activeGrid()); });
 }
 
 void TfrmSongloomMain::connectFolderBrowser() {
@@ -376,7 +377,9 @@ void TfrmSongloomMain::gridEscape() {
 void TfrmSongloomMain::dropOnPlaylist(int row) {
   // After the drag has ended: adding opens its own dialog, which must not run
   // inside the platform's drop handling.
-  QTimer::singleShot(0, this, [this, row] { run([&] { core_->adder().grdPlaylistOleDrop(row); }); });
+  QTimer::singleShot(0, this, [this, row] {
+    run([&] { core_->adder().grdPlaylistOleDrop(core_->grids().activeGrid(), row); });
+  });
 }
 
 void TfrmSongloomMain::refreshLabels() {

@@ -102,14 +102,14 @@ void FolderBrowser::mniFilter1Click() {
 }
 
 void FolderBrowser::ShowBrowserTotals() {
-  TrackGrid& grid = tables_.shownBrowserGrid();
-  if (grid.selectedCount() > 1) {
+  TrackGrid& grid = shownGrid();
+  if (grid.selection().count() > 1) {
     std::int32_t count = 0;
     double duration = 0;
     std::int64_t size = 0;
     // The numbers each MP3 row kept when it was filled: a selection of a big library is summed
     // at once, without reading every file again.
-    for (const int row : grid.selectedRows()) {
+    for (const int row : grid.selection().rows()) {
       const RowTotals totals = grid.rowTotals(row);
       if (!totals.counted) continue;
       ++count;
@@ -145,12 +145,12 @@ RowIcon FolderBrowser::rowIcon(int row) const {
   return RowIcon::Other;
 }
 
-void FolderBrowser::OpenCurrentRow() {
-  TrackGrid& grid = tables_.activeGrid();
-  const int row = grid.currentRow();
+void FolderBrowser::OpenCurrentRow(TrackGrid& grid) {
+  const int row = grid.selection().currentRow();
   if (grid.isEmpty() || row < 1) return;
   // Every playlist row is a track.
-  const ItemKind kind = tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType());
+  const ItemKind kind =
+      tables_.isPlaylist(grid) ? ItemKind::Mp3 : KindOfType(tables_.CurrentType(grid));
   switch (kind) {
     case ItemKind::Mp3:
       if (hooks.PlayTrack) hooks.PlayTrack(grid, row);
@@ -165,7 +165,7 @@ void FolderBrowser::OpenCurrentRow() {
 }
 
 void FolderBrowser::openFolderRow(TrackGrid& grid, int row) {
-  grid.deselectRow(row);
+  grid.selection().deselect(row);
   const std::string path = tables_.RowPath(grid, row);
   if (!fs_.directoryExists(path)) {
     // The tree cannot select it; tree and listing stay as they are.
@@ -175,9 +175,9 @@ void FolderBrowser::openFolderRow(TrackGrid& grid, int row) {
   if (hooks.SelectFolderInTree) hooks.SelectFolderInTree(path);
 }
 
-void FolderBrowser::grdBrowserDblClick(int row) {
+void FolderBrowser::grdBrowserDblClick(TrackGrid& active, int row) {
   if (row <= 0) return;  // the header row
-  if (!tables_.activeGrid().isEmpty()) OpenCurrentRow();
+  if (!active.isEmpty()) OpenCurrentRow(active);
 }
 
 // Whether the row joined or left the selection, the totals line follows it: refreshing only

@@ -83,14 +83,19 @@ class FolderBrowser {
   void rbtFolderClick();
   // The label "Folder Tree" was clicked: as the radio button, unless that view is shown.
   void pnlFolderClick();
-  bool folderTreeShown() const { return tables_.shownBrowserGridId() == GridId::Browser; }
+  bool folderTreeShown() const { return shown_ == GridId::Browser; }
+  // The browser grid the browser side shows: grdBrowser (the folder tree's listing) at start,
+  // grdLibrary or grdSearch while the library is shown.
+  GridId shownGridId() const { return shown_; }
+  TrackGrid& shownGrid() { return tables_.grid(shown_); }
+  void setShownGrid(GridId id) { shown_ = id; }
   // The icon of a row of grdBrowser; None for the blank row of an empty grid.
   RowIcon rowIcon(int row) const;
   // Enter or double-click on the active grid: plays an MP3 row, shows a playlist file's items,
   // or selects a folder row's folder in the tree.
-  void OpenCurrentRow();
-  // A double-click on a row of any track grid (0 is the header row).
-  void grdBrowserDblClick(int row);
+  void OpenCurrentRow(TrackGrid& active);
+  // A double-click on a row of any track grid (0 is the header row) while `active` is active.
+  void grdBrowserDblClick(TrackGrid& active, int row);
   // The selection of a browser-side grid changed.
   void grdBrowserSelectionChanged() { ShowBrowserTotals(); }
   // A Ctrl-click changed a single row's selection.
@@ -110,4 +115,5 @@ class FolderBrowser {
   bool timerEnabled_ = false;
   bool listingIdle_ = false;
   bool listingCancel_ = false;
+  GridId shown_ = GridId::Browser;
 };

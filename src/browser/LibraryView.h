@@ -49,7 +49,7 @@ class LibraryView {
   std::chrono::milliseconds EventInterval = kEventInterval;
 
   // --- the view switch --------------------------------------------------------------------
-  bool libraryShown() const { return tables_.shownBrowserGridId() != GridId::Browser; }
+  bool libraryShown() const { return browser_.shownGridId() != GridId::Browser; }
   // The radio button "Library": shows the library (never old search results), building it
   // first when it is empty. Nothing while the view is shown.
   void rbtLibraryClick();

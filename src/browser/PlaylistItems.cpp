@@ -25,9 +25,9 @@ void PlaylistItems::FormCreate() {
   for (int col = 0; col < count; ++col) {
     const ColumnSpec& column = *layout[static_cast<std::size_t>(col)];
     grid_.setHeader(col, column.name);
-    grid_.setColumnWidth(col, scale.Apply(column.playlist.width));
+    grid_.columns().setWidth(col, scale.Apply(column.playlist.width));
   }
-  grid_.setColumnWidth(count - 1, scale.Apply(kLastColumnWidth));
+  grid_.columns().setWidth(count - 1, scale.Apply(kLastColumnWidth));
   grid_.appearance().setBackground(kWhite);
   grid_.appearance().setHeaderColour(kWhite);
   grid_.appearance().setTextColour(kBlack);
@@ -66,9 +66,9 @@ CellAlignment grdPLItemsGetAlignment(const TrackGrid& grid, int col) {
   return StandardColumns().alignment(grid.header(col));
 }
 
-void ShowPlaylistItems(TrackTables& tables, UserDialogs& dialogs, PlaylistItemsDialog& viewer) {
-  TrackGrid& active = tables.activeGrid();
-  const std::string path = tables.RowPath(active, active.currentRow());
+void ShowPlaylistItems(TrackTables& tables, const TrackGrid& active, UserDialogs& dialogs,
+                       PlaylistItemsDialog& viewer) {
+  const std::string path = tables.RowPath(active, active.selection().currentRow());
   PlaylistItems items(tables);
   if (!items.Fill(path, dialogs)) return;
   viewer.showPlaylistItems(items.grdPLItems(), items.lblInfo());

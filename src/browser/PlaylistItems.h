@@ -47,4 +47,5 @@ class PlaylistItems {
 CellAlignment grdPLItemsGetAlignment(const TrackGrid& grid, int col);
 
 // The viewer, modal, for the playlist file of the active grid's current row.
-void ShowPlaylistItems(TrackTables& tables, UserDialogs& dialogs, PlaylistItemsDialog& viewer);
+void ShowPlaylistItems(TrackTables& tables, const TrackGrid& active, UserDialogs& dialogs,
+                       PlaylistItemsDialog& viewer);

@@ -60,13 +60,13 @@ int RunLibraryCommand(const LibraryArguments& arguments, std::ostream& out, std:
   tables.SetUpColumns();
   FolderBrowser browser(tables, dialogs, fs);
   LibraryView library(tables, browser, dialogs, fs, mounts);
-  library.hooks.ShowLibraryPage = [&tables](bool searchShown) {
-    tables.setShownBrowserGrid(searchShown ? GridId::Search : GridId::Library);
+  library.hooks.ShowLibraryPage = [&browser](bool searchShown) {
+    browser.setShownGrid(searchShown ? GridId::Search : GridId::Library);
   };
   library.setLibraryFolders(*roots);
   if (arguments.store) {
     ShowStore(arguments, library, tables, err, fs);
-    tables.setShownBrowserGrid(GridId::Library);
+    browser.setShownGrid(GridId::Library);
     browser.ShowBrowserTotals();
   } else {
     library.BuildLibrary();
@@ -75,6 +75,6 @@ int RunLibraryCommand(const LibraryArguments& arguments, std::ostream& out, std:
     library.setEdtSearch(*arguments.search);
     library.SearchLibrary();
   }
-  WriteBrowserRows(tables, tables.shownBrowserGrid(), browser.lblInfo(), out);
+  WriteBrowserRows(tables, browser.shownGrid(), browser.lblInfo(), out);
   return 0;
 }

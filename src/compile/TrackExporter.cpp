@@ -28,17 +28,17 @@ TrackExporter::TrackExporter(TrackTables& tables, UserDialogs& dialogs, ColumnsD
       document_(document),
       places_(std::move(places)) {}
 
-void TrackExporter::actExportExecute() {
-  if (tables_.activeGridId() != GridId::Playlist) return ExportTracks(ExportSource::Browser);
-  if (!tables_.grdPlaylist().isEmpty()) ExportTracks(ExportSource::Playlist);
+void TrackExporter::actExportExecute(const TrackGrid& active) {
+  if (!tables_.isPlaylist(active)) return ExportTracks(ExportSource::Browser, active);
+  if (!active.isEmpty()) ExportTracks(ExportSource::Playlist, active);
 }
 
-void TrackExporter::mniExportSel1Click() {
-  const TrackGrid& grid = tables_.activeGrid();
-  if (!grid.isEmpty() && grid.selectedCount() > 0) ExportTracks(ExportSource::Selection);
+void TrackExporter::mniExportSel1Click(const TrackGrid& active) {
+  if (!active.isEmpty() && active.selection().count() > 0)
+    ExportTracks(ExportSource::Selection, active);
 }
 
-void TrackExporter::ExportTracks(ExportSource mode) {
+void TrackExporter::ExportTracks(ExportSource mode, const TrackGrid& active) {
   if (exporting_ || !columns_) return;
   exporting_ = true;
   totalSize_ = 0;
@@ -48,7 +48,7 @@ void TrackExporter::ExportTracks(ExportSource mode) {
       columns ? ChooseExportFile(dialogs_, tables_.fileSystem(), kExportFilter) : std::string();
   if (!path.empty()) {
     // Taken before anything runs that lets the person change the grids.
-    const Source source = CollectSource(mode);
+    const Source source = CollectSource(mode, active);
     format_ = FormatOfExportPath(path);
     const std::string error =
         WriteExportFile(tables_.fileSystem(), path, [&](platform::WriteFile& file) {
@@ -74,23 +74,22 @@ std::optional<std::vector<ExportColumn>> TrackExporter::ChooseExportColumns(Expo
   return chosen;
 }
 
-TrackExporter::Source TrackExporter::CollectSource(ExportSource mode) {
+TrackExporter::Source TrackExporter::CollectSource(ExportSource mode, const TrackGrid& active) {
   switch (mode) {
     case ExportSource::Browser:
       return Source();
     case ExportSource::Selection:
-      return CollectSelection();
+      return CollectSelection(active);
     case ExportSource::Playlist:
       return CollectPlaylist();
   }
   return Source();
 }
 
-TrackExporter::Source TrackExporter::CollectSelection() {
+TrackExporter::Source TrackExporter::CollectSelection(const TrackGrid& grid) {
   Source source;
-  const TrackGrid& grid = tables_.activeGrid();
   const bool playlist = tables_.isPlaylist(grid);
-  for (const int row : grid.selectedRows()) {
+  for (const int row : grid.selection().rows()) {
     GridItem item = tables_.RowItem(grid, row);
     // The playlist's rows are tracks, whatever their extension.
     if (playlist) item = GridItem{{}, item.path, ItemKind::Mp3, std::string(kTypeMp3)};

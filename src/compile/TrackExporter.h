@@ -49,13 +49,14 @@ class TrackExporter {
   // How often the browser export's scan lets window events run.
   std::chrono::milliseconds EventInterval = kEventInterval;
 
+  // Each is given the grid active in the window.
   // actExportExecute: the playlist's export while the playlist is active (nothing when it is
   // empty), else the browser side's.
-  void actExportExecute();
+  void actExportExecute(const TrackGrid& active);
   // mniExportSel1Click: the active grid's selected rows; nothing on an empty grid or without a
   // selected row.
-  void mniExportSel1Click();
-  void ExportTracks(ExportSource mode);
+  void mniExportSel1Click(const TrackGrid& active);
+  void ExportTracks(ExportSource mode, const TrackGrid& active);
   bool exporting() const { return exporting_; }
 
   // The last export's totals and format, kept until the next one starts.
@@ -73,8 +74,8 @@ class TrackExporter {
   };
 
   std::optional<std::vector<ExportColumn>> ChooseExportColumns(ExportSource mode);
-  Source CollectSource(ExportSource mode);
-  Source CollectSelection();
+  Source CollectSource(ExportSource mode, const TrackGrid& active);
+  Source CollectSelection(const TrackGrid& grid);
   Source CollectPlaylist();
   // The body of the file by mode; false when a write failed.
   bool WriteBody(ExportSource mode, const Source& source, ExportSheet& sheet,

@@ -146,7 +146,7 @@ PlaybackController::Start PlaybackController::StepOnce(TrackGrid& grid, int step
   }
   if (grid.rowCount() == 2) {
     service_.setPosition(0);
-    return StartFromGrid(tables_.activeGrid());
+    return StartFromGrid(ActiveGrid ? ActiveGrid() : grid);
   }
   // Around the end: forwards to the first playable row, backwards to the last row.
   const int wrapped = FindPlayableRow(grid, step > 0 ? 1 : grid.rowCount() - 1, +1);
@@ -272,5 +272,7 @@ void PlaybackController::actMuteExecute() {
 
 void PlaybackController::actShuffleExecute() {
   shuffle_ = !shuffle_;
-  if (shuffle_) ResetShufflePool(playingGrid_ != nullptr ? *playingGrid_ : tables_.activeGrid());
+  if (!shuffle_) return;
+  if (playingGrid_ != nullptr) return ResetShufflePool(*playingGrid_);
+  ResetShufflePool(ActiveGrid ? ActiveGrid() : tables_.grdPlaylist());
 }

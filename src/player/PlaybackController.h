@@ -27,6 +27,11 @@ class PlaybackController : private PlaybackEvents {
   PlaybackController(const PlaybackController&) = delete;
   PlaybackController& operator=(const PlaybackController&) = delete;
 
+  // The grid the window's commands act on, asked when it is needed: Repeat of a grid's only
+  // track and Shuffle turned on before anything played start from it. Unset: the grid stepped
+  // on, and the playlist.
+  std::function<TrackGrid&()> ActiveGrid;
+
   // --- what the player bar shows ----------------------------------------------------------
   const std::string& lblTrName() const { return lblTrName_; }
   const std::string& lblTrTime() const { return lblTrTime_; }

@@ -8,12 +8,12 @@
 TagEditor::TagEditor(TrackTables& tables, UserDialogs& dialogs, TagEditorDialog& dialog)
     : tables_(tables), dialogs_(dialogs), dialog_(dialog) {}
 
-int TagEditor::ShowTagEditor(bool fromPlayer, const std::string& playerFile) {
-  TrackGrid& active = tables_.activeGrid();
+int TagEditor::ShowTagEditor(const TrackGrid& active, bool fromPlayer,
+                             const std::string& playerFile) {
   // Made for both callers: the player's file is not edited while a folder row is current.
-  if (!tables_.isPlaylist(active) && tables_.CurrentType() == kTypeFolder) return 0;
+  if (!tables_.isPlaylist(active) && tables_.CurrentType(active) == kTypeFolder) return 0;
   const std::string fileName =
-      fromPlayer ? playerFile : tables_.RowPath(active, active.currentRow());
+      fromPlayer ? playerFile : tables_.RowPath(active, active.selection().currentRow());
   const TagEditSource source = ReadTagForEditing(tables_.analyser(), fileName, tables_.fileSystem());
   const TagEditorView view = MakeTagEditorView(fileName, source.info, source.extras);
   if (!UpdateUntilWritten(view, source, fileName)) return 0;

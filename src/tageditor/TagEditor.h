@@ -17,12 +17,13 @@ class TagEditor {
   TagEditor& operator=(const TagEditor&) = delete;
 
   // The editor for the player's file (fromPlayer; playerFile, "" when it holds none) or for the
-  // active grid's current row; nothing while a folder row is current in an active browser grid.
+  // current row of the active grid; nothing while a folder row is current in a browser grid
+  // that is active.
   // After a written update every row of the window's grids that holds the file shows what it
   // holds now (a track name given to a row stays), with its new size in the grids' totals. A
   // failed write is reported with its reason and the dialog shows again with the typed texts.
   // Returns the number of rows refreshed (their grids' totals may have changed).
-  int ShowTagEditor(bool fromPlayer, const std::string& playerFile);
+  int ShowTagEditor(const TrackGrid& active, bool fromPlayer, const std::string& playerFile);
 
  private:
   // Shows the dialog until the typed texts are written or the person cancels; true once written.

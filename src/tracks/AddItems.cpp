@@ -8,36 +8,35 @@
 PlaylistAdder::PlaylistAdder(TrackTables& tables, PlaylistEditor& editor, UserDialogs& dialogs)
     : tables_(tables), editor_(editor), dialogs_(dialogs) {}
 
-bool PlaylistAdder::canAddSelected() {
-  const TrackGrid& active = tables_.activeGrid();
+bool PlaylistAdder::canAddSelected(const TrackGrid& active) const {
   return !adding_ && tables_.isBrowserSide(active) && !active.isEmpty();
 }
 
-void PlaylistAdder::actAppendItemExecute() {
-  if (canAddSelected()) AddSelectedItems(AddMode::Append);
+void PlaylistAdder::actAppendItemExecute(TrackGrid& active) {
+  if (canAddSelected(active)) AddSelectedItems(active, AddMode::Append);
 }
 
-void PlaylistAdder::actAddItemExecute() {
-  if (canAddSelected()) AddSelectedItems(AddMode::Insert);
+void PlaylistAdder::actAddItemExecute(TrackGrid& active) {
+  if (canAddSelected(active)) AddSelectedItems(active, AddMode::Insert);
 }
 
-void PlaylistAdder::grdPlaylistOleDrop(int row) {
+void PlaylistAdder::grdPlaylistOleDrop(TrackGrid& active, int row) {
   if (!grdPlaylistOleDragOver(row) || adding_) return;
-  if (tables_.activeGridId() == GridId::Playlist) {
+  if (tables_.isPlaylist(active)) {
     editor_.DropSelectedOn(row);
-  } else if (canAddSelected()) {
-    AddSelectedItems(AddMode::Append);
+  } else if (canAddSelected(active)) {
+    AddSelectedItems(active, AddMode::Append);
   }
 }
 
-void PlaylistAdder::AddSelectedItems(AddMode mode) {
+void PlaylistAdder::AddSelectedItems(TrackGrid& source, AddMode mode) {
   if (adding_) return;
-  const std::vector<int> rows = tables_.activeGrid().selectedRows();  // ascending
+  const std::vector<int> rows = source.selection().rows();  // ascending
   if (rows.empty()) return;
   const Reservation reserved = ReserveRows(mode, static_cast<int>(rows.size()));
   if (reserved.count > 0) tables_.grdPlaylist().insertRows(reserved.row, reserved.count);
   adding_ = true;
-  AddRows(rows, reserved.row);
+  AddRows(source, rows, reserved.row);
   adding_ = false;
   editor_.UpdatePlaylistTotals(true);
 }
@@ -46,12 +45,12 @@ PlaylistAdder::Reservation PlaylistAdder::ReserveRows(AddMode mode, int items) {
   const TrackGrid& playlist = tables_.grdPlaylist();
   // The empty playlist's blank row is the first reserved row.
   if (playlist.isEmpty()) return {1, items - 1};
-  if (mode == AddMode::Append || playlist.selectedCount() == 0) return {playlist.rowCount(), items};
-  return {playlist.selectedRows().back() + 1, items};
+  if (mode == AddMode::Append || playlist.selection().count() == 0)
+    return {playlist.rowCount(), items};
+  return {playlist.selection().rows().back() + 1, items};
 }
 
-void PlaylistAdder::AddRows(const std::vector<int>& rows, int firstRow) {
-  TrackGrid& source = tables_.activeGrid();
+void PlaylistAdder::AddRows(TrackGrid& source, const std::vector<int>& rows, int firstRow) {
   AddItemsWorker worker(tables_, dialogs_);
   worker.Tag = firstRow;
   worker.ReservedRows = static_cast<int>(rows.size());

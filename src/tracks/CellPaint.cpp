@@ -3,7 +3,7 @@
 #include "tracks/TrackGrid.h"
 
 CellPaint PaintOfCell(const TrackGrid& grid, int row, int col) {
-  const bool selected = grid.editState().selectionShown() && grid.isSelected(row);
+  const bool selected = grid.editState().selectionShown() && grid.selection().isSelected(row);
   CellPaint paint{grid.appearance().effectiveTextColour(row),
                   grid.appearance().effectiveBackground(row, col)};
   if (!selected) return paint;

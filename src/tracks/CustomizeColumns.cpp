@@ -30,9 +30,9 @@ std::vector<ColumnChoice> GridColumnList(const TrackTables& tables, const TrackG
   const int layout = tables.LayoutSize(grid);
   std::vector<ColumnChoice> list;
   // Shown order, which moving changes; a column keeps its logical index and its cells.
-  for (const int col : grid.visualOrder()) {
+  for (const int col : grid.columns().visualOrder()) {
     if (col >= layout || grid.header(col) == kColumnNumber) continue;
-    list.push_back({std::string(grid.header(col)), !grid.isColumnHidden(col)});
+    list.push_back({std::string(grid.header(col)), !grid.columns().isHidden(col)});
   }
   return list;
 }
@@ -44,14 +44,13 @@ void ApplyColumnList(const TrackTables& tables, TrackGrid& grid,
     const ColumnChoice& entry = list[static_cast<std::size_t>(k)];
     const int col = tables.ColumnByName(grid, entry.name);
     if (col < 0) continue;  // not a column of this grid: nothing to place
-    const int at = grid.visualIndex(col);
-    if (at != k) grid.moveColumn(at, k);
-    grid.setColumnHidden(col, !entry.checked);
+    const int at = grid.columns().visualIndex(col);
+    if (at != k) grid.columns().move(at, k);
+    grid.columns().setHidden(col, !entry.checked);
   }
 }
 
-bool ChooseColumns(TrackTables& tables, ColumnsDialog& dialog) {
-  TrackGrid& grid = tables.activeGrid();
+bool ChooseColumns(TrackTables& tables, TrackGrid& grid, ColumnsDialog& dialog) {
   ColumnChooser chooser(ColumnsLabel(GridDisplayName(tables, grid)), GridColumnList(tables, grid),
                         FirstEntry::Fixed);
   if (!dialog.showColumns(chooser)) return false;

@@ -24,6 +24,6 @@ std::vector<ColumnChoice> GridColumnList(const TrackTables& tables, const TrackG
 void ApplyColumnList(const TrackTables& tables, TrackGrid& grid,
                      const std::vector<ColumnChoice>& list);
 
-// The chooser for the active grid, empty or not; on OK its arrangement (and for the library or
-// the search result, both grids') follows the list. True when OK was pressed.
-bool ChooseColumns(TrackTables& tables, ColumnsDialog& dialog);
+// The chooser for the grid (the active one), empty or not; on OK its arrangement (and for the
+// library or the search result, both grids') follows the list. True when OK was pressed.
+bool ChooseColumns(TrackTables& tables, TrackGrid& grid, ColumnsDialog& dialog);

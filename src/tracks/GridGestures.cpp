@@ -7,8 +7,8 @@
 namespace {
 
 void SelectOnly(TrackGrid& grid, int row) {
-  grid.clearSelection();
-  grid.selectRow(row);
+  grid.selection().clear();
+  grid.selection().select(row);
 }
 
 }  // namespace
@@ -16,18 +16,18 @@ void SelectOnly(TrackGrid& grid, int row) {
 void GridGestures::press(TrackGrid& grid, int row, Modifier modifier) {
   pendingRow_ = -1;
   if (row < 1 || row >= grid.rowCount()) return;
-  const bool wasSelected = grid.isSelected(row);
+  const bool wasSelected = grid.selection().isSelected(row);
   switch (modifier) {
     case Modifier::Ctrl:
-      grid.setRowSelected(row, !wasSelected);
+      grid.selection().setSelected(row, !wasSelected);
       anchor_ = row;
       break;
     case Modifier::Shift:
-      grid.clearSelection();
-      grid.selectRange(std::clamp(anchor_, 1, grid.rowCount() - 1), row);
+      grid.selection().clear();
+      grid.selection().selectRange(std::clamp(anchor_, 1, grid.rowCount() - 1), row);
       break;
     case Modifier::None:
-      if (wasSelected && grid.selectedCount() > 1) {
+      if (wasSelected && grid.selection().count() > 1) {
         pendingRow_ = row;
       } else {
         SelectOnly(grid, row);
@@ -35,7 +35,7 @@ void GridGestures::press(TrackGrid& grid, int row, Modifier modifier) {
       anchor_ = row;
       break;
   }
-  grid.setCurrentRow(row);
+  grid.selection().setCurrentRow(row);
 }
 
 bool GridGestures::release(TrackGrid& grid, int row) {
@@ -48,13 +48,13 @@ bool GridGestures::release(TrackGrid& grid, int row) {
 void GridGestures::step(TrackGrid& grid, int delta, bool shift) {
   const int last = grid.rowCount() - 1;
   if (last < 1) return;
-  const int row = std::clamp(grid.currentRow() + delta, 1, last);
+  const int row = std::clamp(grid.selection().currentRow() + delta, 1, last);
   if (shift) {
-    grid.clearSelection();
-    grid.selectRange(std::clamp(anchor_, 1, last), row);
+    grid.selection().clear();
+    grid.selection().selectRange(std::clamp(anchor_, 1, last), row);
   } else {
     SelectOnly(grid, row);
     anchor_ = row;
   }
-  grid.setCurrentRow(row);
+  grid.selection().setCurrentRow(row);
 }

@@ -29,12 +29,12 @@ PlaylistEditor::PlaylistEditor(TrackTables& tables, UserDialogs& dialogs, Mrng& 
 // --- guards ----------------------------------------------------------------------------------
 
 bool PlaylistEditor::holdsItemsWithSelection() {
-  return holdsItems() && playlist().selectedCount() > 0;
+  return holdsItems() && playlist().selection().count() > 0;
 }
 
 bool PlaylistEditor::holdsItems() { return !playlist().isEmpty(); }
 
-bool PlaylistEditor::moreThanOneSelected() { return playlist().selectedCount() > 1; }
+bool PlaylistEditor::moreThanOneSelected() { return playlist().selection().count() > 1; }
 
 bool PlaylistEditor::atLeastTwoRows() { return playlist().dataRowCount() >= 2; }
 
@@ -106,8 +106,8 @@ recMP3Size PlaylistEditor::CountedTotals(const std::vector<int>& rows) {
 void PlaylistEditor::UpdatePlaylistTotals(bool renumber) {
   TrackGrid& grid = playlist();
   if (renumber && !grid.isEmpty()) Renumber();
-  if (grid.selectedCount() > 1) {
-    const recMP3Size selected = CountedTotals(grid.selectedRows());
+  if (grid.selection().count() > 1) {
+    const recMP3Size selected = CountedTotals(grid.selection().rows());
     if (selected.Count > 1) {
       lblInfo2_ = TotalsLine("Selected", "tracks", selected.Count, selected.Duration, selected.Size);
       return;
@@ -135,7 +135,7 @@ void PlaylistEditor::RecountTotals() {
 
 void PlaylistEditor::RemoveSelected() {
   TrackGrid& grid = playlist();
-  const std::vector<int> rows = grid.selectedRows();
+  const std::vector<int> rows = grid.selection().rows();
   recMP3Size& running = totals();
   // What the rows added is taken off, not what their files hold now: a file changed meanwhile
   // must not leave the totals off.
@@ -162,7 +162,7 @@ void PlaylistEditor::CropSelected() {
   TrackGrid& grid = playlist();
   std::vector<int> unselected;
   for (int row = 1; row < grid.rowCount(); ++row)
-    if (!grid.isSelected(row)) unselected.push_back(row);
+    if (!grid.selection().isSelected(row)) unselected.push_back(row);
   grid.removeRows(std::move(unselected));
   tables_.MarkEmptyIfNoRows(grid);
   RecountTotals();
@@ -202,12 +202,12 @@ int PlaylistEditor::CheckMissingFiles(bool remove) {
 
 void PlaylistEditor::GroupSelected() {
   TrackGrid& grid = playlist();
-  const std::vector<int> rows = grid.selectedRows();
+  const std::vector<int> rows = grid.selection().rows();
   if (rows.empty()) return;
   const int first = rows.front();
   for (std::size_t j = 1; j < rows.size(); ++j) grid.moveRow(rows[j], first + static_cast<int>(j));
-  grid.clearSelection();
-  grid.selectRange(first, first + static_cast<int>(rows.size()) - 1);
+  grid.selection().clear();
+  grid.selection().selectRange(first, first + static_cast<int>(rows.size()) - 1);
   Renumber();
 }
 
@@ -233,7 +233,7 @@ int PlaylistEditor::ShiftOf(MoveMode mode, int target, int first, int last) {
 void PlaylistEditor::MoveSelected(MoveMode mode, int target) {
   TrackGrid& grid = playlist();
   if (grid.isEmpty()) return;
-  std::vector<int> rows = grid.selectedRows();
+  std::vector<int> rows = grid.selection().rows();
   if (rows.empty()) return;
   const int shift = ShiftOf(mode, target, rows.front(), rows.back());
   if (shift == 0) return;
@@ -241,8 +241,8 @@ void PlaylistEditor::MoveSelected(MoveMode mode, int target) {
   if (shift > 0) std::reverse(rows.begin(), rows.end());
   for (int row : rows) {
     grid.moveRow(row, row + shift);
-    grid.deselectRow(row);
-    grid.selectRow(row + shift);
+    grid.selection().deselect(row);
+    grid.selection().select(row + shift);
   }
   Renumber();
 }
@@ -282,8 +282,8 @@ void PlaylistEditor::SetTrackNameEditing(bool on) {
   grid.editState().setEditingAllowed(on);
   grid.editState().setRowSelect(!on);
   if (on) {
-    editedRow_ = grid.currentRow();
-    grid.setCurrent(editedRow_, kPlaylistTrackNameColumn);
+    editedRow_ = grid.selection().currentRow();
+    grid.selection().setCurrent(editedRow_, kPlaylistTrackNameColumn);
     grid.appearance().setCellBackground(editedRow_, kPlaylistTrackNameColumn, kRed);
     editing_ = true;
     grid.editState().openEditor(editedRow_, kPlaylistTrackNameColumn);

@@ -32,69 +32,21 @@ bool TrackGrid::isCell(int row, int col) const {
 
 // --- columns ---------------------------------------------------------------------------------
 
-int TrackGrid::columnCount() const { return static_cast<int>(columns_.size()); }
+int TrackGrid::columnCount() const { return columns_.count(); }
 
 void TrackGrid::setColumnCount(int count) {
   count = std::max(count, 0);
   if (count == columnCount()) return;
   notify([](TrackGridObserver& o) { o.modelAboutToBeReset(); });
-  columns_.resize(Index(count));
-  std::erase_if(visualOrder_, [count](int col) { return col >= count; });
-  for (int col = static_cast<int>(visualOrder_.size()); col < count; ++col) {
-    visualOrder_.push_back(col);
-  }
+  columns_.resize(count);
   for (Row& row : rows_) {
     row.cells.truncate(count);
     std::erase_if(row.cellBackgrounds, [count](const CellBackground& c) { return c.col >= count; });
   }
   sortState_.dropColumnsFrom(count);
-  if (currentColumn_ >= count) currentColumn_ = std::max(count - 1, 0);
+  if (selection_.currentColumn_ >= count) selection_.currentColumn_ = std::max(count - 1, 0);
   notify([](TrackGridObserver& o) { o.modelReset(); });
 }
-
-bool TrackGrid::isColumnHidden(int col) const {
-  return col >= 0 && col < columnCount() && columns_[Index(col)].hidden;
-}
-
-void TrackGrid::setColumnHidden(int col, bool hidden) {
-  if (col < 0 || col >= columnCount() || columns_[Index(col)].hidden == hidden) return;
-  columns_[Index(col)].hidden = hidden;
-  notify([](TrackGridObserver& o) { o.columnsChanged(); });
-}
-
-int TrackGrid::columnWidth(int col) const {
-  return col >= 0 && col < columnCount() ? columns_[Index(col)].width : 0;
-}
-
-void TrackGrid::setColumnWidth(int col, int width) {
-  if (col < 0 || col >= columnCount() || columns_[Index(col)].width == width) return;
-  columns_[Index(col)].width = width;
-  notify([](TrackGridObserver& o) { o.columnsChanged(); });
-}
-
-int TrackGrid::visualIndex(int col) const {
-  const auto it = std::find(visualOrder_.begin(), visualOrder_.end(), col);
-  return it == visualOrder_.end() ? -1 : static_cast<int>(it - visualOrder_.begin());
-}
-
-int TrackGrid::logicalIndex(int visual) const {
-  return visual >= 0 && visual < columnCount() ? visualOrder_[Index(visual)] : -1;
-}
-
-void TrackGrid::moveColumn(int fromVisual, int toVisual) {
-  const int n = columnCount();
-  if (fromVisual < 0 || fromVisual >= n || toVisual < 0 || toVisual >= n) return;
-  if (fromVisual == toVisual) return;
-  const auto first = visualOrder_.begin();
-  if (fromVisual < toVisual) {
-    std::rotate(first + fromVisual, first + fromVisual + 1, first + toVisual + 1);
-  } else {
-    std::rotate(first + toVisual, first + fromVisual, first + fromVisual + 1);
-  }
-  notify([](TrackGridObserver& o) { o.columnsChanged(); });
-}
-
-std::vector<int> TrackGrid::visualOrder() const { return visualOrder_; }
 
 // --- header and cells ------------------------------------------------------------------------
 
@@ -157,10 +109,10 @@ void TrackGrid::insertRows(int at, int count) {
   if (count <= 0 || at < 1 || at > rowCount()) return;
   notify([at, count](TrackGridObserver& o) { o.rowsAboutToBeInserted(at, count); });
   rows_.insert(rows_.begin() + at, Index(count), Row());
-  if (currentRow_ >= at) {
-    currentRow_ += count;
-  } else if (currentRow_ < 1) {
-    currentRow_ = at;
+  if (currentCellRow() >= at) {
+    currentCellRow() += count;
+  } else if (currentCellRow() < 1) {
+    currentCellRow() = at;
   }
   if (editorRow() >= at) editorRow() += count;
   notify([at, count](TrackGridObserver& o) { o.rowsInserted(at, count); });
@@ -178,17 +130,17 @@ bool TrackGrid::eraseRun(int first, int count) {
   bool selectionLost = false;
   for (int row = first; row < first + count; ++row) {
     if (rows_[Index(row)].selected) {
-      --selectedCount_;
+      --selection_.count_;
       selectionLost = true;
     }
   }
   rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
-  if (currentRow_ >= first + count) {
-    currentRow_ -= count;
-  } else if (currentRow_ >= first) {
-    currentRow_ = std::min(first, dataRowCount());
+  if (currentCellRow() >= first + count) {
+    currentCellRow() -= count;
+  } else if (currentCellRow() >= first) {
+    currentCellRow() = std::min(first, dataRowCount());
   }
-  if (currentRow_ < 1) currentRow_ = dataRowCount() > 0 ? 1 : -1;
+  if (currentCellRow() < 1) currentCellRow() = dataRowCount() > 0 ? 1 : -1;
   if (editorRow() >= first + count) {
     editorRow() -= count;
   } else if (editorRow() >= first) {
@@ -207,7 +159,7 @@ void TrackGrid::removeRowRange(int first, int count) {
   notify([first, count](TrackGridObserver& o) { o.rowsAboutToBeRemoved(first, count); });
   const bool selectionLost = eraseRun(first, count);
   notify([first, count](TrackGridObserver& o) { o.rowsRemoved(first, count); });
-  if (selectionLost) notify([](TrackGridObserver& o) { o.selectionChanged(); });
+  if (selectionLost) selection_.notifyChanged();
 }
 
 void TrackGrid::removeRows(std::vector<int> rows) {
@@ -238,7 +190,7 @@ void TrackGrid::removeRows(std::vector<int> rows) {
     selectionLost = eraseRun(first, count) || selectionLost;
     notify([&](TrackGridObserver& o) { o.rowsRemoved(first, count); });
   }
-  if (selectionLost) notify([](TrackGridObserver& o) { o.selectionChanged(); });
+  if (selectionLost) selection_.notifyChanged();
 }
 
 void TrackGrid::removeManyRuns(const std::vector<std::pair<int, int>>& runs) {
@@ -255,21 +207,21 @@ void TrackGrid::removeManyRuns(const std::vector<std::pair<int, int>>& runs) {
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const int row = static_cast<int>(i);
     if (doomed[i]) {
-      if (rows_[i].selected) --selectedCount_;
-      if (row == currentRow_) newCurrent = kept;  // the next kept row takes its place
+      if (rows_[i].selected) --selection_.count_;
+      if (row == currentCellRow()) newCurrent = kept;  // the next kept row takes its place
       if (row == editorRow()) closeEditorSilently();
       continue;
     }
-    if (row == currentRow_) newCurrent = kept;
+    if (row == currentCellRow()) newCurrent = kept;
     if (row == editorRow()) editorRow() = kept;
     next.push_back(std::move(rows_[i]));
     ++kept;
   }
   rows_ = std::move(next);
-  currentRow_ = std::min(newCurrent, dataRowCount());
-  if (currentRow_ < 1) currentRow_ = dataRowCount() > 0 ? 1 : -1;
+  currentCellRow() = std::min(newCurrent, dataRowCount());
+  if (currentCellRow() < 1) currentCellRow() = dataRowCount() > 0 ? 1 : -1;
   notify([](TrackGridObserver& o) { o.modelReset(); });
-  notify([](TrackGridObserver& o) { o.selectionChanged(); });
+  selection_.notifyChanged();
 }
 
 void TrackGrid::moveRow(int from, int to) {
@@ -287,7 +239,7 @@ void TrackGrid::moveRow(int from, int to) {
     if (to < from && row >= to && row < from) return row + 1;
     return row;
   };
-  currentRow_ = follow(currentRow_);
+  currentCellRow() = follow(currentCellRow());
   if (editorRow() >= 1) editorRow() = follow(editorRow());
   notify([from, to](TrackGridObserver& o) { o.rowsMoved(from, 1, to); });
 }
@@ -351,7 +303,7 @@ void TrackGrid::applyOrder(const std::vector<int>& order) {
     next.push_back(std::move(rows_[Index(old)]));
   }
   rows_ = std::move(next);
-  if (currentRow_ >= 1) currentRow_ = newIndex[Index(currentRow_)];
+  if (currentCellRow() >= 1) currentCellRow() = newIndex[Index(currentCellRow())];
   if (editorRow() >= 1) editorRow() = newIndex[Index(editorRow())];
   notify([](TrackGridObserver& o) { o.layoutChanged(); });
 }

@@ -9,7 +9,9 @@
 
 #include "tracks/Colour.h"
 #include "tracks/GridAppearance.h"
+#include "tracks/GridColumns.h"
 #include "tracks/GridEditState.h"
+#include "tracks/GridSelection.h"
 #include "tracks/GridSortState.h"
 #include "tracks/ObserverList.h"
 #include "tracks/PackedCells.h"
@@ -53,17 +55,13 @@ class TrackGridObserver {
   // Everything may have changed (the column count).
   virtual void modelAboutToBeReset() {}
   virtual void modelReset() {}
-  // Hidden state, width or visual order of columns changed.
-  virtual void columnsChanged() {}
-  virtual void selectionChanged() {}
-  virtual void currentChanged(int /*row*/, int /*col*/) {}
 };
 
 // The plain table behind every track grid: row 0 is the header row, rows 1 … rowCount() - 1
-// are data rows, every cell is a string. Columns keep their logical index for ever; hiding or
-// moving one (in the visual order) never changes where its cells are stored. Out-of-range
-// reads give empty values and out-of-range writes are ignored, so a stale index never crashes.
-// Its colours, its edit state and its sort are parts of their own, each with its own notices.
+// are data rows, every cell is a string. Out-of-range reads give empty values and out-of-range
+// writes are ignored, so a stale index never crashes. The arrangement of its columns, its
+// selection, its colours, its edit state and its sort are parts of their own, each with its own
+// notices.
 // Observers (addObserver, removeObserver) are not owned and must outlive the grid or be removed
 // first.
 class TrackGrid : public ObservedBy<TrackGridObserver> {
@@ -75,17 +73,6 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   int columnCount() const;
   // New columns are empty, visible, 64 pixels wide and appended to the visual order.
   void setColumnCount(int count);
-  bool isColumnHidden(int col) const;
-  void setColumnHidden(int col, bool hidden);
-  int columnWidth(int col) const;
-  void setColumnWidth(int col, int width);
-  // Visual order: position 0 is shown leftmost. A new grid shows columns in logical order.
-  int visualIndex(int col) const;      // logical -> visual, -1 when out of range
-  int logicalIndex(int visual) const;  // visual -> logical, -1 when out of range
-  // Moves the column shown at visual position `from` to visual position `to` (a list move).
-  void moveColumn(int fromVisual, int toVisual);
-  // The logical columns in visual order.
-  std::vector<int> visualOrder() const;
 
   // --- header and cells ----------------------------------------------------------------
   int rowCount() const;      // header row included
@@ -128,28 +115,6 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   // columns, in one step; its colours and selection stay.
   void copyRowFrom(const TrackGrid& source, int sourceRow, int row);
 
-  // --- selection (whole rows; the header is never selected) ------------------------------
-  bool isSelected(int row) const;
-  void setRowSelected(int row, bool selected);
-  void selectRow(int row) { setRowSelected(row, true); }
-  void deselectRow(int row) { setRowSelected(row, false); }
-  // Adds rows first … last (either order) to the selection.
-  void selectRange(int first, int last);
-  void clearSelection();
-  void selectAll();
-  void invertSelection();
-  std::vector<int> selectedRows() const;  // ascending
-  int selectedCount() const;
-
-  // --- current cell ------------------------------------------------------------------------
-  // A data row while the grid has any (1 after construction), else -1. It follows its row
-  // through inserts and moves; when its row is removed the row that takes its place (or the
-  // new last row) becomes current.
-  int currentRow() const;
-  int currentColumn() const;
-  void setCurrentRow(int row);
-  void setCurrent(int row, int col);
-
   // --- empty mark --------------------------------------------------------------------------
   // An empty grid's one data row means nothing; a new grid is empty. Rows alone do not change
   // the mark: whoever fills or clears the grid sets it.
@@ -157,6 +122,10 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   void setEmpty(bool empty) { empty_ = empty; }
 
   // --- parts -------------------------------------------------------------------------------
+  GridColumns& columns() { return columns_; }
+  const GridColumns& columns() const { return columns_; }
+  GridSelection& selection() { return selection_; }
+  const GridSelection& selection() const { return selection_; }
   GridAppearance& appearance() { return appearance_; }
   const GridAppearance& appearance() const { return appearance_; }
   GridEditState& editState() { return editState_; }
@@ -167,6 +136,7 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
  private:
   // The parts that keep their state in the rows, and the sort that reads them in bulk.
   friend class GridAppearance;
+  friend class GridSelection;
   friend std::vector<int> SortedRowOrder(const TrackGrid& grid, const RowSortPlan& plan);
 
   struct CellBackground {
@@ -181,11 +151,6 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
     std::vector<CellBackground> cellBackgrounds;  // rare: only cells painted on their own
     RowTotals totals;
   };
-  struct Column {
-    bool hidden = false;
-    int width = 64;
-  };
-
   bool isDataRow(int row) const;
   bool isCell(int row, int col) const;
   Row* dataRow(int row);  // nullptr unless a data row
@@ -193,9 +158,10 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   static std::string_view rowCell(const Row& row, int col);
   static void setRowCell(Row& row, int col, std::string_view text);
   void applyOrder(const std::vector<int>& order);
-  void setSelectedFlag(Row& row, bool selected);
   bool eraseRun(int first, int count);  // true when a selected row went
   void removeManyRuns(const std::vector<std::pair<int, int>>& runs);
+  // The current row, kept by the selection, moved here with the rows.
+  int& currentCellRow() { return selection_.currentRow_; }
   // The editor's cell, kept by the edit state, moved here with the rows.
   int& editorRow() { return editState_.editorRow_; }
   void closeEditorSilently() { editState_.editorRow_ = editState_.editorColumn_ = -1; }
@@ -206,12 +172,9 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   }
 
   std::vector<Row> rows_;
-  std::vector<Column> columns_;
-  std::vector<int> visualOrder_;  // visual position -> logical column
-  int selectedCount_ = 0;
-  int currentRow_ = 1;
-  int currentColumn_ = 0;
   bool empty_ = true;
+  GridColumns columns_;
+  GridSelection selection_{*this};
   GridAppearance appearance_{*this};
   GridEditState editState_{*this};
   GridSortState sortState_{*this};

@@ -49,29 +49,18 @@ void TrackTables::setUpGrid(TrackGrid& grid) {
     const ColumnSpec& column = *layout[static_cast<std::size_t>(i)];
     const ColumnPlace& place = PlaceOf(column, side);
     grid.setHeader(i, column.name);
-    grid.setColumnWidth(i, widthScale_.Apply(place.width));
-    grid.setColumnHidden(i, !place.visible);
+    grid.columns().setWidth(i, widthScale_.Apply(place.width));
+    grid.columns().setHidden(i, !place.visible);
   }
   for (std::size_t i = 0; i < system.size(); ++i) {
     grid.setHeader(n + static_cast<int>(i), system[i]);
-    grid.setColumnHidden(n + static_cast<int>(i), true);
+    grid.columns().setHidden(n + static_cast<int>(i), true);
   }
 }
 
 void TrackTables::SetUpColumns() {
   // No grid starts sorted: the library's rows come in the order the scan finds them.
   for (TrackGrid& grid : grids_) setUpGrid(grid);
-
-  for (int menu = 1; menu <= kSortMenuCount; ++menu) {
-    SortMenu& m = menuAt(menu);
-    m.sortsPlaylist = menu % 2 == 0;
-    m.entries.clear();
-    const ColumnSide side = m.sortsPlaylist ? ColumnSide::Playlist : ColumnSide::Browser;
-    for (const ColumnSpec* column : columns_.layout(side)) {
-      if (PlaceOf(*column, side).inSortMenu)
-        m.entries.push_back(SortMenuEntry{std::string(column->name), false});
-    }
-  }
 }
 
 int TrackTables::LayoutSize(const TrackGrid& grid) const {
@@ -109,9 +98,8 @@ int TrackTables::RowByID(const TrackGrid& grid, std::string_view id) const {
   return grid.findRow(ColumnByName(grid, kColumnID), id);
 }
 
-std::string TrackTables::CurrentType() const {
-  const TrackGrid& g = grid(active_);
-  return g.cell(g.currentRow(), ColumnByName(g, kColumnType));
+std::string TrackTables::CurrentType(const TrackGrid& grid) const {
+  return grid.cell(grid.selection().currentRow(), ColumnByName(grid, kColumnType));
 }
 
 ItemKind TrackTables::RowKind(const TrackGrid& grid, int row) const {
@@ -208,8 +196,8 @@ void TrackTables::ClearGrid(TrackGrid& grid) {
   if (grid.rowCount() < 2) grid.addRow();
   grid.blankRow(1);
   // An empty grid has nothing to select; its blank row stays current.
-  grid.clearSelection();
-  grid.setCurrentRow(1);
+  grid.selection().clear();
+  grid.selection().setCurrentRow(1);
   grid.appearance().setSelectionColour(grid.appearance().background());
   grid.setEmpty(true);
 }

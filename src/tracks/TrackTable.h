@@ -40,18 +40,6 @@ struct recMP3Size {
   std::int32_t LastID = 0;        // number given to the most recently filled row
 };
 
-
-// A "Sort by" submenu as data: one radio group of entries.
-struct SortMenuEntry {
-  std::string caption;
-  bool checked = false;
-};
-struct SortMenu {
-  bool sortsPlaylist = false;  // else it sorts the shown browser grid
-  std::vector<SortMenuEntry> entries;
-};
-inline constexpr int kSortMenuCount = 4;  // mniSort1 … mniSort4, numbered 1 … 4
-
 // The window's track tables: the four grids, their per-grid state, and the rules for their
 // columns, cell texts, filling, clearing, alignment and sorting. Grids are passed by reference
 // so that any other track grid (a dialog's) can be filled too; it uses state index 4.
@@ -87,17 +75,8 @@ class TrackTables {
   bool pnlHelpVisible() const { return pnlHelpVisible_; }
   void setHelpVisible(bool visible) { pnlHelpVisible_ = visible; }
 
-  // The grid that grid-wide commands act on; the browser side at start.
-  GridId activeGridId() const { return active_; }
-  TrackGrid& activeGrid() { return grid(active_); }
-  void setActiveGrid(GridId id) { active_ = id; }
-  // The browser grid the browser side shows (grdBrowser at start).
-  GridId shownBrowserGridId() const { return shownBrowser_; }
-  TrackGrid& shownBrowserGrid() { return grid(shownBrowser_); }
-  void setShownBrowserGrid(GridId id) { shownBrowser_ = id; }
-
   // --- columns -----------------------------------------------------------------------------
-  // Columns, widths and hidden system columns of the four grids, and the "Sort by" submenus.
+  // Columns, widths and hidden system columns of the four grids.
   void SetUpColumns();
   // How the written widths grow for the font the grids are drawn with; set before SetUpColumns.
   const ColumnWidthScale& columnWidthScale() const { return widthScale_; }
@@ -109,8 +88,8 @@ class TrackTables {
   std::string RowPath(const TrackGrid& grid, int row) const;
   std::string RowID(const TrackGrid& grid, int row) const;
   int RowByID(const TrackGrid& grid, std::string_view id) const;  // -1 when absent
-  // The "Type" cell of the active grid's current row; empty when there is none.
-  std::string CurrentType() const;
+  // The "Type" cell of the grid's current row; empty when there is none.
+  std::string CurrentType(const TrackGrid& grid) const;
   // The row's item, without a track name: its path, and its kind and type by its "Type" cell
   // (by the path's extension in a grid without that column).
   GridItem RowItem(const TrackGrid& grid, int row) const;
@@ -151,14 +130,10 @@ class TrackTables {
   // The whole header click: nothing with fewer than two data rows; else grdBrowserCanSort,
   // the grid's own sort when it allows, and the playlist's renumbering.
   void SortByHeaderClick(TrackGrid& grid, int col);
-
-  const SortMenu& sortMenu(int menu) const;  // 1 … 4
-  // The entry `entry` (0-based) of submenu `menu` (1 … 4) was clicked.
-  void SortByMenuItem(int menu, std::size_t entry);
-  // Ticks the entry of the grid's sort column in submenu `menu` (1 … 4).
-  void CheckSortMenu(int menu);
-  // Ticks entry `entry` (0-based) of submenu `menu` (1 … 4), as a click on a radio item does.
-  void CheckSortMenuEntry(int menu, std::size_t entry);
+  // Sorts on the column of that header as a "Sort by" entry does: on the column's own rules,
+  // else as text in the direction the grid has; then renumbers the playlist. Nothing with fewer
+  // than two data rows.
+  void SortByColumnName(TrackGrid& grid, std::string_view name);
 
  private:
   void setUpGrid(TrackGrid& grid);
@@ -172,8 +147,6 @@ class TrackTables {
   bool sortOnOwnRules(TrackGrid& grid, std::string_view header);
   void rankedSort(TrackGrid& grid, const ColumnSpec& column);
   void companionSort(TrackGrid& grid, const ColumnSpec& column);
-  TrackGrid& sortMenuGrid(int menu);
-  SortMenu& menuAt(int menu);
 
   TMPEGaudio& analyser_;
   platform::FileSystem& fs_;
@@ -182,10 +155,7 @@ class TrackTables {
   // "ID" lookups of the four grids; a lookup fills its index anew after a change.
   mutable std::array<std::unique_ptr<RowIdIndex>, kGridCount> idIndexes_;
   std::array<recMP3Size, kGridCount + 1> sizes_;
-  std::array<SortMenu, kSortMenuCount> sortMenus_;
   bool pnlHelpVisible_ = true;
-  GridId active_ = GridId::Browser;
-  GridId shownBrowser_ = GridId::Browser;
   std::string fillError_;
   ColumnWidthScale widthScale_;
 };

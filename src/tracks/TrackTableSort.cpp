@@ -1,15 +1,10 @@
-// TrackTables: cell alignment, comparison kinds, header-click and menu sorting.
+// TrackTables: cell alignment, comparison kinds, sorting by header click or column name.
 #include <algorithm>
 #include <string>
 
 #include "tracks/TrackTable.h"
 
 namespace {
-
-std::string WithoutAmpersands(std::string caption) {
-  std::erase(caption, '&');
-  return caption;
-}
 
 // The playlist sorts on its own rules; every other grid on the browser side's.
 ColumnSide SortSide(bool playlist) {
@@ -83,47 +78,12 @@ void TrackTables::SortByHeaderClick(TrackGrid& grid, int col) {
   grdPlaylistClickSort(grid, col);
 }
 
-SortMenu& TrackTables::menuAt(int menu) {
-  return sortMenus_[static_cast<std::size_t>(std::clamp(menu, 1, kSortMenuCount) - 1)];
-}
-
-const SortMenu& TrackTables::sortMenu(int menu) const {
-  return sortMenus_[static_cast<std::size_t>(std::clamp(menu, 1, kSortMenuCount) - 1)];
-}
-
-TrackGrid& TrackTables::sortMenuGrid(int menu) {
-  return sortMenu(menu).sortsPlaylist ? grdPlaylist() : shownBrowserGrid();
-}
-
-void TrackTables::SortByMenuItem(int menu, std::size_t entry) {
-  if (menu < 1 || menu > kSortMenuCount || entry >= sortMenu(menu).entries.size()) return;
-  const std::string h = WithoutAmpersands(sortMenu(menu).entries[entry].caption);
-  TrackGrid& grid = sortMenuGrid(menu);
-  if (grid.dataRowCount() < 2 || sortOnOwnRules(grid, h)) return;
-  if (const int col = ColumnByName(grid, h); col >= 0) {
+void TrackTables::SortByColumnName(TrackGrid& grid, std::string_view name) {
+  if (grid.dataRowCount() < 2 || sortOnOwnRules(grid, name)) return;
+  if (const int col = ColumnByName(grid, name); col >= 0) {
     // Keeps the direction; the indicator moves to the column sorted.
     grid.sortState().sortOnColumn(col);
     grid.sortState().setSortColumn(col);
   }
   if (isPlaylist(grid)) Renumber();
-}
-
-void TrackTables::CheckSortMenu(int menu) {
-  if (menu < 1 || menu > kSortMenuCount) return;
-  const TrackGrid& grid = sortMenuGrid(menu);
-  if (grid.sortState().sortColumn() == GridSortState::kNoSortColumn) return;
-  const std::string_view h = grid.header(grid.sortState().sortColumn());
-  std::vector<SortMenuEntry>& entries = menuAt(menu).entries;
-  const auto match = std::find_if(entries.begin(), entries.end(), [h](const SortMenuEntry& e) {
-    return WithoutAmpersands(e.caption) == h;
-  });
-  if (match == entries.end()) return;
-  for (SortMenuEntry& e : entries) e.checked = &e == &*match;
-}
-
-void TrackTables::CheckSortMenuEntry(int menu, std::size_t entry) {
-  if (menu < 1 || menu > kSortMenuCount) return;
-  std::vector<SortMenuEntry>& entries = menuAt(menu).entries;
-  if (entry >= entries.size()) return;
-  for (std::size_t i = 0; i < entries.size(); ++i) entries[i].checked = i == entry;
 }

@@ -9,6 +9,8 @@
 TrackGridModel::TrackGridModel(TrackGrid& grid, QObject* parent)
     : QAbstractTableModel(parent), grid_(grid) {
   grid_.addObserver(this);
+  grid_.columns().addObserver(this);
+  grid_.selection().addObserver(this);
   grid_.appearance().addObserver(this);
   grid_.editState().addObserver(this);
   grid_.sortState().addObserver(this);
@@ -18,6 +20,8 @@ TrackGridModel::~TrackGridModel() {
   grid_.sortState().removeObserver(this);
   grid_.editState().removeObserver(this);
   grid_.appearance().removeObserver(this);
+  grid_.selection().removeObserver(this);
+  grid_.columns().removeObserver(this);
   grid_.removeObserver(this);
 }
 

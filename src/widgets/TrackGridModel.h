@@ -11,6 +11,8 @@
 // signals so that a 100 000-row grid stays fast.
 class TrackGridModel : public QAbstractTableModel,
                        private TrackGridObserver,
+                       private GridColumnsObserver,
+                       private GridSelectionObserver,
                        private GridAppearanceObserver,
                        private GridEditObserver,
                        private GridSortObserver {

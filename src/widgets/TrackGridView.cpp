@@ -63,7 +63,7 @@ TrackGridView::TrackGridView(TrackGrid& grid, QWidget* parent)
   header->viewport()->installEventFilter(this);
   connect(header, &QHeaderView::sectionClicked, this, &TrackGridView::headerClicked);
   connect(header, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-    if (!syncingColumns_) model_->grid().setColumnWidth(col, width);
+    if (!syncingColumns_) model_->grid().columns().setWidth(col, width);
   });
 
   connect(model_, &TrackGridModel::repaintNeeded, viewport(), qOverload<>(&QWidget::update));
@@ -89,11 +89,11 @@ void TrackGridView::syncColumns() {
   TrackGrid& g = model_->grid();
   QHeaderView* header = horizontalHeader();
   for (int col = 0; col < g.columnCount(); ++col) {
-    setColumnHidden(col, g.isColumnHidden(col));
-    header->resizeSection(col, g.columnWidth(col));
+    setColumnHidden(col, g.columns().isHidden(col));
+    header->resizeSection(col, g.columns().width(col));
   }
   for (int visual = 0; visual < g.columnCount(); ++visual) {
-    const int logical = g.logicalIndex(visual);
+    const int logical = g.columns().logicalIndex(visual);
     const int current = header->visualIndex(logical);
     if (current != visual) header->moveSection(current, visual);
   }
@@ -118,9 +118,10 @@ void TrackGridView::setFillColumn(int col, int minimumWidth) {
 
 void TrackGridView::fitFillColumn() {
   TrackGrid& g = model_->grid();
-  if (fillColumn_ < 0 || syncingColumns_ || g.isColumnHidden(fillColumn_)) return;
+  if (fillColumn_ < 0 || syncingColumns_ || g.columns().isHidden(fillColumn_)) return;
   // Setting the width comes back through syncColumns, which then finds it fitting.
-  g.setColumnWidth(fillColumn_, FillColumnWidth(g, fillColumn_, viewport()->width(), fillMinimum_));
+  g.columns().setWidth(fillColumn_,
+                       FillColumnWidth(g, fillColumn_, viewport()->width(), fillMinimum_));
 }
 
 bool TrackGridView::viewportEvent(QEvent* event) {
@@ -204,7 +205,7 @@ QWidget* TrackGridView::TrackingDelegate::createEditor(QWidget* parent,
 }
 
 void TrackGridView::syncCurrent() {
-  const int row = model_->grid().currentRow();
+  const int row = model_->grid().selection().currentRow();
   const QModelIndex current = currentIndex();
   if (row < 1 || row > model_->rowCount()) return;
   if (current.isValid() && current.row() == row - 1) return;
@@ -215,7 +216,7 @@ void TrackGridView::syncCurrent() {
 
 void TrackGridView::scrollToCurrent() {
   syncCurrent();
-  const int row = model_->grid().currentRow();
+  const int row = model_->grid().selection().currentRow();
   if (row >= 1) scrollTo(model_->index(row - 1, std::max(0, columnAt(0))));
 }
 
@@ -256,7 +257,7 @@ void TrackGridView::mousePressEvent(QMouseEvent* event) {
   gestures_.press(model_->grid(), row, GestureModifier(event->modifiers()));
   emit rowPressed(row, event->modifiers() & Qt::ControlModifier);
   pressPos_ = pos;
-  dragPossible_ = model_->grid().isSelected(row);
+  dragPossible_ = model_->grid().selection().isSelected(row);
 }
 
 void TrackGridView::mouseMoveEvent(QMouseEvent* event) {

@@ -41,7 +41,7 @@ bool Fits(const TrackGrid& grid, const ColumnArrangement& arrangement,
   }
   // The first column is the one that always stays shown: hidden, nothing could show it again.
   const ArrangedColumn& first = arrangement.front();
-  return first.name == grid.header(grid.logicalIndex(0)) && !first.hidden;
+  return first.name == grid.header(grid.columns().logicalIndex(0)) && !first.hidden;
 }
 
 }  // namespace
@@ -54,9 +54,9 @@ std::vector<std::string> SystemColumnNames() {
 
 ColumnArrangement ArrangementOf(const TrackGrid& grid) {
   ColumnArrangement arrangement;
-  for (int col : grid.visualOrder())
+  for (int col : grid.columns().visualOrder())
     arrangement.push_back(
-        {std::string(grid.header(col)), grid.columnWidth(col), grid.isColumnHidden(col)});
+        {std::string(grid.header(col)), grid.columns().width(col), grid.columns().isHidden(col)});
   return arrangement;
 }
 
@@ -92,9 +92,9 @@ bool ApplyArrangement(TrackGrid& grid, const ColumnArrangement& arrangement,
   for (int visual = 0; visual < static_cast<int>(arrangement.size()); ++visual) {
     const ArrangedColumn& column = arrangement[static_cast<std::size_t>(visual)];
     const int col = grid.findColumn(column.name, grid.columnCount());
-    grid.moveColumn(grid.visualIndex(col), visual);
-    grid.setColumnWidth(col, column.width);
-    grid.setColumnHidden(col, column.hidden);
+    grid.columns().move(grid.columns().visualIndex(col), visual);
+    grid.columns().setWidth(col, column.width);
+    grid.columns().setHidden(col, column.hidden);
   }
   return true;
 }

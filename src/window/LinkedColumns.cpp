@@ -7,13 +7,13 @@ LinkedColumns::LinkedColumns(TrackGrid& first, TrackGrid& second)
       second_(second),
       followFirst_(*this, first, second),
       followSecond_(*this, second, first) {
-  first_.addObserver(&followFirst_);
-  second_.addObserver(&followSecond_);
+  first_.columns().addObserver(&followFirst_);
+  second_.columns().addObserver(&followSecond_);
 }
 
 LinkedColumns::~LinkedColumns() {
-  first_.removeObserver(&followFirst_);
-  second_.removeObserver(&followSecond_);
+  first_.columns().removeObserver(&followFirst_);
+  second_.columns().removeObserver(&followSecond_);
 }
 
 void LinkedColumns::Follow(const TrackGrid& changed, TrackGrid& follower) {

@@ -14,7 +14,7 @@ class LinkedColumns {
 
  private:
   // Watches one grid and makes the other follow it.
-  class Follower : public TrackGridObserver {
+  class Follower : public GridColumnsObserver {
    public:
     Follower(LinkedColumns& link, TrackGrid& watched, TrackGrid& other)
         : link_(link), watched_(watched), other_(other) {}

@@ -73,8 +73,8 @@ MenuItem PlaySubmenu() {
 
 MenuItem HelpSubmenu() { return Submenu("Help", {Act("actHelp"), Act("actAbout")}); }
 
-MenuItem SortBySubmenu(const TrackTables& tables, int n) {
-  return Submenu("Sort by", SortByItems(tables, n), Numbered("mniSort", n));
+MenuItem SortBySubmenu(const SortByMenus& sortMenus, int n) {
+  return Submenu("Sort by", SortByItems(sortMenus, n), Numbered("mniSort", n));
 }
 
 MenuItem CustomizeColumns(std::string name = {}) {
@@ -118,11 +118,11 @@ std::vector<MenuItem> Joined(std::vector<MenuItem> head, std::vector<MenuItem> t
   return head;
 }
 
-MenuItem BrowserMenu(const TrackTables& tables) {
+MenuItem BrowserMenu(const SortByMenus& sortMenus) {
   const auto filters = FilterItems("mniFilter1", "mniFilter2");
   return Submenu("", Joined(BrowserMenuHead(1),
                             {PlaySubmenu(),
-                             Separator(), SortBySubmenu(tables, 1),
+                             Separator(), SortBySubmenu(sortMenus, 1),
                              Separator(), Act("actUpdateTag", "mniTag1"),
                              Separator(), filters[0], filters[1],
                              Separator(), Act("actSelectAll", "mniSelect"),
@@ -143,7 +143,7 @@ std::vector<MenuItem> PlaylistEditItems(int n) {
           Act("actFindMissing", Numbered("mniFindMissing", n))};
 }
 
-MenuItem PlaylistMenu(const TrackTables& tables) {
+MenuItem PlaylistMenu(const SortByMenus& sortMenus) {
   const std::vector<MenuItem> head = {
       Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist1"),
       Separator(), Act("actEdit"),
@@ -151,7 +151,7 @@ MenuItem PlaylistMenu(const TrackTables& tables) {
       Separator(), PlaySubmenu(),
       Separator(), Act("actRepeat"), Act("actShuffle"),
       Separator(), Act(kExportAllAction, "mniExportPL1", "Export..."),
-      Separator(), SortBySubmenu(tables, 2),
+      Separator(), SortBySubmenu(sortMenus, 2),
       Separator()};
   return Submenu("", Joined(Joined(head, PlaylistEditItems(1)),
                             {Separator(), Act("actSelectAll", "mniSelect2"),
@@ -163,19 +163,19 @@ MenuItem PlaylistMenu(const TrackTables& tables) {
                  "mnuPlaylist");
 }
 
-MenuItem PlayerBrowserSubmenu(const TrackTables& tables) {
+MenuItem PlayerBrowserSubmenu(const SortByMenus& sortMenus) {
   const auto filters = FilterItems("mniFilter3", "mniFilter4");
-  return Submenu("MP3 Browser", Joined(BrowserMenuHead(2), {SortBySubmenu(tables, 3),
+  return Submenu("MP3 Browser", Joined(BrowserMenuHead(2), {SortBySubmenu(sortMenus, 3),
                                                             Separator(), filters[0], filters[1]}));
 }
 
-MenuItem PlayerPlaylistSubmenu(const TrackTables& tables) {
+MenuItem PlayerPlaylistSubmenu(const SortByMenus& sortMenus) {
   // The caption ends with a blank.
   const std::vector<MenuItem> head = {
       Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist2"),
       Separator(), Act("actEdit"),
       Separator(), Act(kExportAllAction, "mniExportPL2", "Export..."),
-      Separator(), SortBySubmenu(tables, 4),
+      Separator(), SortBySubmenu(sortMenus, 4),
       Separator()};
   return Submenu("MP3 Playlist ",
                  Joined(Joined(head, PlaylistEditItems(2)),
@@ -183,11 +183,11 @@ MenuItem PlayerPlaylistSubmenu(const TrackTables& tables) {
                          Separator(), Act("actMeasureLoudness", "mniMeasureLoudness2")}));
 }
 
-MenuItem PlayerMenu(const TrackTables& tables) {
+MenuItem PlayerMenu(const SortByMenus& sortMenus) {
   // Not linked to actUpdateTag: its click knows the player's file.
   MenuItem tag = Own("View Info & Edit ID3 Tag...", MenuCommand::Tag3, "mniTag3");
   tag.shortcut = Stored(kAlt, '3');
-  return Submenu("", {PlayerBrowserSubmenu(tables), Separator(), PlayerPlaylistSubmenu(tables),
+  return Submenu("", {PlayerBrowserSubmenu(sortMenus), Separator(), PlayerPlaylistSubmenu(sortMenus),
                       Separator(), tag,
                       Separator(), PlaySubmenu(),
                       Separator(), Act("actRepeat"), Act("actShuffle"),
@@ -199,9 +199,9 @@ MenuItem PlayerMenu(const TrackTables& tables) {
 }  // namespace
 // clang-format on
 
-std::vector<MenuItem> SortByItems(const TrackTables& tables, int n) {
+std::vector<MenuItem> SortByItems(const SortByMenus& sortMenus, int n) {
   std::vector<MenuItem> items;
-  const std::vector<SortMenuEntry>& entries = tables.sortMenu(n).entries;
+  const std::vector<SortMenuEntry>& entries = sortMenus.menu(n).entries;
   for (std::size_t entry = 0; entry < entries.size(); ++entry) {
     MenuItem item = Radio(entries[entry].caption, MenuCommand::SortBy, {}, entries[entry].checked);
     item.click.sortMenu = n;
@@ -211,12 +211,12 @@ std::vector<MenuItem> SortByItems(const TrackTables& tables, int n) {
   return items;
 }
 
-MenuItem MainMenuLayout(MenuId id, const TrackTables& tables) {
+MenuItem MainMenuLayout(MenuId id, const SortByMenus& sortMenus) {
   switch (id) {
-    case MenuId::Browser: return BrowserMenu(tables);
-    case MenuId::Playlist: return PlaylistMenu(tables);
+    case MenuId::Browser: return BrowserMenu(sortMenus);
+    case MenuId::Playlist: return PlaylistMenu(sortMenus);
     case MenuId::Columns: return Submenu("", {CustomizeColumns("mniCColumns1")}, "mnuColumns");
-    case MenuId::Player: return PlayerMenu(tables);
+    case MenuId::Player: return PlayerMenu(sortMenus);
     case MenuId::Help: return Submenu("", {Act("actHelp"), Act("actAbout")}, "mnuHelp");
   }
   return {};

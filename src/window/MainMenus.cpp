@@ -17,8 +17,11 @@ std::string Numbered(const char* family, int n) { return family + std::to_string
 
 }  // namespace
 
+MainMenus::MainMenus(MainWindowCore& core)
+    : core_(core), sortMenus_(core.tables(), core.browser()) {}
+
 void MainMenus::Create() {
-  for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, core_.tables());
+  for (MenuId id : kAllMenus) root(id) = MainMenuLayout(id, sortMenus_);
   created_ = true;
 }
 
@@ -50,7 +53,7 @@ void MainMenus::mnuBrowserPopup() {
   UpdateBrowserItems(1);
   CheckSortMenu(1);
   UpdateTagItem(1);
-  const bool holdsItems = !core_.tables().activeGrid().isEmpty();
+  const bool holdsItems = !core_.grids().activeGrid().isEmpty();
   setEnabled("mniSelect", holdsItems);
   setEnabled("mniInvert", holdsItems);
 }
@@ -78,24 +81,24 @@ void MainMenus::mnuPlayerPopup() {
 
 void MainMenus::UpdateTagItem(int n) {
   TrackTables& tables = core_.tables();
-  const TrackGrid& grid = n == 1   ? tables.shownBrowserGrid()
+  const TrackGrid& grid = n == 1   ? core_.browser().shownGrid()
                           : n == 2 ? tables.grdPlaylist()
-                                   : tables.activeGrid();
+                                   : core_.grids().activeGrid();
   std::string type(kTypeMp3);
   if (const int col = tables.ColumnByName(grid, kColumnType); col >= 0)
-    type = grid.cell(grid.currentRow(), col);
+    type = grid.cell(grid.selection().currentRow(), col);
   MenuItem& tag = item(Numbered("mniTag", n));
-  tag.enabled = !grid.isEmpty() && grid.selectedCount() > 0;
+  tag.enabled = !grid.isEmpty() && grid.selection().count() > 0;
   tag.caption = tag.enabled && type != kTypeMp3 ? "View Playlist Items..."
                                                 : "View Info / Edit ID3 Tag...";
 }
 
 void MainMenus::UpdateBrowserItems(int n) {
-  const TrackGrid& grid = core_.tables().shownBrowserGrid();
+  const TrackGrid& grid = core_.browser().shownGrid();
   const bool library = core_.libraryViewShown();
   setChecked(Numbered("mniViewTree", n), !library);
   setChecked(Numbered("mniViewLib", n), library);
-  const bool withSelection = !grid.isEmpty() && grid.selectedCount() > 0;
+  const bool withSelection = !grid.isEmpty() && grid.selection().count() > 0;
   for (const char* family : {"mniAppend", "mniAdd", "mniExportSel"})
     setEnabled(Numbered(family, n), withSelection);
   setEnabled(Numbered("mniExportAll", n), !grid.isEmpty());
@@ -105,7 +108,7 @@ void MainMenus::UpdateBrowserItems(int n) {
 void MainMenus::UpdatePlaylistItems(int n) {
   const TrackGrid& grid = core_.tables().grdPlaylist();
   const bool holdsItems = !grid.isEmpty();
-  const bool withSelection = holdsItems && grid.selectedCount() > 0;
+  const bool withSelection = holdsItems && grid.selection().count() > 0;
   const bool twoRows = grid.dataRowCount() >= 2;
   setEnabled(Numbered("mniRemoveAll", n), holdsItems);
   setEnabled(Numbered("mniRemoveSel", n), withSelection);
@@ -113,7 +116,7 @@ void MainMenus::UpdatePlaylistItems(int n) {
   setEnabled(Numbered("mniRemoveMiss", n), holdsItems);
   setEnabled(Numbered("mniMeasureLoudness", n), holdsItems);
   setEnabled(Numbered("mniFindMissing", n), holdsItems);
-  setEnabled(Numbered("mniGroup", n), grid.selectedCount() > 1);
+  setEnabled(Numbered("mniGroup", n), grid.selection().count() > 1);
   setEnabled(Numbered("mniMove", n), withSelection);
   setEnabled(Numbered("mniReverseOrder", n), twoRows);
   setEnabled(Numbered("mniRandomizeOrder", n), twoRows);
@@ -122,8 +125,8 @@ void MainMenus::UpdatePlaylistItems(int n) {
 }
 
 void MainMenus::CheckSortMenu(int n) {
-  core_.tables().CheckSortMenu(n);
-  item(Numbered("mniSort", n)).items = SortByItems(core_.tables(), n);
+  sortMenus_.CheckSortMenu(n);
+  item(Numbered("mniSort", n)).items = SortByItems(sortMenus_, n);
 }
 
 void MainMenus::showSharedState(MenuItem& menu) {
@@ -161,8 +164,8 @@ void MainMenus::Choose(const MenuClick& click) {
       return browser.mniFilter1Click();
     case MenuCommand::SortBy:
       // A radio item ticks itself when clicked, whether or not the grid could be sorted.
-      core_.tables().CheckSortMenuEntry(click.sortMenu, click.sortEntry);
-      return core_.tables().SortByMenuItem(click.sortMenu, click.sortEntry);
+      sortMenus_.CheckSortMenuEntry(click.sortMenu, click.sortEntry);
+      return sortMenus_.SortByMenuItem(click.sortMenu, click.sortEntry);
     case MenuCommand::Tag3:
       return core_.mniTag3Click();
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "window/MenuItem.h"
+#include "window/SortByMenus.h"
 
 class MainWindowCore;
 
@@ -14,7 +15,7 @@ class MainWindowCore;
 // item's click back to Choose().
 class MainMenus {
  public:
-  explicit MainMenus(MainWindowCore& core) : core_(core) {}
+  explicit MainMenus(MainWindowCore& core);
   MainMenus(const MainMenus&) = delete;
   MainMenus& operator=(const MainMenus&) = delete;
 
@@ -51,6 +52,7 @@ class MainMenus {
   void showSharedState(MenuItem& menu);
 
   MainWindowCore& core_;
+  SortByMenus sortMenus_;
   std::array<MenuItem, 5> menus_;
   bool created_ = false;
 };

@@ -30,6 +30,7 @@ MainWindowCore::MainWindowCore(ShellServices shell, std::string autosavePath,
       desktop_(shell.desktop),
       loudness_(tables_, work_, dialogs_) {
   browser_.hooks.ShowPlaylistItems = [this] { ShowPlaylistItems(); };
+  player_.ActiveGrid = [this]() -> TrackGrid& { return grids_.activeGrid(); };
   browser_.hooks.PlayTrack = [this](TrackGrid& grid, int row) { player_.PlayTrack(grid, row); };
   browser_.hooks.ShowFolderTreePage = [this] { setLibraryView(false, searchShown_); };
   library_.hooks.ShowLibraryPage = [this](bool searchShown) { setLibraryView(true, searchShown); };
@@ -72,8 +73,8 @@ GridId MainWindowCore::PanelGridId(bool playlistSide) const {
 }
 
 void MainWindowCore::ActivatePanel(bool playlistSide) {
-  tables_.setShownBrowserGrid(PanelGridId(false));
-  tables_.setActiveGrid(PanelGridId(playlistSide));
+  browser_.setShownGrid(PanelGridId(false));
+  grids_.setActiveGrid(PanelGridId(playlistSide));
 }
 
 Colour MainWindowCore::browserCaptionColour() const {
@@ -90,7 +91,7 @@ void MainWindowCore::setLibraryView(bool library, bool searchShown) {
   // The active side stays as it is; the browser side's commands act on the grid it shows,
   // never on a hidden one.
   if (playlistSideActive())
-    tables_.setShownBrowserGrid(PanelGridId(false));
+    browser_.setShownGrid(PanelGridId(false));
   else
     ActivatePanel(false);
 }
@@ -103,8 +104,8 @@ void MainWindowCore::Execute(MainCommand command) {
   switch (command) {
     case MainCommand::SelectAll: return actSelectAllExecute();
     case MainCommand::InvertSelection: return actInvertSelectionExecute();
-    case MainCommand::AppendItem: return adder_.actAppendItemExecute();
-    case MainCommand::AddItem: return adder_.actAddItemExecute();
+    case MainCommand::AppendItem: return adder_.actAppendItemExecute(grids_.activeGrid());
+    case MainCommand::AddItem: return adder_.actAddItemExecute(grids_.activeGrid());
     case MainCommand::Group: return editor_.actGroupExecute();
     case MainCommand::RemoveSel: return editor_.actRemoveSelExecute();
     case MainCommand::RemoveAll: return editor_.actRemoveAllExecute();
@@ -128,11 +129,11 @@ void MainWindowCore::Execute(MainCommand command) {
       return;
     case MainCommand::RandomizeOrder: return editor_.actRandomizeOrderExecute();
     case MainCommand::ReverseOrder: return editor_.actReverseOrderExecute();
-    case MainCommand::Play: return player_.PlayFromGrid(tables_.activeGrid());
+    case MainCommand::Play: return player_.PlayFromGrid(grids_.activeGrid());
     case MainCommand::Pause: return player_.actPauseExecute();
     case MainCommand::Stop: return player_.StopPlayback();
-    case MainCommand::Next: return player_.StepTrack(tables_.activeGrid(), +1);
-    case MainCommand::Previous: return player_.StepTrack(tables_.activeGrid(), -1);
+    case MainCommand::Next: return player_.StepTrack(grids_.activeGrid(), +1);
+    case MainCommand::Previous: return player_.StepTrack(grids_.activeGrid(), -1);
     case MainCommand::Repeat: return player_.actRepeatExecute();
     case MainCommand::Shuffle: return player_.actShuffleExecute();
     case MainCommand::Mute: return player_.actMuteExecute();
@@ -145,24 +146,24 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::MeasureLoudness: return loudness_.Start();
     case MainCommand::Help: return actHelpExecute();
     case MainCommand::About: return actAboutExecute();
-    case MainCommand::Export: return exporter_.actExportExecute();
-    case MainCommand::ExportSelected: return exporter_.mniExportSel1Click();
+    case MainCommand::Export: return exporter_.actExportExecute(grids_.activeGrid());
+    case MainCommand::ExportSelected: return exporter_.mniExportSel1Click(grids_.activeGrid());
     case MainCommand::CustomizeColumns: return mniCColumns1Click();
   }
 }
 
 void MainWindowCore::actSelectAllExecute() {
-  TrackGrid& grid = tables_.activeGrid();
+  TrackGrid& grid = grids_.activeGrid();
   if (grid.isEmpty()) return;
-  grid.selectAll();
+  grid.selection().selectAll();
   UpdateActiveTotals();
 }
 
 void MainWindowCore::actInvertSelectionExecute() {
-  TrackGrid& grid = tables_.activeGrid();
+  TrackGrid& grid = grids_.activeGrid();
   if (grid.isEmpty()) return;
-  grid.invertSelection();
-  if (grid.selectedCount() == 0) grid.selectRow(1);
+  grid.selection().invert();
+  if (grid.selection().count() == 0) grid.selection().select(1);
   UpdateActiveTotals();
 }
 
@@ -172,25 +173,25 @@ void MainWindowCore::UpdateActiveTotals() {
 }
 
 void MainWindowCore::mniCColumns1Click() {
-  if (columnsDialog_) ChooseColumns(tables_, *columnsDialog_);
+  if (columnsDialog_) ChooseColumns(tables_, grids_.activeGrid(), *columnsDialog_);
 }
 
 void MainWindowCore::ShowPlaylistItems() {
-  ::ShowPlaylistItems(tables_, dialogs_, playlistItemsDialog_);
+  ::ShowPlaylistItems(tables_, grids_.activeGrid(), dialogs_, playlistItemsDialog_);
 }
 
 void MainWindowCore::ShowTagEditor(bool fromPlayer) {
-  if (tagEditor_.ShowTagEditor(fromPlayer, player_.currentFile()) == 0) return;
+  if (tagEditor_.ShowTagEditor(grids_.activeGrid(), fromPlayer, player_.currentFile()) == 0) return;
   // The file may be in rows of either side: both totals lines follow its new size.
   editor_.UpdatePlaylistTotals(false);
   browser_.ShowBrowserTotals();
 }
 
 void MainWindowCore::actUpdateTagExecute() {
-  const TrackGrid& grid = tables_.activeGrid();
-  if (grid.isEmpty() || grid.selectedCount() == 0) return;
+  const TrackGrid& grid = grids_.activeGrid();
+  if (grid.isEmpty() || grid.selection().count() == 0) return;
   if (playlistSideActive()) return ShowTagEditor(false);
-  const std::string type = tables_.CurrentType();
+  const std::string type = tables_.CurrentType(grid);
   if (type == kTypeMp3) ShowTagEditor(false);
   else if (type != kTypeFolder) ShowPlaylistItems();
 }

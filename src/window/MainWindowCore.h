@@ -31,6 +31,7 @@
 #include "window/MainActionList.h"
 #include "window/MainMenus.h"
 #include "window/PlaylistLoudness.h"
+#include "window/WindowGrids.h"
 
 // Stored caption colours of the two sides: the active one is yellow.
 inline constexpr Colour kActiveCaptionColour = kYellow;
@@ -61,6 +62,7 @@ class MainWindowCore {
 
   TMPEGaudio& analyser() { return analyser_; }
   TrackTables& tables() { return tables_; }
+  WindowGrids& grids() { return grids_; }
   PlaylistEditor& editor() { return editor_; }
   PlaylistDocument& document() { return document_; }
   // Append (Ctrl+Enter), Add (Shift+Enter) and drops on the playlist.
@@ -101,7 +103,7 @@ class MainWindowCore {
   // The grid standing for one side: the playlist, or the browser grid the view shows.
   GridId PanelGridId(bool playlistSide) const;
   void ActivatePanel(bool playlistSide);
-  bool playlistSideActive() const { return tables_.activeGridId() == GridId::Playlist; }
+  bool playlistSideActive() const { return grids_.activeGridId() == GridId::Playlist; }
   Colour browserCaptionColour() const;
   Colour playlistCaptionColour() const;
   // The browser side's view: folder tree (page 1) or library (page 2) with the search result.
@@ -171,6 +173,7 @@ class MainWindowCore {
   // at least, so that a library refresh and a measure run side by side.
   platform::WorkQueue work_{std::max(2u, std::thread::hardware_concurrency())};
   TrackTables tables_;
+  WindowGrids grids_{tables_};
   Mrng random_;
   PlaylistEditor editor_;
   PlaylistDocument document_;

@@ -206,7 +206,7 @@ TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
   ASSERT_TRUE(
       WaitUntil([&] { return grid.cell(1, 0) == "x.mp3" && core().browser().listingIdle(); }));
   EXPECT_EQ(view->currentIndex().row(), 0);
-  EXPECT_EQ(grid.selectedCount(), 0);
+  EXPECT_EQ(grid.selection().count(), 0);
 
   QTest::keyClick(window_.get(), Qt::Key_F6);  // from the tree to the grid
   ASSERT_EQ(QApplication::focusWidget(), view);
@@ -217,7 +217,7 @@ TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
       (std::vector<std::string>{"reset", "render " + dir_.file("sub/x.mp3"), "volume 0", "run"}));
   QTest::keyClick(view, Qt::Key_Down);
   EXPECT_EQ(view->currentIndex().row(), 1);
-  EXPECT_EQ(grid.selectedRows(), std::vector<int>{2});
+  EXPECT_EQ(grid.selection().rows(), std::vector<int>{2});
 }
 
 // The keypad's Enter is Enter: with Ctrl it appends the selected rows, with Shift it inserts
@@ -233,8 +233,8 @@ TEST_F(BrowserWindowTest, CtrlAndShiftWithTheKeypadEnterAddToThePlaylist) {
   EXPECT_EQ(playlistFiles(), (std::vector<std::string>{"a.mp3", "c.mp3"}));
 
   TrackGrid& playlist = core().tables().grdPlaylist();
-  playlist.clearSelection();
-  playlist.selectRow(1);
+  playlist.selection().clear();
+  playlist.selection().select(1);
   clickBrowserRow("b.mp3");
   QTest::keyClick(browser, Qt::Key_Enter, Qt::ShiftModifier | keypad);
   EXPECT_EQ(playlistFiles(), (std::vector<std::string>{"a.mp3", "b.mp3", "c.mp3"}));
@@ -269,7 +269,7 @@ TEST_F(BrowserWindowTest, AClickThatNarrowsASelectionRefreshesTheTotals) {
         << side.totals->text().toStdString();
 
     QTest::mouseClick(side.view->viewport(), Qt::LeftButton, {}, firstRow);
-    EXPECT_EQ(side.view->grid().selectedRows(), std::vector<int>{1});
+    EXPECT_EQ(side.view->grid().selection().rows(), std::vector<int>{1});
     EXPECT_TRUE(side.totals->text().startsWith(QLatin1String(side.total)))
         << side.totals->text().toStdString();
   }

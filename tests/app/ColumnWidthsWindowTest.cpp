@@ -133,7 +133,7 @@ TEST_F(ColumnWidthsWindowTest, TrackNameFollowsThePlaylistPane) {
 TEST_F(ColumnWidthsWindowTest, TheHeaderRowGoesOnPastTheLastColumn) {
   TrackGridView* view = window_->gridView(GridId::Browser);
   TrackGrid& grid = view->grid();
-  for (int col = 1; col < grid.columnCount(); ++col) grid.setColumnHidden(col, true);
+  for (int col = 1; col < grid.columnCount(); ++col) grid.columns().setHidden(col, true);
   QHeaderView* header = view->horizontalHeader();
   const int end = header->sectionViewportPosition(0) + header->sectionSize(0);
   ASSERT_LT(end + 10, header->width());

@@ -107,7 +107,7 @@ TEST_F(ExportWindowTest, TheRealChooserRearrangesTheGrid) {
   window_->action("actCustomizeColumns")->trigger();
   person.stop();
   EXPECT_TRUE(clicked);
-  EXPECT_FALSE(playlist().isColumnHidden(artistColumn()));
+  EXPECT_FALSE(playlist().columns().isHidden(artistColumn()));
   EXPECT_FALSE(playlistView()->isColumnHidden(artistColumn()));
 }
 

@@ -124,9 +124,9 @@ TEST_F(LibraryWindowTest, TheSearchBoxKeepsItsEditingKeys) {
   ASSERT_TRUE(window_->core().document().OpenPlaylist(
       dir_.write("two.m3u", "#EXTM3U\r\n" + a + "\r\n" + b + "\r\n")));
   TrackGrid& playlist = tables().grdPlaylist();
-  playlist.selectRow(1);
+  playlist.selection().select(1);
   TrackGrid& library = tables().grdLibrary();
-  library.selectRow(1);
+  library.selection().select(1);
   QLineEdit* search = browser().edtSearch;
   search->setFocus();
   QTest::keyClicks(search, QStringLiteral("abbax"));
@@ -140,7 +140,7 @@ TEST_F(LibraryWindowTest, TheSearchBoxKeepsItsEditingKeys) {
   QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
   QTest::keyClick(search, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(search->text(), QStringLiteral("abbaabba"));
-  EXPECT_EQ(library.selectedCount(), 1);
+  EXPECT_EQ(library.selection().count(), 1);
   EXPECT_EQ(playlist.dataRowCount(), 2);        // nothing removed
   EXPECT_EQ(tables().RowPath(playlist, 1), a);  // nor reversed
   EXPECT_TRUE(dialogs_.shown().empty());        // nor a compilation begun

@@ -55,9 +55,9 @@ class MainWindowTest : public ::testing::Test {
     auto window = openWindow();
     EXPECT_TRUE(window->core().document().OpenPlaylist(m3u));
     TrackGrid& grid = window->core().tables().grdPlaylist();
-    grid.clearSelection();
-    grid.selectRow(1);
-    grid.setCurrentRow(1);
+    grid.selection().clear();
+    grid.selection().select(1);
+    grid.selection().setCurrentRow(1);
     window->playlistPanel()->grdPlaylist->setFocus();
     return window;
   }

@@ -99,9 +99,9 @@ class MenuWindowTest : public ::testing::Test {
       m3u += dir_.file("music/" + std::string(name) + ".mp3") + "\r\n";
     ASSERT_TRUE(core().document().OpenPlaylist(dir_.write("three.m3u", m3u)));
     TrackGrid& playlist = core().tables().grdPlaylist();
-    playlist.clearSelection();
-    playlist.selectRow(1);
-    playlist.setCurrentRow(1);
+    playlist.selection().clear();
+    playlist.selection().select(1);
+    playlist.selection().setCurrentRow(1);
     window_->refreshLabels();
   }
 

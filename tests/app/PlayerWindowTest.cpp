@@ -58,7 +58,7 @@ class PlayerWindowTest : public ::testing::Test {
   }
   // Enter on a playlist row, as the person presses it.
   void EnterOnRow(int row) {
-    window_->core().tables().grdPlaylist().setCurrentRow(row);
+    window_->core().tables().grdPlaylist().selection().setCurrentRow(row);
     QTest::keyClick(window_->playlistPanel()->grdPlaylist, Qt::Key_Return);
   }
 

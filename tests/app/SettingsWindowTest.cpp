@@ -141,7 +141,7 @@ TEST_F(SettingsWindowTest, ArrangedColumnsComeBackInEveryGrid) {
         chooser.btnUpClick();
         chooser.btnUpClick();
       });
-      window->core().tables().setActiveGrid(id);
+      window->core().grids().setActiveGrid(id);
       window->core().mniCColumns1Click();
       const int widened = playlist ? kPlaylistTrackNameColumn : 0;  // "Track Name", "File Name"
       window->gridView(id)->horizontalHeader()->resizeSection(widened, 321);

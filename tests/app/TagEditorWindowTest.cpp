@@ -44,9 +44,9 @@ class TagEditorWindowTest : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     ASSERT_TRUE(core().document().OpenPlaylist(dir_.write("two.m3u", a_ + "\r\n" + b_ + "\r\n")));
     TrackGrid& grid = playlist();
-    grid.clearSelection();
-    grid.selectRow(2);
-    grid.setCurrentRow(2);
+    grid.selection().clear();
+    grid.selection().select(2);
+    grid.selection().setCurrentRow(2);
     core().ActivatePanel(true);
     window_->refreshLabels();
     window_->playlistPanel()->grdPlaylist->setFocus();
@@ -102,9 +102,9 @@ TEST_F(TagEditorWindowTest, AnEditFromTheBrowserReachesThePlaylist) {
   TrackGrid& listed = core().tables().grdBrowser();
   const int row = listed.findRow(core().tables().ColumnByName(listed, kColumnPath), a_);
   ASSERT_GT(row, 0);
-  listed.clearSelection();
-  listed.selectRow(row);
-  listed.setCurrentRow(row);
+  listed.selection().clear();
+  listed.selection().select(row);
+  listed.selection().setCurrentRow(row);
   TrackGridView* view = window_->browser()->grdBrowser;
   QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                     view->visualRect(view->model()->index(row - 1, 0)).center());

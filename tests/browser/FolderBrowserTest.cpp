@@ -287,8 +287,8 @@ TEST_F(FolderBrowserTest, SelectionTotalsCountTheSelectedMp3Files) {
       {{"one.mp3", "list.m3u"}, "Selected: 1 MP3s | 00:00 | 3.98 KB"},
   };
   for (const Case& c : cases) {
-    grid.clearSelection();
-    for (const std::string& name : c.selected) grid.selectRow(RowNamed(name));
+    grid.selection().clear();
+    for (const std::string& name : c.selected) grid.selection().select(RowNamed(name));
     browser.grdBrowserSelectionChanged();
     EXPECT_EQ(browser.lblInfo(), c.totals) << c.selected.size();
   }
@@ -300,18 +300,18 @@ TEST_F(FolderBrowserTest, SelectionTotalsAreSummedFromTheRows) {
   dir.write("kept/two.mp3", kMp3);
   Select(dir.file("kept"));
   std::filesystem::remove(dir.file("kept/one.mp3"));
-  grid.selectAll();
+  grid.selection().selectAll();
   browser.grdBrowserSelectionChanged();
   EXPECT_EQ(browser.lblInfo(), "Selected: 2 MP3s | 00:00 | 7.96 KB");
 }
 
 TEST_F(FolderBrowserTest, CtrlClickUpdatesTotalsWhetherARowJoinsOrLeaves) {
   Select(ExampleFolder());
-  grid.selectRow(RowNamed("A"));
-  grid.selectRow(RowNamed("z.mp3"));
+  grid.selection().select(RowNamed("A"));
+  grid.selection().select(RowNamed("z.mp3"));
   browser.grdBrowserRowDisjunctSelected();
   EXPECT_EQ(browser.lblInfo(), "Selected: 1 MP3s | 00:00 | 3.98 KB");
-  grid.deselectRow(RowNamed("z.mp3"));
+  grid.selection().deselect(RowNamed("z.mp3"));
   browser.grdBrowserRowDisjunctSelected();
   EXPECT_EQ(browser.lblInfo(), "Total: 1 MP3s | 00:00 | 3.98 KB");
 }
@@ -336,12 +336,16 @@ class OpenRowTest : public FolderBrowserTest {
   }
 
   void MakeCurrent(const std::string& name) {
-    grid.selectRow(RowNamed(name));
-    grid.setCurrentRow(RowNamed(name));
+    grid.selection().select(RowNamed(name));
+    grid.selection().setCurrentRow(RowNamed(name));
   }
+
+  void OpenCurrentRow() { browser.OpenCurrentRow(tables.grid(active)); }
+  void DoubleClick(int row) { browser.grdBrowserDblClick(tables.grid(active), row); }
 
   std::string folder;
   Strings opened;
+  GridId active = GridId::Browser;  // the window's active grid
 };
 
 TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
@@ -358,11 +362,11 @@ TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
   for (const Case& c : cases) {
     opened.clear();
     MakeCurrent(c.row);
-    browser.grdBrowserDblClick(RowNamed(c.row));
+    DoubleClick(RowNamed(c.row));
     EXPECT_EQ(opened, Strings{c.opened}) << c.row;
   }
   // The folder row was deselected, and its folder is listed through the timer.
-  EXPECT_FALSE(grid.isSelected(RowNamed("A")));
+  EXPECT_FALSE(grid.selection().isSelected(RowNamed("A")));
   EXPECT_TRUE(browser.timerEnabled());
   RunTimer();
   EXPECT_TRUE(grid.isEmpty());
@@ -370,28 +374,28 @@ TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
 }
 
 TEST_F(OpenRowTest, PlaylistRowsAlwaysPlay) {
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   TrackGrid& playlist = tables.grdPlaylist();
   ASSERT_TRUE(tables.FillRowFromItem(playlist, 1, FileItem(folder + "/Mix.m3u")));
-  browser.OpenCurrentRow();
+  OpenCurrentRow();
   EXPECT_EQ(opened, Strings{"other play 1"});
 }
 
 TEST_F(OpenRowTest, NothingOpensOnTheHeaderOrAnEmptyGrid) {
   MakeCurrent("z.mp3");
-  browser.grdBrowserDblClick(0);
-  tables.setActiveGrid(GridId::Library);
-  browser.grdBrowserDblClick(1);
-  browser.OpenCurrentRow();
+  DoubleClick(0);
+  active = GridId::Library;
+  DoubleClick(1);
+  OpenCurrentRow();
   EXPECT_TRUE(opened.empty());
 }
 
 TEST_F(OpenRowTest, FolderRowOfAVanishedFolderShowsAnError) {
   std::filesystem::remove(folder + "/b");
   MakeCurrent("b");
-  browser.OpenCurrentRow();
+  OpenCurrentRow();
   EXPECT_TRUE(opened.empty());
-  EXPECT_FALSE(grid.isSelected(RowNamed("b")));
+  EXPECT_FALSE(grid.selection().isSelected(RowNamed("b")));
   EXPECT_EQ(dialogs.texts(DialogKind::Error), Strings{"Cannot find folder \"" + folder + "/b\"."});
   EXPECT_FALSE(browser.timerEnabled());
   EXPECT_EQ(grid.dataRowCount(), 5);

@@ -91,16 +91,16 @@ TEST_F(LibraryViewTest, TheFirstSwitchBuildsTheLibraryLaterOnesShowIt) {
   EXPECT_EQ(Names(GridId::Library), kAll);  // MP3 files first, then playlist files
   EXPECT_EQ(tables.grdLibrary().rowCount(), 5);
   EXPECT_TRUE(core.libraryViewShown());
-  EXPECT_EQ(tables.activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
   EXPECT_EQ(browser.lblInfo(), "Total: 3 MP3s | 00:01 | 24.07 KB");
 
   core.rbtLibraryClick();  // shown already: nothing
   browser.rbtFolderClick();
-  EXPECT_EQ(tables.activeGridId(), GridId::Browser);  // never a hidden grid
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Browser);  // never a hidden grid
   EXPECT_EQ(browser.lblInfo(), "Total: 0 MP3s | 00:00 | 0");
   core.pnlLibraryClick();
   EXPECT_EQ(dialogs.scanProgress().size(), 1u);
-  EXPECT_EQ(tables.activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
   EXPECT_EQ(browser.lblInfo(), "Total: 3 MP3s | 00:01 | 24.07 KB");
 }
 
@@ -238,7 +238,7 @@ TEST_F(LibraryViewTest, ARowMatchesWhenOneOfItsCellsBeginsWithTheText) {
     SCOPED_TRACE(c.text);
     Search(c.text);
     EXPECT_TRUE(core.searchShown());
-    EXPECT_EQ(tables.activeGridId(), GridId::Search);
+    EXPECT_EQ(core.grids().activeGridId(), GridId::Search);
     EXPECT_EQ(Names(GridId::Search), c.hits);
   }
   EXPECT_EQ(browser.lblInfo(), "Total: 0 MP3s | 00:00 | 0");
@@ -249,7 +249,7 @@ TEST_F(LibraryViewTest, BlanksOnlyShowTheLibraryWithItsTotals) {
   Search("abba");
   Search(" \t ");
   EXPECT_FALSE(core.searchShown());
-  EXPECT_EQ(tables.activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
   EXPECT_EQ(browser.lblInfo(), "Total: 3 MP3s | 00:01 | 24.07 KB");
 }
 
@@ -275,7 +275,7 @@ TEST_F(LibraryViewTest, TheSwitchKeepsTheSearchTextAndHidesOldResults) {
   core.rbtLibraryClick();
   EXPECT_FALSE(core.searchShown());
   EXPECT_EQ(library.edtSearch(), "abba");
-  EXPECT_EQ(tables.activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
   EXPECT_EQ(Names(GridId::Search), (Strings{"Dancing Queen.mp3"}));  // kept until the next search
 }
 

@@ -21,13 +21,11 @@ const Row kHeader = {"#",     "Track Name", "Size",  "Duration",  "Artist", "Tit
 // A browser listing a playlist file, as the viewer is opened from it.
 class PlaylistItemsTest : public PlaylistFixture {
  protected:
-  PlaylistItemsTest() { tables.setActiveGrid(GridId::Browser); }
-
   // The browser's current row is the playlist file.
   void Browse(const std::string& playlistFile) {
     tables.ClearGrid(browser);
     ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(Track("before", 1))));
-    browser.setCurrentRow(browser.addRow());
+    browser.selection().setCurrentRow(browser.addRow());
     ASSERT_TRUE(tables.FillRowFromItem(browser, 2, FileItem(playlistFile)));
   }
   // A tagged track of 2 s.
@@ -57,7 +55,7 @@ TEST_F(PlaylistItemsTest, ShowsTheEntriesWhoseFilesExistNumberedFromOne) {
   const std::string list = dir.write(
       "mix.m3u", "#EXTM3U\r\n#EXTINF: 60,Intro\r\na.mp3\r\ngone.mp3\r\nc.mp3\r\n");
   Browse(list);
-  ShowPlaylistItems(tables, dialogs, dialogs);
+  ShowPlaylistItems(tables, browser, dialogs, dialogs);
   ASSERT_EQ(dialogs.playlistItems().size(), 1u);
   EXPECT_EQ(Shown().cells.front(), kHeader);
   EXPECT_EQ(ShownColumn("#"), (Row{"1", "2"}));
@@ -77,8 +75,8 @@ TEST_F(PlaylistItemsTest, ShowingTwiceShowsTheSameAndChangesNothingElse) {
   FillTracks({3});
   const std::string playlistBefore = Snapshot();
   const recMP3Size browserTotals = tables.MP3Size(browser);
-  ShowPlaylistItems(tables, dialogs, dialogs);
-  ShowPlaylistItems(tables, dialogs, dialogs);
+  ShowPlaylistItems(tables, browser, dialogs, dialogs);
+  ShowPlaylistItems(tables, browser, dialogs, dialogs);
   ASSERT_EQ(dialogs.playlistItems().size(), 2u);
   EXPECT_EQ(dialogs.playlistItems()[0].cells, dialogs.playlistItems()[1].cells);
   EXPECT_EQ(dialogs.playlistItems()[0].totals, "Total: 2 tracks | 00:03 | 45.80 KB");
@@ -92,7 +90,7 @@ TEST_F(PlaylistItemsTest, APlaylistWithoutExistingEntriesShowsOneBlankRow) {
   for (const std::string& list :
        {dir.write("empty.m3u", "#EXTM3U\r\n"), dir.write("stale.pls", "File1=gone.mp3\r\n")}) {
     Browse(list);
-    ShowPlaylistItems(tables, dialogs, dialogs);
+    ShowPlaylistItems(tables, browser, dialogs, dialogs);
     const auto& cells = Shown().cells;
     ASSERT_EQ(cells.size(), 2u) << list;
     EXPECT_EQ(cells[1], Row(kHeader.size())) << list;
@@ -103,7 +101,7 @@ TEST_F(PlaylistItemsTest, APlaylistWithoutExistingEntriesShowsOneBlankRow) {
 TEST_F(PlaylistItemsTest, AnUnreadablePlaylistIsReportedInsteadOfShown) {
   Browse(dir.write("mix.m3u", "a.mp3\r\n"));
   fs.failOpenRead = true;
-  ShowPlaylistItems(tables, dialogs, dialogs);
+  ShowPlaylistItems(tables, browser, dialogs, dialogs);
   fs.failOpenRead = false;
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_TRUE(dialogs.playlistItems().empty());
@@ -116,8 +114,8 @@ TEST_F(PlaylistItemsTest, TheGridHasThePlaylistColumnsAllVisibleInBlackOnWhite) 
   const std::vector<int> widths = {35, 160, 50, 55, 50, 50, 50, 35, 50, 55, 180, 200};
   for (int col = 0; col < grid.columnCount(); ++col) {
     EXPECT_EQ(grid.header(col), kHeader[static_cast<std::size_t>(col)]);
-    EXPECT_EQ(grid.columnWidth(col), widths[static_cast<std::size_t>(col)]);
-    EXPECT_FALSE(grid.isColumnHidden(col));
+    EXPECT_EQ(grid.columns().width(col), widths[static_cast<std::size_t>(col)]);
+    EXPECT_FALSE(grid.columns().isHidden(col));
     const bool right = col == 0 || col == 2 || col == 3;
     EXPECT_EQ(grdPLItemsGetAlignment(grid, col),
               right ? CellAlignment::Right : CellAlignment::Left)

@@ -59,15 +59,15 @@ class TrackExporterTest : public PlaylistFixture {
       const int row = browser.isEmpty() ? 1 : browser.addRow();
       ASSERT_TRUE(tables.FillRowFromItem(browser, row, item)) << item.path;
     }
-    browser.clearSelection();
-    for (const int row : selected) browser.selectRow(row);
-    browser.setCurrentRow(selected.empty() ? 1 : selected.front());
-    tables.setActiveGrid(GridId::Browser);
+    browser.selection().clear();
+    for (const int row : selected) browser.selection().select(row);
+    browser.selection().setCurrentRow(selected.empty() ? 1 : selected.front());
+    active = GridId::Browser;
   }
   // Runs one export of the mode with these columns kept into `name` with that filter.
   std::string Export(ExportSource mode, const Names& columns, const std::string& name, int filter) {
     dialogs.willChooseColumns(Keep(columns)).willChooseSaveFile(dir.file(name), filter);
-    exporter.ExportTracks(mode);
+    exporter.ExportTracks(mode, activeGrid());
     return ReadFileBytes(ChangeExtension(dir.file(name), FilterExtension(kExportFilter, filter)));
   }
 
@@ -81,6 +81,8 @@ class TrackExporterTest : public PlaylistFixture {
   std::vector<std::string> scanned = {library};  // where the browser export scans
   TrackExporter exporter{tables, dialogs, &dialogs, document,
                          [this] { return FolderScanList(scanned, mounts); }};
+  GridId active = GridId::Browser;  // the window's active grid
+  TrackGrid& activeGrid() { return tables.grid(active); }
 };
 
 // The text example: the title, the header between its rules and an empty line, a line per
@@ -88,7 +90,7 @@ class TrackExporterTest : public PlaylistFixture {
 TEST_F(TrackExporterTest, APlaylistAsText) {
   FillTracks({180, 240});
   playlist.setCell(1, kPlaylistTrackNameColumn, "typed");
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string text =
       Export(ExportSource::Playlist, {"#", "Track Name", "Duration"}, "list.htm", kTxt);
   EXPECT_EQ(text, "Untitled\r\n" + kRule + "\r\n" + Padded("#", 5) + Padded("Track Name", 60) +
@@ -110,7 +112,7 @@ TEST_F(TrackExporterTest, APlaylistAsText) {
 // and the footer; the HTML has rows without cells.
 TEST_F(TrackExporterTest, NoColumnsAtAll) {
   FillTracks({1, 1});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string footer = "Total Time: 00:02     Total Size: 30.53 KB";
   EXPECT_EQ(Export(ExportSource::Playlist, {}, "none", kTxt), "Untitled\r\n" + kRule + "\r\n\r\n" +
                                                                   kRule + "\r\n\r\n\r\n\r\n" +
@@ -127,7 +129,7 @@ TEST_F(TrackExporterTest, NoColumnsAtAll) {
 TEST_F(TrackExporterTest, NonAsciiValuesLineUp) {
   Fill({Tagged("a.mp3", "Björk", "Jóga"), Tagged("b.mp3", "Дельфин", "Тишина"),
         Tagged("c.mp3", "ABBA", "SOS")});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string text = Export(ExportSource::Playlist, {"Artist", "Title"}, "x", kTxt);
   EXPECT_NE(
       text.find("\r\nBjörk" + std::string(45, ' ') + "\tJóga" + std::string(46, ' ') +
@@ -140,7 +142,7 @@ TEST_F(TrackExporterTest, NonAsciiValuesLineUp) {
 TEST_F(TrackExporterTest, MissingFilesAreRowsOfZeros) {
   const std::vector<std::string> paths = FillTracks({1});
   std::filesystem::remove(paths[0]);
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string text =
       Export(ExportSource::Playlist, {"File Name", "Artist", "Size", "Duration", "Bitrate", "Path"},
              "x", kTxt);
@@ -156,7 +158,7 @@ TEST_F(TrackExporterTest, APlaylistAsAnHtmlPage) {
   Fill({Tagged("a.mp3", "Tom & \"Jerry\"", "<b>bold</b>"), Tagged("b.mp3", "Дельфин", "Тишина")});
   dialogs.willEnterText("Mix <1> & \"2\"");
   document.actEditExecute();
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string html =
       Export(ExportSource::Playlist, ExportColumnNames(PlaylistExportColumns()), "page", kHtml);
   EXPECT_EQ(exporter.format(), ExportFormat::Html);
@@ -191,7 +193,7 @@ TEST_F(TrackExporterTest, TotalsBeyondTwoGigabytes) {
     std::filesystem::resize_file(paths.back(), kSize);
   }
   Fill(paths);
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string text = Export(ExportSource::Playlist, {"Size"}, "big", kTxt);
   EXPECT_EQ(exporter.totalSize(), 2 * static_cast<std::int64_t>(kSize));
   EXPECT_TRUE(text.ends_with("Total Time: 41:40:00     Total Size: 2.29 GB\r\n")) << text;
@@ -208,7 +210,7 @@ TEST_F(TrackExporterTest, SelectedRowsAreExpanded) {
   dialogs.willChooseColumns(Keep({"File Name"}))
       .willChooseSaveFile(dir.file("sel"), kTxt)
       .willAnswer(DialogAnswer::Yes);  // the subfolders of F
-  exporter.mniExportSel1Click();
+  exporter.mniExportSel1Click(activeGrid());
   EXPECT_EQ(ReadFileBytes(dir.file("sel.txt")),
             kRule + "\r\n" + Padded("File Name", 60) + "\r\n" + kRule + "\r\n\r\n" +
                 Padded("a.mp3", 60) + "\r\n" + Padded("b.mp3", 60) + "\r\n" + Padded("c.mp3", 60) +
@@ -236,7 +238,7 @@ TEST_F(TrackExporterTest, APlaylistFileAloneGivesItsTracksAndItsName) {
 TEST_F(TrackExporterTest, SelectedPlaylistRowsAreTracks) {
   FillTracks({1, 2, 3});
   Select({1, 3});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string text = Export(ExportSource::Selection, {"File Name"}, "sel", kTxt);
   EXPECT_TRUE(text.starts_with(kRule)) << text;  // no title
   EXPECT_NE(text.find(Padded("1.mp3", 60) + "\r\n" + Padded("3.mp3", 60) + "\r\n" + kRule),
@@ -249,9 +251,9 @@ TEST_F(TrackExporterTest, TheBrowserExportScansTheLibrarysPlaces) {
   dir.write("lib/x/one.mp3", Mp3Frames(MpegFrame{}, 20));
   dir.write("lib/two.mp3", Mp3Frames(MpegFrame{}, 20));
   dir.write("lib/list.m3u", "two.mp3\r\n");
-  tables.setActiveGrid(GridId::Browser);
+  active = GridId::Browser;
   dialogs.willChooseColumns(Keep({"Path"})).willChooseSaveFile(dir.file("all"), kTxt);
-  exporter.actExportExecute();
+  exporter.actExportExecute(activeGrid());
   const std::string text = ReadFileBytes(dir.file("all.txt"));
   EXPECT_NE(text.find(Padded(dir.file("lib/two.mp3"), 100)), std::string::npos) << text;
   EXPECT_NE(text.find(Padded(dir.file("lib/x/one.mp3"), 100)), std::string::npos) << text;
@@ -290,7 +292,7 @@ TEST_F(TrackExporterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
        "The file could not be replaced."},
   };
   FillTracks({1, 1, 1});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   for (const bool existing : {false, true}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.what) + (existing ? ", over an old file" : ""));
@@ -300,7 +302,7 @@ TEST_F(TrackExporterTest, AFailedWriteLeavesNoFileAndSaysWhy) {
       c.fault(fs);
       dialogs.willChooseColumns().willChooseSaveFile(path, kTxt);
       if (existing) dialogs.willAnswer(DialogAnswer::Yes);
-      exporter.actExportExecute();
+      exporter.actExportExecute(activeGrid());
       ClearFaults();
       EXPECT_EQ(dialogs.texts(DialogKind::Error).back(),
                 "Cannot write the export file \"" + path + "\". " + c.reason);
@@ -322,15 +324,15 @@ TEST_F(TrackExporterTest, AFailedWriteStopsTheScanAndTheAdding) {
   scanned.push_back(dir.mkdir("F"));
   fs.failWriteAfterBytes = true;
   fs.writeLimit = 1200;  // the header of one column and one row
-  tables.setActiveGrid(GridId::Browser);
+  active = GridId::Browser;
   dialogs.willChooseColumns(Keep({"Path"})).willChooseSaveFile(dir.file("all"), kTxt);
-  exporter.actExportExecute();
+  exporter.actExportExecute(activeGrid());
   EXPECT_EQ(dialogs.scanProgress().back().lblFnd, "1");
   EXPECT_EQ(dialogs.scanProgress().back().drives, (std::vector<std::string>{"Drive", library}));
 
   Browse({FolderItem(dir.path(), "F")}, {1});
   dialogs.willChooseColumns(Keep({"Path"})).willChooseSaveFile(dir.file("sel"), kTxt);
-  exporter.mniExportSel1Click();
+  exporter.mniExportSel1Click(activeGrid());
   EXPECT_EQ(dialogs.addItemsViews().back().lblAdd2, "1");
 
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 2u);
@@ -341,15 +343,15 @@ TEST_F(TrackExporterTest, AFailedWriteStopsTheScanAndTheAdding) {
 // Cancel in either dialog, or No to replacing, ends the export without touching any file.
 TEST_F(TrackExporterTest, CancellingChangesNoFile) {
   FillTracks({1});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   const std::string old = dir.write("old.txt", "old");
   const std::vector<std::string> before = SortedFolderNames(dir.path());
   dialogs.willCancelColumns();
-  exporter.actExportExecute();
+  exporter.actExportExecute(activeGrid());
   dialogs.willChooseColumns().willChooseSaveFile("", kTxt);
-  exporter.actExportExecute();
+  exporter.actExportExecute(activeGrid());
   dialogs.willChooseColumns().willChooseSaveFile(old, kTxt).willAnswer(DialogAnswer::No);
-  exporter.actExportExecute();
+  exporter.actExportExecute(activeGrid());
   EXPECT_EQ(SortedFolderNames(dir.path()), before);
   EXPECT_EQ(ReadFileBytes(old), "old");
   EXPECT_TRUE(dialogs.texts(DialogKind::Error).empty());
@@ -359,12 +361,12 @@ TEST_F(TrackExporterTest, CancellingChangesNoFile) {
 // Guards: an empty playlist exports nothing, Export Selected needs a selected row, and a second
 // export while one runs does nothing.
 TEST_F(TrackExporterTest, WhenThereIsNothingToExport) {
-  tables.setActiveGrid(GridId::Playlist);
-  exporter.actExportExecute();
-  exporter.mniExportSel1Click();
+  active = GridId::Playlist;
+  exporter.actExportExecute(activeGrid());
+  exporter.mniExportSel1Click(activeGrid());
   FillTracks({1});
-  playlist.clearSelection();
-  exporter.mniExportSel1Click();
+  playlist.selection().clear();
+  exporter.mniExportSel1Click(activeGrid());
   EXPECT_TRUE(dialogs.columnChoosers().empty());
 
   const std::string a = Track("a", 1);
@@ -373,10 +375,10 @@ TEST_F(TrackExporterTest, WhenThereIsNothingToExport) {
   bool again = false;
   dialogs.willChooseColumns().willChooseSaveFile(dir.file("sel"), kTxt).duringNextEvents([&] {
     again = true;
-    exporter.ExportTracks(ExportSource::Playlist);
-    exporter.mniExportSel1Click();
+    exporter.ExportTracks(ExportSource::Playlist, activeGrid());
+    exporter.mniExportSel1Click(activeGrid());
   });
-  exporter.mniExportSel1Click();
+  exporter.mniExportSel1Click(activeGrid());
   EXPECT_TRUE(again);
   EXPECT_FALSE(exporter.exporting());
   EXPECT_EQ(dialogs.columnChoosers().size(), 1u);

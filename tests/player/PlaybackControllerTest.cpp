@@ -21,7 +21,7 @@ class PlaybackControllerTest : public PlaylistFixture {
  protected:
   PlaybackControllerTest() {
     tables.SetUpColumns();
-    tables.setActiveGrid(GridId::Playlist);
+    player.ActiveGrid = [this]() -> TrackGrid& { return playlist; };
   }
 
   void Tracks(int n) {

@@ -39,7 +39,6 @@ struct OneRowWindow {
   OneRowWindow(platform::FileSystem& fs, const std::string& path)
       : analyser(fs), tables(analyser, fs) {
     tables.SetUpColumns();
-    tables.setActiveGrid(GridId::Playlist);
     EXPECT_TRUE(tables.FillRowFromItem(grid(), 1, FileItem(path)));
   }
   TrackGrid& grid() { return tables.grdPlaylist(); }
@@ -53,9 +52,11 @@ struct OneRowWindow {
 // The tag editor over the window's tables, its dialogs scripted, with the playlist side active.
 class TagEditorTest : public ::testing::Test {
  protected:
-  TagEditorTest() {
-    tables.SetUpColumns();
-    tables.setActiveGrid(GridId::Playlist);
+  TagEditorTest() { tables.SetUpColumns(); }
+
+  // The editor opened from the window's active grid.
+  int ShowTagEditor(bool fromPlayer, const std::string& playerFile) {
+    return editor.ShowTagEditor(tables.grid(active), fromPlayer, playerFile);
   }
 
   // Appends the file to the grid; returns its row.
@@ -80,6 +81,7 @@ class TagEditorTest : public ::testing::Test {
   TrackTables tables{analyser, fs};
   ScriptedDialogs dialogs;
   TagEditor editor{tables, dialogs, dialogs};
+  GridId active = GridId::Playlist;  // the window's active grid
 };
 
 // The editor on a playlist row: what it shows, what the file holds afterwards, and the track
@@ -214,7 +216,7 @@ TEST_F(TagEditorTest, WhatTheEditorShowsAndWrites) {
       script.willCancelTag();
     }
 
-    const int refreshed = window.editor.ShowTagEditor(false, {});
+    const int refreshed = window.editor.ShowTagEditor(window.grid(), false, {});
 
     ASSERT_EQ(script.tagEditors().size(), 1u);
     EXPECT_EQ(script.tagEditors()[0].view.texts, c.shown);
@@ -275,7 +277,7 @@ TEST_F(TagEditorTest, AFailedWriteSaysWhyAndShowsTheTypedTextsAgain) {
     });
     script.willCancelTag();
 
-    EXPECT_EQ(window.editor.ShowTagEditor(false, {}), 0);
+    EXPECT_EQ(window.editor.ShowTagEditor(window.grid(), false, {}), 0);
 
     EXPECT_EQ(script.texts(DialogKind::Error),
               std::vector<std::string>{"Cannot write the tag of file \"" + path + "\". " +
@@ -299,7 +301,7 @@ TEST_F(TagEditorTest, UpdateAfterAFailureWritesWhatWasTyped) {
     fs.failRename = true;
   });
   dialogs.willUpdateTag([&](TagTexts&) { fs.failRename = false; });  // tries again as it stands
-  EXPECT_EQ(editor.ShowTagEditor(false, {}), 1);
+  EXPECT_EQ(ShowTagEditor(false, {}), 1);
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_EQ(TextsInFile(path).title, "Typed");
   EXPECT_EQ(Cell(playlist(), 1, kColumnTitle), "Typed");
@@ -353,7 +355,7 @@ TEST_F(TagEditorTest, TheUpdateIsBuiltFromWhatWasReadForTheEditedFile) {
     t.year = "2001";
     analyser.AnalyzeFile(other);  // the next track starts
   });
-  editor.ShowTagEditor(false, {});
+  ShowTagEditor(false, {});
   TID3v2 tag;
   ASSERT_TRUE(tag.LoadTag(mine));
   EXPECT_EQ(tag.title(), "Mine");
@@ -365,10 +367,10 @@ TEST_F(TagEditorTest, TheRowsSizeAndTheTotalsFollowTheNewSize) {
   const std::string path = dir.write("a.mp3", Id3v23TextTag({.title = "T"}, 0, 4000) + kAudio);
   Add(playlist(), dir.write("b.mp3", kAudio));
   Add(playlist(), path);
-  playlist().setCurrentRow(2);
+  playlist().selection().setCurrentRow(2);
   const recMP3Size before = tables.MP3Size(playlist());
   dialogs.willUpdateTag([](TagTexts& t) { t.title = "New"; });  // the padding goes
-  editor.ShowTagEditor(false, {});
+  ShowTagEditor(false, {});
   const std::int64_t size = std::filesystem::file_size(path);
   ASSERT_LT(size, static_cast<std::int64_t>(kAudio.size()) + 4000);
   EXPECT_EQ(Cell(playlist(), 2, kColumnSize), SizeText(size));
@@ -394,11 +396,11 @@ TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
   Add(playlist(), other);
   Add(playlist(), path);
   playlist().setCell(3, kPlaylistTrackNameColumn, "Typed");
-  browser.setCurrentRow(edited);
-  tables.setActiveGrid(GridId::Browser);
+  browser.selection().setCurrentRow(edited);
+  active = GridId::Browser;
   dialogs.willUpdateTag([](TagTexts& t) { t.title = "New"; });  // the padding goes
 
-  editor.ShowTagEditor(false, {});
+  ShowTagEditor(false, {});
 
   const std::int64_t size = std::filesystem::file_size(path);
   const std::int64_t otherSize = std::filesystem::file_size(other);
@@ -422,7 +424,7 @@ TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
 
   Mrng random;
   PlaylistEditor playlistEditor(tables, dialogs, random);
-  playlist().selectAll();
+  playlist().selection().selectAll();
   playlistEditor.actRemoveSelExecute();
   EXPECT_EQ(playlistEditor.lblInfo2(), "Total: 0 tracks | 00:00 | 0");
   EXPECT_EQ(tables.MP3Size(playlist()).Size, 0);
@@ -433,16 +435,16 @@ TEST_F(TagEditorTest, NothingOpensWhileAFolderRowIsCurrentInTheActiveBrowserGrid
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FolderItem(dir.path(), "sub")));
   const std::string path = dir.write("a.mp3", kAudio);
   Add(browser, path);
-  browser.setCurrentRow(1);
-  tables.setActiveGrid(GridId::Browser);
-  EXPECT_EQ(editor.ShowTagEditor(false, {}), 0);
-  EXPECT_EQ(editor.ShowTagEditor(true, path), 0);
+  browser.selection().setCurrentRow(1);
+  active = GridId::Browser;
+  EXPECT_EQ(ShowTagEditor(false, {}), 0);
+  EXPECT_EQ(ShowTagEditor(true, path), 0);
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
-  browser.setCurrentRow(2);  // an MP3 row: both open
+  browser.selection().setCurrentRow(2);  // an MP3 row: both open
   dialogs.willCancelTag().willCancelTag();
-  editor.ShowTagEditor(false, {});
-  editor.ShowTagEditor(true, path);
+  ShowTagEditor(false, {});
+  ShowTagEditor(true, path);
   EXPECT_EQ(dialogs.tagEditors().size(), 2u);
 }
 
@@ -472,14 +474,14 @@ TEST_F(TagEditorTest, AnUpdateRefreshesTheRowsThatHoldTheFileWhenItIsWritten) {
     const std::string b = dir.write("b.mp3", Id3v23TextTag({.title = "B"}) + kAudio);
     Add(playlist(), a);
     Add(playlist(), b);
-    playlist().setCurrentRow(1);
+    playlist().selection().setCurrentRow(1);
     const std::string id = tables.RowID(playlist(), 1);
-    tables.setActiveGrid(c.fromPlayer ? GridId::Browser : GridId::Playlist);
+    active = c.fromPlayer ? GridId::Browser : GridId::Playlist;
     dialogs.willUpdateTag([&](TagTexts& t) {
       t.title = "A2";
       c.meanwhile(tables, playlist());
     });
-    EXPECT_EQ(editor.ShowTagEditor(c.fromPlayer, a), c.refreshed);
+    EXPECT_EQ(ShowTagEditor(c.fromPlayer, a), c.refreshed);
     const int row = tables.RowByID(playlist(), id);
     if (row > 0) {
       EXPECT_EQ(Cell(playlist(), row, kColumnTitle), c.refreshed ? "A2" : "A");

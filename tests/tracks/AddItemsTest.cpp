@@ -21,8 +21,6 @@ constexpr char kNotAdded[] =
 // The playlist side with the browser grid as the source of items.
 class AddItemsTest : public PlaylistFixture {
  protected:
-  AddItemsTest() { tables.setActiveGrid(GridId::Browser); }
-
   // A folder of the temporary folder, marked "*" for Browse.
   std::string Folder(const std::string& name) {
     dir.mkdir(name);
@@ -41,7 +39,7 @@ class AddItemsTest : public PlaylistFixture {
           item.starts_with('*') ? FolderItem(dir.path(), item.substr(1)) : FileItem(item);
       ASSERT_TRUE(tables.FillRowFromItem(browser, row, listed)) << item;
     }
-    browser.selectAll();
+    browser.selection().selectAll();
   }
   // Tracks "p1" … "pn" in the playlist.
   void FillPlaylist(int n) {
@@ -61,6 +59,9 @@ class AddItemsTest : public PlaylistFixture {
 
   TrackGrid& browser = tables.grdBrowser();
   PlaylistAdder adder{tables, editor, dialogs};
+
+  TrackGrid& activeGrid() { return tables.grid(active); }
+  GridId active = GridId::Browser;  // the window's active grid: the source of items
 };
 
 struct PlacementCase {
@@ -91,18 +92,18 @@ TEST_F(AddItemsTest, ItemsGoToTheEndOrAfterTheLastSelectedRowInSourceOrder) {
     FillPlaylist(c.playlistRows);
     Select(c.playlistSelection);
     Browse(sources);
-    adder.AddSelectedItems(c.mode);
+    adder.AddSelectedItems(activeGrid(), c.mode);
     EXPECT_EQ(TrackNames(), c.order);
     EXPECT_EQ(Column("#"), Numbers(static_cast<int>(c.order.size())));
     EXPECT_EQ(tables.MP3Size(playlist).Count, static_cast<int>(c.order.size()));
-    EXPECT_EQ(playlist.selectedRows(), c.playlistSelection);
+    EXPECT_EQ(playlist.selection().rows(), c.playlistSelection);
   }
 }
 
 TEST_F(AddItemsTest, AddingToTheEmptyPlaylistFillsItFromRowOne) {
   Browse({Track("s1", 60), Track("s2", 30)});
   EXPECT_TRUE(tables.pnlHelpVisible());
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), (Names{"s1", "s2"}));
   EXPECT_FALSE(playlist.isEmpty());
   EXPECT_EQ(playlist.appearance().selectionColour(), kSelectionColour);
@@ -113,9 +114,9 @@ TEST_F(AddItemsTest, AddingToTheEmptyPlaylistFillsItFromRowOne) {
 
 TEST_F(AddItemsTest, SourceRowsThatWereAddedShowTheAddedColour) {
   Browse({Track("s1", 1), Track("s2", 1), Track("s3", 1)});
-  browser.deselectRow(2);
+  browser.selection().deselect(2);
   browser.appearance().setRowBackground(1, kRed);
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(browser.appearance().rowTextColour(1), 16777152);
   EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);
   EXPECT_EQ(browser.appearance().rowTextColour(3), 16777152);
@@ -143,7 +144,7 @@ TEST_F(AddItemsTest, AFolderAsksOnceWhetherToIncludeItsSubfolders) {
     Browse({Folder("A")});
     dialogs.willAnswer(c.answer);
     const std::size_t before = dialogs.shown().size();
-    adder.actAppendItemExecute();
+    adder.actAppendItemExecute(activeGrid());
     ASSERT_EQ(dialogs.shown().size(), before + 1);
     EXPECT_EQ(dialogs.shown().back().text, "Do you want to include subfolders?");
     EXPECT_EQ(TrackNames(), c.added);
@@ -157,7 +158,7 @@ TEST_F(AddItemsTest, AFolderWithoutSubfoldersAsksNothing) {
   dir.write("A/notes.txt", "no track");
   FillPlaylist(1);
   Browse({Folder("A")});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), (Names{"p1", "a", "b"}));
   EXPECT_TRUE(dialogs.shown().empty());
 }
@@ -172,7 +173,7 @@ TEST_F(AddItemsTest, FoldersAndPlaylistFilesExpandInPlace) {
   FillPlaylist(3);
   Select({1});
   Browse({Track("s1", 1), Folder("A"), list, Track("s2", 1)});
-  adder.actAddItemExecute();
+  adder.actAddItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), (Names{"p1", "s1", "a", "b", "Named", "n", "s2", "p2", "p3"}));
   EXPECT_EQ(Column("#"), Numbers(9));
 }
@@ -181,7 +182,7 @@ TEST_F(AddItemsTest, BarsInNamesSurviveAddingAndTheMissingFilesCheck) {
   const std::string bar = Track("bar|pipe", 1);
   const std::string inFolder = Track("dir|x/in|side", 1);
   Browse({bar, Folder("dir|x")});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_TRUE(dialogs.shown().empty());
   EXPECT_EQ(Column("Path"), (Names{bar, inFolder}));
   EXPECT_EQ(TrackNames(), (Names{"bar|pipe", "in|side"}));
@@ -216,7 +217,7 @@ TEST_F(AddItemsTest, ItemsThatYieldNoFileLeaveNoBlankRowBehind) {
     FillPlaylist(c.playlistRows);
     Browse(c.items);
     for (int i = 0; i < c.questions; ++i) dialogs.willAnswer(DialogAnswer::No);
-    adder.actAppendItemExecute();
+    adder.actAppendItemExecute(activeGrid());
     EXPECT_EQ(TrackNames(), c.order);
     EXPECT_EQ(Column("#"), Numbers(static_cast<int>(c.order.size())));
     ExpectNoBlankRow();
@@ -225,7 +226,7 @@ TEST_F(AddItemsTest, ItemsThatYieldNoFileLeaveNoBlankRowBehind) {
 
 TEST_F(AddItemsTest, NothingAddedToTheEmptyPlaylistLeavesItEmpty) {
   Browse({Folder("Empty"), Folder("Void")});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_TRUE(playlist.isEmpty());
   EXPECT_EQ(playlist.dataRowCount(), 1);
   EXPECT_TRUE(tables.pnlHelpVisible());
@@ -240,13 +241,13 @@ TEST_F(AddItemsTest, MissingPlaylistEntriesAreNamedInOneMessage) {
   const std::string list = M3U("list", "a.mp3\r\nb.mp3\r\ngone.mp3\r\nd.mp3\r\n");
   const std::string other = M3U("other", "#EXTM3U\r\nalso-gone.mp3\r\n");
   Browse({list});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), (Names{"a", "b", "d"}));
   EXPECT_EQ(dialogs.texts(DialogKind::Inform),
             Names{"1" + std::string(kNotAdded) + "\r\n" + dir.file("gone.mp3")});
 
   Browse({list, other});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(), "2" + std::string(kNotAdded) + "\r\n" +
                                                           dir.file("gone.mp3") + "\r\n" +
                                                           dir.file("also-gone.mp3"));
@@ -258,7 +259,7 @@ TEST_F(AddItemsTest, MissingPlaylistEntriesAreNamedInOneMessage) {
     if (i <= 20) named += "\r\n" + dir.file("gone" + std::to_string(i) + ".mp3");
   }
   Browse({M3U("many", lines)});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(dialogs.texts(DialogKind::Inform).back(),
             "22" + std::string(kNotAdded) + named + "\r\nand 2 more");
 }
@@ -269,7 +270,7 @@ TEST_F(AddItemsTest, WebAddressesOfAddedPlaylistsAreToldApart) {
   const std::string list = M3U("list", "a.mp3\r\nhttp://radio.example/live\r\ngone.mp3\r\n");
   const std::string pls = M3U("radio", "[playlist]\r\nFile1=https://radio.example/x.mp3\r\n");
   Browse({list, pls});
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), Names{"a"});
   EXPECT_EQ(dialogs.texts(DialogKind::Inform),
             Names{"1" + std::string(kNotAdded) + "\r\n" + dir.file("gone.mp3") +
@@ -282,7 +283,7 @@ TEST_F(AddItemsTest, AnUnreadablePlaylistFileIsReportedAndGivesItsRowBack) {
   FillPlaylist(1);
   Browse({list});
   fs.failOpenRead = true;
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   fs.failOpenRead = false;
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_EQ(TrackNames(), Names{"p1"});
@@ -297,7 +298,7 @@ TEST_F(AddItemsTest, AFileThatVanishesStopsTheCommandKeepingWhatWasAdded) {
   Browse({list, Track("s1", 1)});
   // Between the first and the second entry.
   dialogs.duringNextEvents([&] { std::remove(odd.c_str()); });
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(dialogs.texts(DialogKind::Error).size(), 1u);
   EXPECT_EQ(TrackNames(), (Names{"p1", "a"}));
   EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);  // never handed over
@@ -308,7 +309,7 @@ TEST_F(AddItemsTest, StopEndsTheAddAfterTheCurrentFile) {
   FillPlaylist(1);
   Browse({Folder("A"), Track("s1", 1)});
   dialogs.willStopAddingAt(2);
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_EQ(TrackNames(), (Names{"p1", "a", "b"}));
   EXPECT_EQ(Column("#"), Numbers(3));
   EXPECT_EQ(browser.appearance().rowTextColour(2), kNoColour);
@@ -337,7 +338,7 @@ TEST_F(AddItemsTest, TheProgressDialogShowsWhatItDoes) {
   Track("A/Sub/b", 1);
   Browse({Folder("A")});
   dialogs.willAnswer(DialogAnswer::Yes);
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   ASSERT_EQ(dialogs.addItemsViews().size(), 1u);
   const ShownAddItemsView& view = dialogs.addItemsViews().front();
   EXPECT_EQ(view.caption, "Adding Items...");
@@ -354,23 +355,23 @@ TEST_F(AddItemsTest, DropsFromTheBrowserAreAppendedWherever) {
   FillPlaylist(3);
   for (int row : {1, 3}) {
     Browse({Track("s" + std::to_string(row), 1)});
-    adder.grdPlaylistOleDrop(row);
+    adder.grdPlaylistOleDrop(activeGrid(), row);
   }
   EXPECT_EQ(TrackNames(), (Names{"p1", "p2", "p3", "s1", "s3"}));
   EXPECT_FALSE(PlaylistAdder::grdPlaylistOleDragOver(0));
   EXPECT_TRUE(PlaylistAdder::grdPlaylistOleDragOver(1));
-  adder.grdPlaylistOleDrop(0);  // over the header
+  adder.grdPlaylistOleDrop(activeGrid(), 0);  // over the header
   EXPECT_EQ(playlist.dataRowCount(), 5);
 }
 
 TEST_F(AddItemsTest, DropsWithinThePlaylistMoveItsSelection) {
   FillPlaylist(6);
   Browse({Track("s1", 1)});
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   Select({2, 3});
-  adder.grdPlaylistOleDrop(6);
+  adder.grdPlaylistOleDrop(activeGrid(), 6);
   EXPECT_EQ(TrackNames(), (Names{"p1", "p4", "p5", "p6", "p2", "p3"}));
-  EXPECT_EQ(playlist.selectedRows(), (std::vector<int>{5, 6}));
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{5, 6}));
   EXPECT_EQ(Column("#"), Numbers(6));
 }
 
@@ -379,20 +380,21 @@ TEST_F(AddItemsTest, DropsWithinThePlaylistMoveItsSelection) {
 TEST_F(AddItemsTest, ADropBelowTheLastRowGoesToTheEnd) {
   Browse({Track("s1", 1)});
   EXPECT_TRUE(PlaylistAdder::grdPlaylistOleDragOver(playlist.rowCount()));
-  adder.grdPlaylistOleDrop(playlist.rowCount());  // below the empty playlist's blank row
+  // Below the empty playlist's blank row.
+  adder.grdPlaylistOleDrop(activeGrid(), playlist.rowCount());
   EXPECT_EQ(TrackNames(), (Names{"s1"}));
 
   tables.ClearGrid(playlist);
   FillPlaylist(4);
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   Select({1, 2});
-  adder.grdPlaylistOleDrop(playlist.rowCount());
+  adder.grdPlaylistOleDrop(activeGrid(), playlist.rowCount());
   EXPECT_EQ(TrackNames(), (Names{"p3", "p4", "p1", "p2"}));
-  EXPECT_EQ(playlist.selectedRows(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{3, 4}));
   EXPECT_EQ(Column("#"), Numbers(4));
 
   Select({1});
-  adder.grdPlaylistOleDrop(playlist.rowCount() + 1);  // no such place
+  adder.grdPlaylistOleDrop(activeGrid(), playlist.rowCount() + 1);  // no such place
   EXPECT_EQ(TrackNames(), (Names{"p3", "p4", "p1", "p2"}));
 }
 
@@ -415,23 +417,23 @@ TEST_F(AddItemsTest, CommandsActOnlyOnABrowserSideGridHoldingItems) {
     Browse({s1});
     if (c.sourceEmpty) {
       tables.ClearGrid(browser);
-      browser.selectRow(1);
+      browser.selection().select(1);
     }
-    if (!c.selection) browser.clearSelection();
-    tables.setActiveGrid(c.active);
+    if (!c.selection) browser.selection().clear();
+    active = c.active;
     Select({1});
     const std::string before = Snapshot();
-    adder.actAppendItemExecute();
-    adder.actAddItemExecute();
+    adder.actAppendItemExecute(activeGrid());
+    adder.actAddItemExecute(activeGrid());
     EXPECT_EQ(Snapshot(), before);
   }
   EXPECT_TRUE(dialogs.addItemsViews().empty());
   for (GridId source : {GridId::Library, GridId::Search}) {
-    tables.setActiveGrid(source);
+    active = source;
     tables.ClearGrid(tables.grid(source));
     ASSERT_TRUE(tables.FillRowFromItem(tables.grid(source), 1, FileItem(s1)));
-    tables.grid(source).selectRow(1);
-    adder.actAppendItemExecute();
+    tables.grid(source).selection().select(1);
+    adder.actAppendItemExecute(activeGrid());
   }
   EXPECT_EQ(TrackNames(), (Names{"p1", "s1", "s1"}));
 }
@@ -441,15 +443,15 @@ TEST_F(AddItemsTest, ASecondAddCannotStartWhileOneRuns) {
   Browse({Folder("A")});
   bool couldAdd = true;
   dialogs.duringNextEvents([&] {
-    couldAdd = adder.canAddSelected();
-    adder.actAppendItemExecute();
-    adder.grdPlaylistOleDrop(1);
+    couldAdd = adder.canAddSelected(activeGrid());
+    adder.actAppendItemExecute(activeGrid());
+    adder.grdPlaylistOleDrop(activeGrid(), 1);
   });
-  adder.actAppendItemExecute();
+  adder.actAppendItemExecute(activeGrid());
   EXPECT_FALSE(couldAdd);
   EXPECT_EQ(TrackNames(), (Names{"a", "b"}));
   EXPECT_FALSE(adder.adding());
-  EXPECT_TRUE(adder.canAddSelected());
+  EXPECT_TRUE(adder.canAddSelected(activeGrid()));
 }
 
 // The export hands the worker the same items and takes one line per file instead of rows.

@@ -22,28 +22,28 @@ TEST(CellPaintTest, SelectionRowColoursAndCellBackgrounds) {
   };
   const std::vector<Case> cases = {
       {"plain row", [](TrackGrid&) {}, {kWhite, kGrey}},
-      {"selected row", [](TrackGrid& g) { g.selectRow(1); }, {kSelectedTextColour, kBlue}},
+      {"selected row", [](TrackGrid& g) { g.selection().select(1); }, {kSelectedTextColour, kBlue}},
       {"added row, selected",
        [](TrackGrid& g) {
          g.appearance().setRowTextColour(1, kCyan);
-         g.selectRow(1);
+         g.selection().select(1);
        },
        {kSelectedTextColour, kBlue}},
       {"missing file keeps red on the selection",
        [](TrackGrid& g) {
          g.appearance().setRowTextColour(1, kRed);
-         g.selectRow(1);
+         g.selection().select(1);
        },
        {kRed, kBlue}},
       {"edited cell keeps its background",
        [](TrackGrid& g) {
          g.appearance().setCellBackground(1, 1, kRed);
-         g.selectRow(1);
+         g.selection().select(1);
        },
        {kSelectedTextColour, kRed}},
       {"selection hidden while editing",
        [](TrackGrid& g) {
-         g.selectRow(1);
+         g.selection().select(1);
          g.editState().setSelectionShown(false);
        },
        {kWhite, kGrey}},

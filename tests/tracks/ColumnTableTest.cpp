@@ -91,13 +91,10 @@ TEST_F(ExtraColumnTest, LaidOutInEveryGridWithItsCompanion) {
                      "Album", "Year", "Genre", "Bitrate", "File Name", "Path", "Loudness", "ID",
                      "Size2", "Bitrate2", "Loudness2", "Gain2"}));
   const int col = tables.ColumnByName(browser, "Gain");
-  EXPECT_FALSE(browser.isColumnHidden(col));
-  EXPECT_TRUE(playlist.isColumnHidden(tables.ColumnByName(playlist, "Gain")));
-  EXPECT_TRUE(browser.isColumnHidden(tables.ColumnByName(browser, "Gain2")));
+  EXPECT_FALSE(browser.columns().isHidden(col));
+  EXPECT_TRUE(playlist.columns().isHidden(tables.ColumnByName(playlist, "Gain")));
+  EXPECT_TRUE(browser.columns().isHidden(tables.ColumnByName(browser, "Gain2")));
   EXPECT_EQ(tables.LayoutSize(browser), 12);
-  Strings menu;
-  for (const SortMenuEntry& entry : tables.sortMenu(1).entries) menu.push_back(entry.caption);
-  EXPECT_EQ(menu[5], "Gain");
 }
 
 TEST_F(ExtraColumnTest, FilledAlignedAndSortedOnItsCompanion) {

@@ -20,9 +20,9 @@ class CustomizeColumnsTest : public ::testing::Test {
   Names Shown(GridId id) {
     const TrackGrid& grid = tables.grid(id);
     Names names;
-    for (const int col : grid.visualOrder()) {
+    for (const int col : grid.columns().visualOrder()) {
       const std::string name(grid.header(col));
-      names.push_back(grid.isColumnHidden(col) ? "(" + name + ")" : name);
+      names.push_back(grid.columns().isHidden(col) ? "(" + name + ")" : name);
     }
     return names;
   }
@@ -50,6 +50,10 @@ class CustomizeColumnsTest : public ::testing::Test {
   TMPEGaudio analyser;
   TrackTables tables{analyser};
   ScriptedDialogs dialogs;
+
+  // The chooser as the window opens it, for its active grid.
+  bool Choose() { return ChooseColumns(tables, tables.grid(active), dialogs); }
+  GridId active = GridId::Browser;
 };
 
 // Each grid offers its layout columns as shown, with its own name in the label; the system
@@ -73,9 +77,9 @@ TEST_F(CustomizeColumnsTest, TheChooserListsTheGridsColumnsAsShown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    tables.setActiveGrid(c.grid);
+    active = c.grid;
     dialogs.willCancelColumns();
-    EXPECT_FALSE(ChooseColumns(tables, dialogs));
+    EXPECT_FALSE(Choose());
     const ShownColumnChooser& shown = dialogs.columnChoosers().back();
     EXPECT_EQ(shown.lbl1, c.label);
     EXPECT_EQ(Listed(shown), c.listed);
@@ -87,13 +91,13 @@ TEST_F(CustomizeColumnsTest, TheChooserListsTheGridsColumnsAsShown) {
 }
 
 TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
-  tables.setActiveGrid(GridId::Playlist);
+  active = GridId::Playlist;
   dialogs.willChooseColumns([](ColumnChooser& chooser) {
     Tick(chooser, "Artist", true);
     Move(chooser, "Artist", -2);   // behind "Track Name"
     Tick(chooser, "Size", false);  // now third in the list
   });
-  ASSERT_TRUE(ChooseColumns(tables, dialogs));
+  ASSERT_TRUE(Choose());
   EXPECT_EQ(
       Shown(GridId::Playlist),
       (Names{"#", "Track Name", "Artist", "(Size)", "Duration", "(Title)", "(Album)", "(Year)",
@@ -102,10 +106,10 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
   // Cells are still found by name, whatever their place.
   TrackGrid& playlist = tables.grdPlaylist();
   EXPECT_EQ(tables.ColumnByName(playlist, kColumnArtist), 4);
-  EXPECT_EQ(playlist.visualIndex(kPlaylistNumberColumn), 0);
+  EXPECT_EQ(playlist.columns().visualIndex(kPlaylistNumberColumn), 0);
   // The next chooser shows the new arrangement.
   dialogs.willCancelColumns();
-  ChooseColumns(tables, dialogs);
+  Choose();
   EXPECT_EQ(Listed(dialogs.columnChoosers().back()),
             (Names{"Track Name", "Artist", "(Size)", "Duration", "(Title)", "(Album)", "(Year)",
                    "(Genre)", "(Bitrate)", "(File Name)", "(Path)", "(Loudness)"}));
@@ -113,14 +117,14 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
 
 // The library and the search result share one arrangement, from either of them.
 TEST_F(CustomizeColumnsTest, TheLibraryAndTheSearchResultChangeTogether) {
-  for (const GridId active : {GridId::Search, GridId::Library}) {
-    tables.setActiveGrid(active);
+  for (const GridId grid : {GridId::Search, GridId::Library}) {
+    active = grid;
     dialogs.willChooseColumns([](ColumnChooser& chooser) {
       Tick(chooser, "Path", true);
       Move(chooser, "Path", -9);  // second
       Tick(chooser, "Type", false);
     });
-    ASSERT_TRUE(ChooseColumns(tables, dialogs));
+    ASSERT_TRUE(Choose());
     const Names expected = {"File Name", "Path",   "(Type)",  "Size",      "Duration",
                             "Bitrate",   "Artist", "Title",   "Album",     "Year",
                             "Genre",     "(ID)",   "(Size2)", "(Bitrate2)", "(Loudness2)"};
@@ -132,19 +136,19 @@ TEST_F(CustomizeColumnsTest, TheLibraryAndTheSearchResultChangeTogether) {
       Tick(chooser, "Path", false);
       Tick(chooser, "Type", true);
     });
-    ASSERT_TRUE(ChooseColumns(tables, dialogs));
+    ASSERT_TRUE(Choose());
   }
   EXPECT_EQ(Shown(GridId::Browser), Shown(GridId::Library));
 }
 
 TEST_F(CustomizeColumnsTest, CancelChangesNothing) {
-  tables.setActiveGrid(GridId::Browser);
+  active = GridId::Browser;
   const Names before = Shown(GridId::Browser);
   dialogs.willCancelColumns([](ColumnChooser& chooser) {
     Tick(chooser, "Path", true);
     Move(chooser, "Path", -5);
   });
-  EXPECT_FALSE(ChooseColumns(tables, dialogs));
+  EXPECT_FALSE(Choose());
   EXPECT_EQ(Shown(GridId::Browser), before);
 }
 
@@ -153,13 +157,13 @@ TEST_F(CustomizeColumnsTest, TheSortColumnAndTheWidthsMoveWithTheirColumns) {
   TrackGrid& browser = tables.grdBrowser();
   const int artist = tables.ColumnByName(browser, kColumnArtist);
   browser.sortState().setSortColumn(artist);
-  const int width = browser.columnWidth(artist);
-  tables.setActiveGrid(GridId::Browser);
+  const int width = browser.columns().width(artist);
+  active = GridId::Browser;
   dialogs.willChooseColumns([](ColumnChooser& chooser) { Move(chooser, "Artist", -4); });
-  ASSERT_TRUE(ChooseColumns(tables, dialogs));
-  EXPECT_EQ(browser.visualIndex(artist), 1);
+  ASSERT_TRUE(Choose());
+  EXPECT_EQ(browser.columns().visualIndex(artist), 1);
   EXPECT_EQ(browser.header(browser.sortState().sortColumn()), kColumnArtist);
-  EXPECT_EQ(browser.columnWidth(artist), width);
+  EXPECT_EQ(browser.columns().width(artist), width);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class FillColumnWidthTest : public testing::Test {
     grid.setColumnCount(4);
     const std::vector<int> widths = {40, 100, 60, 70};
     for (int col = 0; col < 4; ++col)
-      grid.setColumnWidth(col, widths[static_cast<std::size_t>(col)]);
-    grid.setColumnHidden(3, true);
+      grid.columns().setWidth(col, widths[static_cast<std::size_t>(col)]);
+    grid.columns().setHidden(3, true);
   }
 
   TrackGrid grid;

@@ -62,11 +62,11 @@ TEST(GridGesturesTest, PressReleaseStepAndAnchor) {
         case Step::Press: gestures.press(grid, step.value, step.modifier); break;
         case Step::Release: narrowed = gestures.release(grid, step.value); break;
         case Step::StepKey: gestures.step(grid, step.value, step.shift); break;
-        case Step::SelectAll: grid.selectAll(); break;
+        case Step::SelectAll: grid.selection().selectAll(); break;
       }
     }
-    EXPECT_EQ(grid.selectedRows(), c.selected) << c.name;
-    EXPECT_EQ(grid.currentRow(), c.current) << c.name;
+    EXPECT_EQ(grid.selection().rows(), c.selected) << c.name;
+    EXPECT_EQ(grid.selection().currentRow(), c.current) << c.name;
     EXPECT_EQ(narrowed, c.lastReleaseNarrowed) << c.name;
   }
 }

@@ -83,7 +83,7 @@ TEST_F(PlaylistEditorTest, AnEmptiedPlaylistHasExactlyZeroTotalsAndNothingToSave
   // Playing times that are not whole seconds leave a rounding rest when taken off one by one.
   FillTracks({0.1, 0.2, 0.3});
   ASSERT_NE(tables.MP3Size(playlist).Duration, 0.0);
-  playlist.selectAll();
+  playlist.selection().selectAll();
   editor.actRemoveSelExecute();
   EXPECT_EQ(tables.MP3Size(playlist).Duration, 0.0);
   EXPECT_EQ(tables.MP3Size(playlist).Size, 0);
@@ -126,7 +126,7 @@ TEST_F(PlaylistEditorTest, MovesKeepTheGapsBetweenSelectedRows) {
     Select(c.selected);
     editor.MoveSelected(c.mode, c.target);
     EXPECT_EQ(TrackNames(), c.order);
-    EXPECT_EQ(playlist.selectedRows(), c.selectedAfter);
+    EXPECT_EQ(playlist.selection().rows(), c.selectedAfter);
     EXPECT_EQ(Column("#"), Numbers(6));
   }
 }
@@ -151,7 +151,7 @@ TEST_F(PlaylistEditorTest, GroupingGathersTheSelectionBehindItsFirstRow) {
   Select({2, 5, 7});
   editor.actGroupExecute();
   EXPECT_EQ(TrackNames(), (Names{"1", "2", "5", "7", "3", "4", "6"}));
-  EXPECT_EQ(playlist.selectedRows(), (std::vector<int>{2, 3, 4}));
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(Column("#"), Numbers(7));
 }
 
@@ -329,7 +329,7 @@ TEST_F(PlaylistEditorTest, CommandsDoNothingWhenTheirGuardFails) {
       {"randomize", [](PlaylistEditor& e) { e.actRandomizeOrderExecute(); }},
       {"edit track name", [](PlaylistEditor& e) { e.actEditTrackNameExecute(); }},
   };
-  playlist.selectRow(1);  // even a selected blank row of an empty playlist
+  playlist.selection().select(1);  // even a selected blank row of an empty playlist
   std::string before = Snapshot();
   for (const GuardCase& c : cases) {
     c.command(editor);
@@ -354,7 +354,7 @@ TEST_F(PlaylistEditorTest, CommandsDoNothingWhenTheirGuardFails) {
 TEST_F(PlaylistEditorTest, EditingATrackNameTakesDeleteAwayFromRemoveSelected) {
   FillTracks({60, 120});
   Select({2});
-  playlist.setCurrentRow(2);
+  playlist.selection().setCurrentRow(2);
   EXPECT_EQ(editor.removeSelectedShortcut(), kRemoveSelectedShortcut);
 
   editor.actEditTrackNameExecute();
@@ -363,7 +363,7 @@ TEST_F(PlaylistEditorTest, EditingATrackNameTakesDeleteAwayFromRemoveSelected) {
   EXPECT_TRUE(playlist.editState().editingAllowed());
   EXPECT_FALSE(playlist.editState().rowSelect());
   EXPECT_FALSE(playlist.editState().selectionShown());
-  EXPECT_EQ(playlist.currentColumn(), 1);
+  EXPECT_EQ(playlist.selection().currentColumn(), 1);
   EXPECT_TRUE(playlist.editState().editorOpen());
   EXPECT_EQ(playlist.editState().editorRow(), 2);
   EXPECT_EQ(playlist.editState().editorColumn(), 1);

@@ -36,8 +36,8 @@ std::vector<std::string> PlaylistFixture::FillTracks(const std::vector<double>& 
 }
 
 void PlaylistFixture::Select(const std::vector<int>& rows) {
-  playlist.clearSelection();
-  for (int row : rows) playlist.selectRow(row);
+  playlist.selection().clear();
+  for (int row : rows) playlist.selection().select(row);
 }
 
 std::vector<std::string> PlaylistFixture::Column(std::string_view name) {
@@ -50,7 +50,7 @@ std::vector<std::string> PlaylistFixture::Column(std::string_view name) {
 std::string PlaylistFixture::Snapshot() {
   std::ostringstream out;
   const recMP3Size& totals = tables.MP3Size(playlist);
-  out << "empty " << playlist.isEmpty() << ", current " << playlist.currentRow()
+  out << "empty " << playlist.isEmpty() << ", current " << playlist.selection().currentRow()
       << ", selection colour " << playlist.appearance().selectionColour() << ", help "
       << tables.pnlHelpVisible() << ", totals " << totals.Size << "/" << totals.Duration << "/"
       << totals.Count << "/" << totals.LastID << "\n"
@@ -60,7 +60,7 @@ std::string PlaylistFixture::Snapshot() {
       << playlist.editState().editingAllowed() << playlist.editState().rowSelect()
       << playlist.editState().selectionShown() << playlist.editState().editorOpen() << "\n";
   for (int row = 0; row < playlist.rowCount(); ++row) {
-    out << row << (playlist.isSelected(row) ? " *" : "  ") << " text "
+    out << row << (playlist.selection().isSelected(row) ? " *" : "  ") << " text "
         << playlist.appearance().rowTextColour(row) << " bg "
         << playlist.appearance().rowBackground(row);
     for (int col = 0; col < playlist.columnCount(); ++col)

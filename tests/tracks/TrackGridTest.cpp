@@ -9,6 +9,8 @@ namespace {
 
 // Records every notification of a grid and its parts as one short line, in order.
 class RecordingObserver : public TrackGridObserver,
+                          public GridColumnsObserver,
+                          public GridSelectionObserver,
                           public GridAppearanceObserver,
                           public GridEditObserver,
                           public GridSortObserver {
@@ -17,6 +19,8 @@ class RecordingObserver : public TrackGridObserver,
 
   void watch(TrackGrid& grid) {
     grid.addObserver(this);
+    grid.columns().addObserver(this);
+    grid.selection().addObserver(this);
     grid.appearance().addObserver(this);
     grid.editState().addObserver(this);
     grid.sortState().addObserver(this);
@@ -104,9 +108,9 @@ TEST_F(TrackGridTest, NewGridIsEmptyWithOneBlankDataRow) {
   EXPECT_TRUE(fresh.isEmpty());
   fresh.setEmpty(false);
   EXPECT_FALSE(fresh.isEmpty());
-  EXPECT_EQ(fresh.currentRow(), 1);
+  EXPECT_EQ(fresh.selection().currentRow(), 1);
   EXPECT_EQ(fresh.sortState().sortColumn(), GridSortState::kNoSortColumn);
-  EXPECT_EQ(fresh.selectedCount(), 0);
+  EXPECT_EQ(fresh.selection().count(), 0);
 }
 
 TEST_F(TrackGridTest, CellsKeepTheirTextsWhenNeighboursChangeLength) {
@@ -150,15 +154,15 @@ TEST_F(TrackGridTest, FindColumnLooksOnlyBelowTheLimit) {
 
 TEST_F(TrackGridTest, HiddenAndMovedColumnsKeepTheirLogicalIndex) {
   Fill(grid, {"a,b,c"});
-  grid.setColumnHidden(1, true);
-  grid.moveColumn(2, 0);
-  EXPECT_TRUE(grid.isColumnHidden(1));
-  EXPECT_EQ(grid.visualOrder(), (std::vector<int>{2, 0, 1}));
-  EXPECT_EQ(grid.visualIndex(2), 0);
-  EXPECT_EQ(grid.logicalIndex(2), 1);
+  grid.columns().setHidden(1, true);
+  grid.columns().move(2, 0);
+  EXPECT_TRUE(grid.columns().isHidden(1));
+  EXPECT_EQ(grid.columns().visualOrder(), (std::vector<int>{2, 0, 1}));
+  EXPECT_EQ(grid.columns().visualIndex(2), 0);
+  EXPECT_EQ(grid.columns().logicalIndex(2), 1);
   EXPECT_EQ(grid.cell(1, 2), "c");
-  grid.moveColumn(0, 2);
-  EXPECT_EQ(grid.visualOrder(), (std::vector<int>{0, 1, 2}));
+  grid.columns().move(0, 2);
+  EXPECT_EQ(grid.columns().visualOrder(), (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(TrackGridTest, RowOperationsKeepTheCellsOfEachRow) {
@@ -202,20 +206,20 @@ TEST_F(TrackGridTest, RowOperationsKeepTheCellsOfEachRow) {
 
 TEST_F(TrackGridTest, SelectionCommands) {
   Letters(5);
-  grid.selectRow(4);
-  grid.selectRange(3, 1);
-  grid.deselectRow(2);
-  EXPECT_EQ(grid.selectedRows(), (std::vector<int>{1, 3, 4}));
-  EXPECT_EQ(grid.selectedCount(), 3);
-  grid.invertSelection();
-  EXPECT_EQ(grid.selectedRows(), (std::vector<int>{2, 5}));
-  grid.selectAll();
-  EXPECT_EQ(grid.selectedCount(), 5);
-  grid.clearSelection();
-  EXPECT_EQ(grid.selectedCount(), 0);
-  grid.selectRow(0);  // the header is never selected
-  grid.selectRange(-3, 0);
-  EXPECT_EQ(grid.selectedCount(), 0);
+  grid.selection().select(4);
+  grid.selection().selectRange(3, 1);
+  grid.selection().deselect(2);
+  EXPECT_EQ(grid.selection().rows(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(grid.selection().count(), 3);
+  grid.selection().invert();
+  EXPECT_EQ(grid.selection().rows(), (std::vector<int>{2, 5}));
+  grid.selection().selectAll();
+  EXPECT_EQ(grid.selection().count(), 5);
+  grid.selection().clear();
+  EXPECT_EQ(grid.selection().count(), 0);
+  grid.selection().select(0);  // the header is never selected
+  grid.selection().selectRange(-3, 0);
+  EXPECT_EQ(grid.selection().count(), 0);
 }
 
 TEST_F(TrackGridTest, SelectedRowsTravelWithTheirRows) {
@@ -251,13 +255,13 @@ TEST_F(TrackGridTest, SelectedRowsTravelWithTheirRows) {
     TrackGrid g;
     g.setColumnCount(1);
     Fill(g, {"a", "b", "c", "d", "e"});
-    g.selectRow(2);
-    g.selectRow(4);
+    g.selection().select(2);
+    g.selection().select(4);
     c.apply(g);
     Strings selected;
-    for (int row : g.selectedRows()) selected.push_back(g.cell(row, 0));
+    for (int row : g.selection().rows()) selected.push_back(g.cell(row, 0));
     EXPECT_EQ(selected, c.selected);
-    EXPECT_EQ(g.selectedCount(), static_cast<int>(c.selected.size()));
+    EXPECT_EQ(g.selection().count(), static_cast<int>(c.selected.size()));
   }
 }
 
@@ -297,9 +301,9 @@ TEST_F(TrackGridTest, CurrentRowFollowsItsRowAndFallsBackWhenRemoved) {
     TrackGrid g;
     g.setColumnCount(1);
     g.setRowCount(6);
-    g.setCurrentRow(c.current);
+    g.selection().setCurrentRow(c.current);
     c.apply(g);
-    EXPECT_EQ(g.currentRow(), c.expected);
+    EXPECT_EQ(g.selection().currentRow(), c.expected);
   }
 }
 
@@ -395,10 +399,10 @@ TEST_F(TrackGridSortTest, ClickSortTogglesOnlyOnTheSortColumn) {
 
 TEST_F(TrackGridSortTest, CurrentRowFollowsTheSort) {
   Fill(grid, {"b,,", "a,,", "c,,"});
-  grid.setCurrentRow(1);
+  grid.selection().setCurrentRow(1);
   grid.sortState().sortOnColumn(0);
-  EXPECT_EQ(grid.currentRow(), 2);
-  EXPECT_EQ(grid.cell(grid.currentRow(), 0), "b");
+  EXPECT_EQ(grid.selection().currentRow(), 2);
+  EXPECT_EQ(grid.cell(grid.selection().currentRow(), 0), "b");
 }
 
 TEST_F(TrackGridSortTest, OneRowIsNeverSorted) {
@@ -428,7 +432,7 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
        {"aboutRemove 3 2", "removed 3 2", "aboutRemove 1 1", "removed 1 1"}},
       {"remove a selected row",
        [](TrackGrid& g) {
-         g.selectRow(2);
+         g.selection().select(2);
          g.removeRow(2);
        },
        {"selection", "aboutRemove 2 1", "removed 2 1", "selection"}},
@@ -450,8 +454,8 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
       {"column count", [](TrackGrid& g) { g.setColumnCount(5); }, {"aboutReset", "reset"}},
       {"hide and move columns",
        [](TrackGrid& g) {
-         g.setColumnHidden(0, true);
-         g.moveColumn(0, 1);
+         g.columns().setHidden(0, true);
+         g.columns().move(0, 1);
        },
        {"columns", "columns"}},
       {"colours",
@@ -467,7 +471,7 @@ TEST_F(TrackGridTest, ObserverSeesEachChangeBracketed) {
          g.editState().closeEditor();
        },
        {"edit", "edit", "edit"}},
-      {"current", [](TrackGrid& g) { g.setCurrent(3, 1); }, {"current 3 1"}},
+      {"current", [](TrackGrid& g) { g.selection().setCurrent(3, 1); }, {"current 3 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -501,13 +505,13 @@ TEST_F(TrackGridTest, ManyScatteredRemovalsResetTheModel) {
   log.watch(grid);
   std::vector<int> odd;
   for (int row = 1; row <= 200; row += 2) odd.push_back(row);
-  grid.selectRow(2);
+  grid.selection().select(2);
   log.calls.clear();
   grid.removeRows(odd);
   EXPECT_EQ(log.calls, (Strings{"aboutReset", "reset", "selection"}));
   EXPECT_EQ(grid.dataRowCount(), 100);
   EXPECT_EQ(grid.cell(1, 0), "b");
-  EXPECT_EQ(grid.selectedRows(), std::vector<int>{1});
+  EXPECT_EQ(grid.selection().rows(), std::vector<int>{1});
 }
 
 TEST_F(TrackGridTest, RemovedObserverHearsNothing) {

@@ -82,9 +82,9 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
     for (int col = 0; col < grid.columnCount(); ++col) {
       EXPECT_EQ(grid.header(col), c.headers[static_cast<std::size_t>(col)]);
       if (col < static_cast<int>(c.widths.size())) {
-        EXPECT_EQ(grid.columnWidth(col), c.widths[static_cast<std::size_t>(col)]) << col;
+        EXPECT_EQ(grid.columns().width(col), c.widths[static_cast<std::size_t>(col)]) << col;
       }
-      if (grid.isColumnHidden(col)) hidden.push_back(col);
+      if (grid.columns().isHidden(col)) hidden.push_back(col);
     }
     EXPECT_EQ(hidden, c.hidden);
   }
@@ -96,10 +96,10 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
 TEST_F(TrackTableTest, ColumnSetUpGrowsTheWrittenWidths) {
   tables.setColumnWidthScale(ColumnWidthScale::ForSizeCell(75));
   tables.SetUpColumns();
-  EXPECT_EQ(browser.columnWidth(Col(browser, "File Name")), 300);
-  EXPECT_EQ(tables.grdSearch().columnWidth(Col(tables.grdSearch(), "Size")), 75);
-  EXPECT_EQ(playlist.columnWidth(Col(playlist, "#")), 53);
-  EXPECT_EQ(playlist.columnWidth(Col(playlist, "Track Name")), 240);
+  EXPECT_EQ(browser.columns().width(Col(browser, "File Name")), 300);
+  EXPECT_EQ(tables.grdSearch().columns().width(Col(tables.grdSearch(), "Size")), 75);
+  EXPECT_EQ(playlist.columns().width(Col(playlist, "#")), 53);
+  EXPECT_EQ(playlist.columns().width(Col(playlist, "Track Name")), 240);
 }
 
 TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
@@ -128,24 +128,6 @@ TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
   EXPECT_TRUE(tables.pnlHelpVisible());
 }
 
-TEST_F(TrackTableTest, SortMenusOfferTheLayoutNames) {
-  const Strings browserNames = {"File Name", "Type",  "Size", "Duration", "Bitrate", "Artist",
-                                "Title",     "Album", "Year", "Genre",    "Path"};
-  const Strings playlistNames = {"Track Name", "Size",    "Duration",  "Artist",  "Title", "Album",
-                                 "Year",       "Genre",   "Bitrate",   "File Name", "Loudness"};
-  for (int menu = 1; menu <= 4; ++menu) {
-    SCOPED_TRACE(menu);
-    const SortMenu& m = tables.sortMenu(menu);
-    Strings captions;
-    for (const SortMenuEntry& e : m.entries) {
-      captions.push_back(e.caption);
-      EXPECT_FALSE(e.checked);
-    }
-    EXPECT_EQ(m.sortsPlaylist, menu % 2 == 0);
-    EXPECT_EQ(captions, menu % 2 == 0 ? playlistNames : browserNames);
-  }
-}
-
 TEST_F(TrackTableTest, LayoutSizeAndGridIndex) {
   TrackGrid other;
   EXPECT_EQ(tables.LayoutSize(browser), 11);
@@ -161,7 +143,7 @@ TEST_F(TrackTableTest, LayoutSizeAndGridIndex) {
 }
 
 TEST_F(TrackTableTest, ColumnsAreFoundByNameWhereverTheyAreShown) {
-  browser.moveColumn(10, 0);  // "Path" shown first
+  browser.columns().move(10, 0);  // "Path" shown first
   EXPECT_EQ(Col(browser, "Path"), 10);
   EXPECT_EQ(Col(browser, "Bitrate2"), 13);
   EXPECT_EQ(Col(browser, "Track Name"), -1);
@@ -332,14 +314,14 @@ TEST_F(TrackTableTest, FirstItemEndsTheEmptyStateAndClearingRestoresIt) {
   Append(browser, FolderItem("/m", "b"));
   Append(browser, FileItem(Mp3("c.mp3", 128, 2)));
   EXPECT_EQ(ColumnTexts(browser, "ID"), (Strings{"1", "2", "3"}));
-  browser.selectRow(2);
+  browser.selection().select(2);
   browser.appearance().setRowTextColour(3, kRed);
   tables.MP3Size(browser).LastPlayed = "2";
 
   tables.ClearGrid(browser);
   EXPECT_TRUE(browser.isEmpty());
   EXPECT_EQ(browser.dataRowCount(), 1);
-  EXPECT_EQ(browser.selectedCount(), 0);
+  EXPECT_EQ(browser.selection().count(), 0);
   EXPECT_EQ(browser.appearance().selectionColour(), browser.appearance().background());
   EXPECT_EQ(Cell(browser, 1, "File Name"), "");
   EXPECT_EQ(browser.appearance().rowTextColour(1), kNoColour);
@@ -384,13 +366,12 @@ TEST_F(TrackTableTest, OnlyThePlaylistHidesTheHelpPanel) {
   EXPECT_FALSE(tables.pnlHelpVisible());
 }
 
-TEST_F(TrackTableTest, CurrentTypeReadsTheActiveGrid) {
+TEST_F(TrackTableTest, CurrentTypeReadsTheCurrentRow) {
   Append(browser, FolderItem("/m", "a"));
   Append(browser, FileItem(dir.write("b.pls", "x")));
-  browser.setCurrentRow(2);
-  EXPECT_EQ(tables.CurrentType(), "PLS");
-  tables.setActiveGrid(GridId::Playlist);
-  EXPECT_EQ(tables.CurrentType(), "");  // the playlist has no "Type"
+  browser.selection().setCurrentRow(2);
+  EXPECT_EQ(tables.CurrentType(browser), "PLS");
+  EXPECT_EQ(tables.CurrentType(playlist), "");  // the playlist has no "Type"
 }
 
 TEST_F(TrackTableTest, RenumberWritesEveryDataRow) {
@@ -469,27 +450,6 @@ class TrackTableSortTest : public TrackTableTest {
       Append(grid, FileItem(dir.write(std::to_string(size) + ".m3u", bytes)));
     }
   }
-
-  int MenuEntry(int menu, const std::string& caption) {
-    const std::vector<SortMenuEntry>& entries = tables.sortMenu(menu).entries;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].caption == caption) return static_cast<int>(i);
-    }
-    ADD_FAILURE() << caption;
-    return 0;
-  }
-
-  void MenuSort(int menu, const std::string& caption) {
-    tables.SortByMenuItem(menu, static_cast<std::size_t>(MenuEntry(menu, caption)));
-  }
-
-  Strings Checked(int menu) {
-    Strings checked;
-    for (const SortMenuEntry& e : tables.sortMenu(menu).entries) {
-      if (e.checked) checked.push_back(e.caption);
-    }
-    return checked;
-  }
 };
 
 TEST_F(TrackTableSortTest, SizeHeaderSortsByNumberAndReversesEachTime) {
@@ -567,58 +527,9 @@ TEST_F(TrackTableSortTest, PlainHeaderClickTogglesAndRenumbers) {
 TEST_F(TrackTableSortTest, SingleRowIsNeverSorted) {
   SizedFiles(playlist, {5});
   tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
-  MenuSort(2, "Size");
+  tables.SortByColumnName(playlist, "Size");
   EXPECT_EQ(playlist.sortState().sortColumn(), GridSortState::kNoSortColumn);
   EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Ascending);
-}
-
-TEST_F(TrackTableSortTest, MenuSortOfAPlainColumnKeepsTheDirection) {
-  Append(playlist, FileItem(Mp3("1.mp3", 128, 2), "b"));
-  Append(playlist, FileItem(Mp3("2.mp3", 128, 2), "c"));
-  Append(playlist, FileItem(Mp3("3.mp3", 128, 2), "a"));
-  playlist.sortState().setSortDirection(SortDirection::Descending);
-  for (int click = 0; click < 2; ++click) {
-    MenuSort(2, "Track Name");
-    EXPECT_EQ(ColumnTexts(playlist, "Track Name"), (Strings{"c", "b", "a"}));
-    EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Descending);
-  }
-  EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
-}
-
-TEST_F(TrackTableSortTest, MenuSizeSortReversesAndRenumbers) {
-  SizedFiles(playlist, {10, 9, 100000});
-  MenuSort(4, "Size");
-  EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"100000", "10", "9"}));
-  MenuSort(4, "Size");
-  EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"9", "10", "100000"}));
-  EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
-}
-
-TEST_F(TrackTableSortTest, BrowserMenusSortTheShownBrowserGrid) {
-  TrackGrid& library = tables.grdLibrary();
-  SizedFiles(library, {2, 1});
-  SizedFiles(browser, {2, 1});
-  tables.setShownBrowserGrid(GridId::Library);
-  MenuSort(1, "File Name");
-  EXPECT_EQ(ColumnTexts(library, "File Name"), (Strings{"1.m3u", "2.m3u"}));
-  EXPECT_EQ(ColumnTexts(browser, "File Name"), (Strings{"2.m3u", "1.m3u"}));
-}
-
-TEST_F(TrackTableSortTest, CheckSortMenuTicksTheSortColumn) {
-  SizedFiles(playlist, {1, 2});
-  tables.CheckSortMenu(2);
-  EXPECT_TRUE(Checked(2).empty());  // no sort column yet
-  tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
-  tables.CheckSortMenu(2);
-  EXPECT_EQ(Checked(2), Strings{"Size"});
-  tables.SortByHeaderClick(playlist, Col(playlist, "Duration"));
-  tables.CheckSortMenu(2);
-  EXPECT_EQ(Checked(2), Strings{"Duration"});
-  tables.CheckSortMenu(1);  // grdBrowser: no sort column
-  EXPECT_TRUE(Checked(1).empty());
-  tables.setShownBrowserGrid(GridId::Library);  // in the scan's order until sorted
-  tables.CheckSortMenu(3);
-  EXPECT_TRUE(Checked(3).empty());
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(TrackGridModelTest, HeaderCellsAndColoursComeFromTheGrid) {
 
   EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Track Name");
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(60, 105, 166));
-  grid.selectRow(1);
+  grid.selection().select(1);
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(182, 202, 234));
   grid.editState().setSelectionShown(false);
   EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(60, 105, 166));

@@ -49,18 +49,18 @@ class CompilationChoiceTest : public ::testing::Test {
     TrackGrid& grid = core.tables().grdBrowser();
     const int row = grid.findRow(core.tables().ColumnByName(grid, "File Name"), fileName);
     ASSERT_GT(row, 0) << fileName;
-    grid.clearSelection();
-    grid.selectRow(row);
-    grid.setCurrentRow(row);
+    grid.selection().clear();
+    grid.selection().select(row);
+    grid.selection().setCurrentRow(row);
     core.ActivatePanel(false);
     core.Execute(MainCommand::AppendItem);
   }
 
   void SelectPlaylistRows(const std::vector<int>& rows) {
     TrackGrid& grid = core.tables().grdPlaylist();
-    grid.clearSelection();
-    for (int row : rows) grid.selectRow(row);
-    grid.setCurrentRow(rows.front());
+    grid.selection().clear();
+    for (int row : rows) grid.selection().select(row);
+    grid.selection().setCurrentRow(rows.front());
     core.ActivatePanel(true);
   }
 
@@ -146,7 +146,7 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   }
   // A drop of playlist rows moves them too.
   SelectPlaylistRows({1});
-  core.adder().grdPlaylistOleDrop(3);
+  core.adder().grdPlaylistOleDrop(core.grids().activeGrid(), 3);
   EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs");
 }
 

@@ -21,29 +21,29 @@ class LinkedColumnsTest : public ::testing::Test {
 // Whichever of the two is changed, and however, the other shows its columns alike.
 TEST_F(LinkedColumnsTest, EachGridFollowsTheOther) {
   LinkedColumns link(library, search);
-  library.setColumnWidth(0, 321);
-  search.setColumnHidden(1, true);
-  library.moveColumn(4, 2);
-  search.setColumnWidth(3, 99);
+  library.columns().setWidth(0, 321);
+  search.columns().setHidden(1, true);
+  library.columns().move(4, 2);
+  search.columns().setWidth(3, 99);
   EXPECT_EQ(ArrangementText(ArrangementOf(search)), ArrangementText(ArrangementOf(library)));
-  EXPECT_EQ(search.columnWidth(0), 321);
-  EXPECT_TRUE(library.isColumnHidden(1));
-  EXPECT_EQ(search.visualIndex(4), 2);
-  EXPECT_EQ(library.columnWidth(3), 99);
+  EXPECT_EQ(search.columns().width(0), 321);
+  EXPECT_TRUE(library.columns().isHidden(1));
+  EXPECT_EQ(search.columns().visualIndex(4), 2);
+  EXPECT_EQ(library.columns().width(3), 99);
 }
 
 // What cannot be an arrangement a person made is not followed: a system column stays hidden.
 TEST_F(LinkedColumnsTest, ASystemColumnShownIsNotFollowed) {
   LinkedColumns link(library, search);
   const int id = tables.ColumnByName(library, "ID");
-  library.setColumnHidden(id, false);
-  EXPECT_TRUE(search.isColumnHidden(id));
+  library.columns().setHidden(id, false);
+  EXPECT_TRUE(search.columns().isHidden(id));
 }
 
 TEST_F(LinkedColumnsTest, NothingIsFollowedOnceTheLinkIsGone) {
   { LinkedColumns link(library, search); }
-  library.setColumnWidth(0, 321);
-  EXPECT_NE(search.columnWidth(0), 321);
+  library.columns().setWidth(0, 321);
+  EXPECT_NE(search.columns().width(0), 321);
 }
 
 }  // namespace

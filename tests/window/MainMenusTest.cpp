@@ -79,14 +79,14 @@ class MainMenusTest : public ::testing::Test {
       m3u += dir.write("track" + std::to_string(i) + ".mp3", audio) + "\r\n";
     core.tables().ClearGrid(core.tables().grdPlaylist());  // no question about the last one
     ASSERT_TRUE(core.document().OpenPlaylist(dir.write("list.m3u", m3u)));
-    core.tables().grdPlaylist().clearSelection();
+    core.tables().grdPlaylist().selection().clear();
     core.ActivatePanel(true);
   }
 
   void selectPlaylistRows(const std::vector<int>& rows) {
     TrackGrid& grid = core.tables().grdPlaylist();
-    grid.clearSelection();
-    for (int row : rows) grid.selectRow(row);
+    grid.selection().clear();
+    for (int row : rows) grid.selection().select(row);
   }
 
   // A folder with a subfolder, an MP3 file and a playlist file, listed in grdBrowser.
@@ -105,9 +105,9 @@ class MainMenusTest : public ::testing::Test {
     TrackGrid& grid = core.tables().grdBrowser();
     const int row = grid.findRow(core.tables().ColumnByName(grid, "File Name"), name);
     ASSERT_GT(row, 0) << name;
-    grid.clearSelection();
-    grid.selectRow(row);
-    grid.setCurrentRow(row);
+    grid.selection().clear();
+    grid.selection().select(row);
+    grid.selection().setCurrentRow(row);
   }
 
   TempDir dir;
@@ -392,7 +392,7 @@ TEST_F(MainMenusTest, TheTagItemsCaptionFollowsTheCurrentRowsType) {
     EXPECT_EQ(dialogs.playlistItems().size(), c.playlistViewers);
   }
   EXPECT_EQ(dialogs.tagEditors().size(), 1u);
-  core.tables().grdBrowser().clearSelection();
+  core.tables().grdBrowser().selection().clear();
   const MenuItem* tag = FindMenuItem(popup(MenuId::Browser), "mniTag1");
   EXPECT_FALSE(tag->enabled);
   EXPECT_EQ(tag->caption, "View Info / Edit ID3 Tag...");
@@ -403,7 +403,7 @@ TEST_F(MainMenusTest, BrowserItemsFollowTheShownGrid) {
   EXPECT_FALSE(enabled(MenuId::Browser, "Append Selected Item(s) to Playlist"));
   EXPECT_FALSE(enabled(MenuId::Browser, "Select All"));
   listMixedFolder();
-  core.tables().grdBrowser().clearSelection();
+  core.tables().grdBrowser().selection().clear();
   EXPECT_FALSE(enabled(MenuId::Browser, "Append Selected Item(s) to Playlist"));
   EXPECT_TRUE(enabled(MenuId::Browser, "Select All"));
   EXPECT_TRUE(enabled(MenuId::Browser, "Invert Selection"));

@@ -37,9 +37,9 @@ class MainWindowCoreTest : public ::testing::Test {
     five->FormCreate();
     EXPECT_TRUE(five->document().OpenPlaylist(dir.write("five.m3u", m3u)));
     TrackGrid& grid = five->tables().grdPlaylist();
-    grid.clearSelection();
-    grid.selectRow(3);
-    grid.setCurrentRow(3);
+    grid.selection().clear();
+    grid.selection().select(3);
+    grid.selection().setCurrentRow(3);
     five->ActivatePanel(true);
     return five;
   }
@@ -87,13 +87,13 @@ TEST_F(MainWindowCoreTest, SwitchingViewsKeepsTheActiveSide) {
     fresh.Execute(MainCommand::View2);  // Ctrl+L
     EXPECT_TRUE(fresh.libraryViewShown());
     EXPECT_FALSE(fresh.tables().grdLibrary().isEmpty());
-    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Library);
-    EXPECT_EQ(fresh.tables().activeGridId(), c.active);
+    EXPECT_EQ(fresh.browser().shownGridId(), GridId::Library);
+    EXPECT_EQ(fresh.grids().activeGridId(), c.active);
     EXPECT_EQ(fresh.playlistCaptionColour(),
               c.playlistSide ? kActiveCaptionColour : kInactiveCaptionColour);
     fresh.Execute(MainCommand::View1);  // Ctrl+F
-    EXPECT_EQ(fresh.tables().shownBrowserGridId(), GridId::Browser);
-    EXPECT_EQ(fresh.tables().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
+    EXPECT_EQ(fresh.browser().shownGridId(), GridId::Browser);
+    EXPECT_EQ(fresh.grids().activeGridId(), c.playlistSide ? GridId::Playlist : GridId::Browser);
   }
 }
 
@@ -101,13 +101,13 @@ TEST_F(MainWindowCoreTest, TheLibraryLabelActsOnlyWhileTheFolderTreeIsShown) {
   core.ActivatePanel(false);
   core.pnlLibraryClick();
   EXPECT_TRUE(core.libraryViewShown());
-  EXPECT_EQ(core.tables().activeGridId(), GridId::Library);
+  EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
 
   // Shown already (here with a search result): the label changes nothing.
   core.setLibraryView(true, true);
   core.ActivatePanel(true);
   core.pnlLibraryClick();
-  EXPECT_EQ(core.tables().shownBrowserGridId(), GridId::Search);
+  EXPECT_EQ(core.browser().shownGridId(), GridId::Search);
   EXPECT_TRUE(core.playlistSideActive());
 }
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowCoreTest, ACommandRunsItsOperation) {
     const std::unique_ptr<MainWindowCore> five = CoreWithFiveTracks();
     five->Execute(c.command);
     EXPECT_EQ(Names(*five), c.names);
-    EXPECT_EQ(five->tables().grdPlaylist().selectedRows(), c.selected);
+    EXPECT_EQ(five->tables().grdPlaylist().selection().rows(), c.selected);
   }
   const std::unique_ptr<MainWindowCore> five = CoreWithFiveTracks();
   five->Execute(MainCommand::EditTrackName);
@@ -154,7 +154,7 @@ TEST_F(MainWindowCoreTest, TheExportAndColumnCommandsOpenTheirChoosers) {
                              dir.file("columns-autosave.m3u"));
   withColumns.FormCreate();
   ASSERT_TRUE(withColumns.document().OpenPlaylist(dir.file("five.m3u")));
-  withColumns.tables().grdPlaylist().selectRow(2);
+  withColumns.tables().grdPlaylist().selection().select(2);
   withColumns.ActivatePanel(true);
   dialogs.willCancelColumns().willCancelColumns().willCancelColumns();
   withColumns.Execute(MainCommand::CustomizeColumns);
@@ -190,9 +190,9 @@ class MainWindowTagTest : public MainWindowCoreTest {
     TrackGrid& grid = core.tables().grdBrowser();
     for (int row = 1; row < grid.rowCount(); ++row) {
       if (grid.cell(row, 0) != name) continue;
-      grid.clearSelection();
-      grid.selectRow(row);
-      grid.setCurrentRow(row);
+      grid.selection().clear();
+      grid.selection().select(row);
+      grid.selection().setCurrentRow(row);
     }
     core.ActivatePanel(false);
   }
@@ -230,21 +230,21 @@ TEST_F(MainWindowTagTest, TheCommandOpensWhatTheCurrentRowHolds) {
 }
 
 TEST_F(MainWindowTagTest, TheCommandNeedsASelectedRow) {
-  core.tables().grdBrowser().clearSelection();
+  core.tables().grdBrowser().selection().clear();
   core.ActivatePanel(false);
   core.actUpdateTagExecute();
   core.ActivatePanel(true);
-  core.tables().grdPlaylist().clearSelection();
+  core.tables().grdPlaylist().selection().clear();
   core.actUpdateTagExecute();
   core.tables().ClearGrid(core.tables().grdPlaylist());
-  core.tables().grdPlaylist().selectRow(1);
+  core.tables().grdPlaylist().selection().select(1);
   core.actUpdateTagExecute();  // the empty playlist's blank row
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
   TrackGrid& playlist = core.tables().grdPlaylist();
   ASSERT_TRUE(core.document().OpenPlaylist(dir.file("two.m3u")));
-  playlist.selectRow(2);
-  playlist.setCurrentRow(2);
+  playlist.selection().select(2);
+  playlist.selection().setCurrentRow(2);
   dialogs.willCancelTag();
   core.actUpdateTagExecute();
   EXPECT_EQ(EditedFiles(), std::vector<std::string>{b});
@@ -278,9 +278,9 @@ TEST_F(MainWindowTagTest, WithoutAPlayerFileTheMenuItemActsAsTheCommand) {
 TEST_F(MainWindowTagTest, AfterAnUpdateTheTotalsLineShowsTheNewSize) {
   core.ActivatePanel(true);
   TrackGrid& playlist = core.tables().grdPlaylist();
-  playlist.clearSelection();
-  playlist.selectRow(2);
-  playlist.setCurrentRow(2);
+  playlist.selection().clear();
+  playlist.selection().select(2);
+  playlist.selection().setCurrentRow(2);
   const std::string before = core.editor().lblInfo2();
   dialogs.willUpdateTag([](TagTexts& t) { t.title = std::string(2000, 'x'); });
   core.actUpdateTagExecute();
