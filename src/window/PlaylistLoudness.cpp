@@ -25,7 +25,7 @@ void PlaylistLoudness::Start() {
     paths_.push_back(std::move(path));
   }
   const int column = tables_.ColumnByName(grid, kColumnLoudness);
-  if (column >= 0) grid.setColumnHidden(column, false);
+  if (column >= 0) grid.columns().setHidden(column, false);
   batch_.useMemory(memory ? memory() : nullptr);
   batch_.start(paths_, [this](std::size_t index, const Loudness& result) { Show(index, result); },
                [this] { Finish(); });

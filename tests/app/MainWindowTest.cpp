@@ -324,9 +324,9 @@ TEST_F(MainWindowTest, MeasureLoudnessFillsItsColumnWhileTheWindowRuns) {
   MainWindowCore& core = window->core();
   TrackGrid& grid = core.tables().grdPlaylist();
   const int column = core.tables().ColumnByName(grid, kColumnLoudness);
-  ASSERT_TRUE(grid.isColumnHidden(column));
+  ASSERT_TRUE(grid.columns().isHidden(column));
   window->action("actMeasureLoudness")->trigger();
-  EXPECT_FALSE(grid.isColumnHidden(column));
+  EXPECT_FALSE(grid.columns().isHidden(column));
   EXPECT_TRUE(window->playlistPanel()->lblInfo2->text().startsWith(
       QStringLiteral("Measuring loudness: 0 of 3 (Esc cancels) | ")));
   ASSERT_TRUE(WaitUntil([&] { return !core.loudness().running(); }));

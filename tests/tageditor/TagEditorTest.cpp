@@ -325,7 +325,7 @@ TEST_F(TagEditorTest, TheFieldsBelowAndTheCoverAreShownAndWritten) {
     fs.failRename = true;
   });
   dialogs.willUpdateTagInput([&](TagEditorInput&) { fs.failRename = false; });
-  EXPECT_EQ(editor.ShowTagEditor(false, {}), 1);
+  EXPECT_EQ(ShowTagEditor(false, {}), 1);
 
   ASSERT_EQ(dialogs.tagEditors().size(), 2u);
   const TagEditorView& first = dialogs.tagEditors()[0].view;

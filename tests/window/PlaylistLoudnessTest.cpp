@@ -83,11 +83,11 @@ TEST_F(PlaylistLoudnessTest, FillsTheColumnInPlaylistOrderAndNamesWhatCannotBeMe
   TrackGrid& grid = core->tables().grdPlaylist();
   const int column = core->tables().ColumnByName(grid, kColumnLoudness);
   ASSERT_GE(column, 0);
-  EXPECT_TRUE(grid.isColumnHidden(column));
+  EXPECT_TRUE(grid.columns().isHidden(column));
   MeasureAndWait(*core);
   EXPECT_EQ(Column(*core, kColumnLoudness), (Strings{"-15.1", "-", "-17.1"}));
   EXPECT_EQ(Column(*core, kColumnLoudness2), (Strings{"-151", "", "-171"}));
-  EXPECT_FALSE(grid.isColumnHidden(column));
+  EXPECT_FALSE(grid.columns().isHidden(column));
   const Strings informed = dialogs.texts(DialogKind::Inform);
   ASSERT_EQ(informed.size(), 1u);
   EXPECT_EQ(informed[0],
