@@ -73,7 +73,7 @@ const FolderTree& Tree() {
 struct Window {
   Window() { tables.SetUpColumns(); }
   void Browse(const std::vector<GridItem>& items) {
-    TrackGrid& browser = tables.grdBrowser();
+    TrackGrid& browser = tables.grid(GridId::Browser);
     tables.ClearGrid(browser);
     for (const GridItem& item : items)
       tables.FillRowFromItem(browser, browser.isEmpty() ? 1 : browser.addRow(), item);
@@ -81,7 +81,7 @@ struct Window {
   }
   // count rows that stand for tracks, the first one selected, so Add inserts after it.
   void PreparePlaylist(int count) {
-    TrackGrid& playlist = tables.grdPlaylist();
+    TrackGrid& playlist = tables.grid(GridId::Playlist);
     tables.ClearGrid(playlist);
     if (count == 0) return;
     playlist.setRowCount(count + 1);
@@ -105,9 +105,9 @@ void Run(benchmark::State& state, const std::vector<GridItem>& items) {
     state.PauseTiming();
     window.PreparePlaylist(rowsBefore);
     state.ResumeTiming();
-    window.adder.AddSelectedItems(window.tables.grdBrowser(), AddMode::Insert);
+    window.adder.AddSelectedItems(window.tables.grid(GridId::Browser), AddMode::Insert);
   }
-  const int added = window.tables.grdPlaylist().dataRowCount() - rowsBefore;
+  const int added = window.tables.grid(GridId::Playlist).dataRowCount() - rowsBefore;
   if (added != kFolders * kFilesPerFolder) state.SkipWithError("not every file was added");
   state.counters["files"] = added;
 }

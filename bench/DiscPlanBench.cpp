@@ -61,14 +61,14 @@ class PlaylistWindow {
  public:
   PlaylistWindow() {
     tables.SetUpColumns();
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     grid.setRowCount(kTracks + 1);
     for (int row = 1; row <= kTracks; ++row) FillRow(row);
     grid.setEmpty(false);
   }
   // Row `row` as the track of that position.
   void FillRow(int row) {
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     const CompilationTrack& track = Playlist()[static_cast<std::size_t>(row - 1)];
     tables.SetCellByName(grid, row, track.source, kColumnPath);
     tables.SetCellByName(grid, row, std::to_string(track.size), kColumnSize2);
@@ -98,7 +98,7 @@ void BM_WindowCapacityLineAfterEdit(benchmark::State& state) {
   PlaylistWindow window;
   CompilationChoice choice(window.tables);
   choice.setTarget(CompilationTarget::AudioCd);
-  TrackGrid& grid = window.tables.grdPlaylist();
+  TrackGrid& grid = window.tables.grid(GridId::Playlist);
   for (auto _ : state) {
     grid.removeRow(kTracks);
     benchmark::DoNotOptimize(choice.capacityLine());

@@ -41,7 +41,7 @@ class ExportWindow {
  public:
   ExportWindow() {
     const MpegFrame frame;
-    TrackGrid& playlist = tables_.grdPlaylist();
+    TrackGrid& playlist = tables_.grid(GridId::Playlist);
     tables_.SetUpColumns();
     for (int f = 0; f < kFolders; ++f) {
       const std::string folder = scratch_.mkdir("artist " + std::to_string(f));
@@ -64,7 +64,7 @@ class ExportWindow {
   // One export of the whole playlist into `name` with the filter; the total size it wrote.
   std::int64_t Export(const std::string& name, int filter) {
     dialogs_.choice = {scratch_.path() + "/" + name, filter};
-    exporter_.actExportExecute(tables_.grdPlaylist());  // the playlist active
+    exporter_.actExportExecute(tables_.grid(GridId::Playlist));  // the playlist active
     return exporter_.totalSize();
   }
 

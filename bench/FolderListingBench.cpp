@@ -109,7 +109,7 @@ void BM_ListFolderOf5000Mp3s(benchmark::State& state) {
     b.select(Folder().music());
     benchmark::DoNotOptimize(b.browser.lblInfo());
   }
-  if (b.tables.grdBrowser().dataRowCount() != kFileCount) state.SkipWithError("rows missing");
+  if (b.tables.grid(GridId::Browser).dataRowCount() != kFileCount) state.SkipWithError("rows missing");
   state.counters["files/s"] =
       benchmark::Counter(static_cast<double>(kFileCount) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate);
@@ -136,7 +136,7 @@ void BM_NewSelectionStopsListing(benchmark::State& state) {
     stopMicroseconds += std::chrono::duration<double, std::micro>(done - gestureTime).count();
     entriesAfterGesture += b.dialogs.pumps - b.dialogs.gestureAt;
   }
-  if (!b.tables.grdBrowser().isEmpty()) state.SkipWithError("the empty folder was not listed");
+  if (!b.tables.grid(GridId::Browser).isEmpty()) state.SkipWithError("the empty folder was not listed");
   const auto iterations = static_cast<double>(state.iterations());
   state.counters["stop_us"] = stopMicroseconds / iterations;
   state.counters["entries_after"] = static_cast<double>(entriesAfterGesture) / iterations;

@@ -96,7 +96,7 @@ void BM_ScanLibraryOf100000Mp3s(benchmark::State& state) {
     lib.library.BuildLibrary();
     longestGapMs = std::max(longestGapMs, Milliseconds(lib.dialogs.longestGap));
   }
-  if (lib.tables.grdLibrary().dataRowCount() != LibraryFixture::kFiles)
+  if (lib.tables.grid(GridId::Library).dataRowCount() != LibraryFixture::kFiles)
     state.SkipWithError("files missing from the library");
   state.counters["files/s"] = benchmark::Counter(
       static_cast<double>(LibraryFixture::kFiles) * static_cast<double>(state.iterations()),
@@ -106,7 +106,7 @@ void BM_ScanLibraryOf100000Mp3s(benchmark::State& state) {
 
   // The memory of the filled library: the heap with it, less the heap with it emptied.
   const std::size_t filled = HeapInUse();
-  lib.tables.ClearGrid(lib.tables.grdLibrary());
+  lib.tables.ClearGrid(lib.tables.grid(GridId::Library));
   const std::size_t emptied = HeapInUse();
   state.counters["library_MB"] = static_cast<double>(filled - emptied) / (1024.0 * 1024.0);
 }
@@ -125,7 +125,7 @@ void BM_CancelHalfwayThroughTheScan(benchmark::State& state) {
     stopMs = std::max(stopMs, Milliseconds(lib.dialogs.stopTime));
     longestGapMs = std::max(longestGapMs, Milliseconds(lib.dialogs.longestGap));
   }
-  const int rows = lib.tables.grdLibrary().dataRowCount();
+  const int rows = lib.tables.grid(GridId::Library).dataRowCount();
   if (rows <= 1 || rows >= LibraryFixture::kFiles) state.SkipWithError("the scan did not stop");
   state.counters["stop_ms"] = stopMs;
   state.counters["longest_gap_ms"] = longestGapMs;
@@ -141,9 +141,9 @@ void BM_SearchHitting10000Rows(benchmark::State& state) {
   lib.library.BuildLibrary();
   lib.library.setEdtSearch(LibraryFixture::kRockSearch);
   for (auto _ : state) lib.library.SearchLibrary();
-  if (lib.tables.grdSearch().dataRowCount() != LibraryFixture::kRockFiles)
+  if (lib.tables.grid(GridId::Search).dataRowCount() != LibraryFixture::kRockFiles)
     state.SkipWithError("the search did not hit 10,000 rows");
-  state.counters["hits"] = lib.tables.grdSearch().dataRowCount();
+  state.counters["hits"] = lib.tables.grid(GridId::Search).dataRowCount();
 }
 BENCHMARK(BM_SearchHitting10000Rows)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -136,12 +136,12 @@ void BM_ShowStoredLibrary(benchmark::State& state) {
     // let go of outside the time.
     state.PauseTiming();
     catalog.reset();
-    tables.ClearGrid(tables.grdLibrary());
+    tables.ClearGrid(tables.grid(GridId::Library));
     state.ResumeTiming();
     catalog = std::make_unique<LibraryCatalog>(store);
     ShowStoredLibraryRows(tables, catalog->rows());
   }
-  CheckRows(state, static_cast<std::size_t>(tables.grdLibrary().dataRowCount()));
+  CheckRows(state, static_cast<std::size_t>(tables.grid(GridId::Library).dataRowCount()));
   state.counters["shown_library_MB"] =
       static_cast<double>(HeapInUse() - before) / (1024.0 * 1024.0);
 }

@@ -61,7 +61,7 @@ struct Window {
   }
   // The Library view, built anew.
   void build() {
-    window.core().tables().ClearGrid(window.core().tables().grdLibrary());
+    window.core().tables().ClearGrid(window.core().tables().grid(GridId::Library));
     window.core().browser().rbtFolderClick();
     window.refreshLabels();
     window.core().rbtLibraryClick();
@@ -81,7 +81,7 @@ void BM_WindowScanOf100000Mp3s(benchmark::State& state) {
     w.build();
     longestGapMs = std::max(longestGapMs, Milliseconds(w.dialogs.longestGap));
   }
-  if (w.window.core().tables().grdLibrary().dataRowCount() != LibraryFixture::kFiles)
+  if (w.window.core().tables().grid(GridId::Library).dataRowCount() != LibraryFixture::kFiles)
     state.SkipWithError("files missing from the library");
   state.counters["longest_gap_ms"] = longestGapMs;
 }
@@ -101,7 +101,7 @@ void BM_WindowSearchHitting10000Rows(benchmark::State& state) {
     w.dialogs.turn();
     longestGapMs = std::max(longestGapMs, Milliseconds(w.dialogs.longestGap));
   }
-  if (w.window.core().tables().grdSearch().dataRowCount() != LibraryFixture::kRockFiles)
+  if (w.window.core().tables().grid(GridId::Search).dataRowCount() != LibraryFixture::kRockFiles)
     state.SkipWithError("the search did not hit 10,000 rows");
   state.counters["longest_gap_ms"] = longestGapMs;
 }

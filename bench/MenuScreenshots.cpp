@@ -80,9 +80,9 @@ int main(int argc, char** argv) {
         return window.core().browser().listingIdle() && !window.core().browser().timerEnabled();
       },
       10000);
-  TrackGrid& browser = window.core().tables().grdBrowser();
+  TrackGrid& browser = window.core().tables().grid(GridId::Browser);
   if (browser.dataRowCount() >= 2) browser.selection().selectRange(1, 2);
-  TrackGrid& list = window.core().tables().grdPlaylist();
+  TrackGrid& list = window.core().tables().grid(GridId::Playlist);
   list.selection().clear();
   list.selection().selectRange(2, 3);
   list.selection().setCurrentRow(2);

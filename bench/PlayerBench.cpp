@@ -30,13 +30,13 @@ struct PlayerRig {
     std::ofstream(folder / "track.mp3", std::ios::binary) << Mp3Frames(MpegFrame{}, 383);
     std::ofstream(folder / "broken.mp3", std::ios::binary) << "not audio at all";
     tables.SetUpColumns();
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     tables.FillRowFromItem(grid, 1, FileItem((folder / "track.mp3").string()));
     tables.FillRowFromItem(grid, grid.addRow(), FileItem((folder / "broken.mp3").string()));
   }
   ~PlayerRig() { fs::remove_all(folder); }
   void Play(int row) {
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     player.PlayTrack(grid, row);
   }
 

@@ -14,6 +14,7 @@
 
 #include "metadata/MPEGaudio.h"
 #include "support/Mp3Builder.h"
+#include "tracks/TrackSort.h"
 #include "tracks/TrackTable.h"
 #include "tracks/TrackTexts.h"
 
@@ -64,7 +65,7 @@ void FillRealisticRow(TrackTables& tables, TrackGrid& grid, int row, std::mt1993
 }
 
 void FillPlaylist(TrackTables& tables, int rows) {
-  TrackGrid& grid = tables.grdPlaylist();
+  TrackGrid& grid = tables.grid(GridId::Playlist);
   grid.setRowCount(rows + 1);
   std::mt19937 random(7);
   for (int row = 1; row <= rows; ++row) FillRealisticRow(tables, grid, row, random);
@@ -91,7 +92,7 @@ struct Tables {
 void BM_SortByTextColumn(benchmark::State& state) {
   Tables t;
   FillPlaylist(t.tables, kGridRows);
-  TrackGrid& grid = t.tables.grdPlaylist();
+  TrackGrid& grid = t.tables.grid(GridId::Playlist);
   const int path = t.tables.ColumnByName(grid, "Path");
   const int title = t.tables.ColumnByName(grid, "Title");
   for (auto _ : state) {
@@ -106,14 +107,14 @@ void BM_SortByTextColumn(benchmark::State& state) {
 void BM_SortBySizeCompanion(benchmark::State& state) {
   Tables t;
   FillPlaylist(t.tables, kGridRows);
-  TrackGrid& grid = t.tables.grdPlaylist();
+  TrackGrid& grid = t.tables.grid(GridId::Playlist);
   const int path = t.tables.ColumnByName(grid, "Path");
   const int size = t.tables.ColumnByName(grid, "Size");
   for (auto _ : state) {
     state.PauseTiming();
     grid.sortState().sortOnColumn(path);
     state.ResumeTiming();
-    t.tables.SortByHeaderClick(grid, size);  // includes renumbering the playlist
+    SortByHeaderClick(t.tables, grid, size);  // includes renumbering the playlist
   }
 }
 
@@ -150,7 +151,7 @@ class GeneratedFiles {
 void BM_FillRowFromItem(benchmark::State& state) {
   const GeneratedFiles files(kFillFiles);
   Tables t;
-  TrackGrid& grid = t.tables.grdBrowser();
+  TrackGrid& grid = t.tables.grid(GridId::Browser);
   std::int64_t rows = 0;
   for (auto _ : state) {
     state.PauseTiming();

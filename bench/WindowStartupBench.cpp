@@ -46,7 +46,7 @@ void OpenWindow(benchmark::State& state, const std::string& autosave, int expect
     window.resize(1280, 800);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not exposed");
-    if (window.core().tables().grdPlaylist().dataRowCount() != expectedRows)
+    if (window.core().tables().grid(GridId::Playlist).dataRowCount() != expectedRows)
       state.SkipWithError("autosave not restored");
     state.PauseTiming();
     window.hide();

@@ -99,7 +99,7 @@ QWidget* BrowserPanel::buildFolderPage(TrackTables& tables) {
   treeLayout->addWidget(lstFolders);
   folders->addWidget(treeArea, 1);
 
-  grdBrowser = new TrackGridView(tables.grdBrowser());
+  grdBrowser = new TrackGridView(tables.grid(GridId::Browser));
   spl1->addWidget(pnlFolders);
   spl1->addWidget(grdBrowser);
   spl1->setStretchFactor(1, 1);
@@ -136,8 +136,8 @@ QWidget* BrowserPanel::buildLibraryPage(TrackTables& tables) {
   bar->addStretch(1);
   column->addWidget(pnlSearch);
 
-  grdLibrary = new TrackGridView(tables.grdLibrary());
-  grdSearch = new TrackGridView(tables.grdSearch());
+  grdLibrary = new TrackGridView(tables.grid(GridId::Library));
+  grdSearch = new TrackGridView(tables.grid(GridId::Search));
   grdSearch->hide();  // shown for a search result
   column->addWidget(grdLibrary, 1);
   column->addWidget(grdSearch, 1);

@@ -36,7 +36,7 @@ PlaylistPanel::PlaylistPanel(TrackTables& tables, QWidget* parent) : QWidget(par
   auto* frameLayout = new QVBoxLayout(frame);
   frameLayout->setContentsMargins(1, 1, 1, 1);
   frameLayout->setSpacing(0);
-  grdPlaylist = new TrackGridView(tables.grdPlaylist());
+  grdPlaylist = new TrackGridView(tables.grid(GridId::Playlist));
   grdPlaylist->setDropTarget(true);
   // Track Name takes what the pane leaves free, so Size and Duration stay in sight.
   grdPlaylist->setFillColumn(kPlaylistTrackNameColumn,

@@ -20,6 +20,7 @@
 #include "app/CaptionPanel.h"
 #include "app/CompilationBar.h"
 #include "app/FolderTreeModel.h"
+#include "tracks/TrackSort.h"
 #include "widgets/Fonts.h"
 #include "app/GradientPanel.h"
 #include "app/MainActions.h"
@@ -104,7 +105,7 @@ void TfrmSongloomMain::buildLayout() {
   for (GridId id : {GridId::Browser, GridId::Library, GridId::Search, GridId::Playlist}) {
     TrackGridView* view = gridView(id);
     view->gridModel()->setAlignmentFn([this, view](int row, int col) -> Qt::Alignment {
-      const CellAlignment a = core_->tables().grdBrowserGetAlignment(view->grid(), row, col);
+      const CellAlignment a = grdBrowserGetAlignment(core_->tables(), view->grid(), row, col);
       return a == CellAlignment::Right ? Qt::AlignRight : Qt::AlignLeft;
     });
   }
@@ -165,7 +166,7 @@ void TfrmSongloomMain::connectGrid(TrackGridView* view, bool playlistSide) {
     run([&] { core_->browser().grdBrowserDblClick(core_->grids().activeGrid(), row); });
   });
   connect(view, &TrackGridView::headerClicked, this, [this, view](int col) {
-    run([&] { core_->tables().SortByHeaderClick(view->grid(), col); });
+    run([&] { SortByHeaderClick(core_->tables(), view->grid(), col); });
   });
   connect(view, &TrackGridView::enterPressed, this,
           [this, playlistSide] { gridEnter(playlistSide); });

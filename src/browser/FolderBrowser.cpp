@@ -39,7 +39,7 @@ void FolderBrowser::ListFolder() {
     dialogs_.error("Cannot open folder \"" + folder + "\". Permission denied.");
     return;
   }
-  tables_.ClearGrid(tables_.grdBrowser());
+  tables_.ClearGrid(tables_.grid(GridId::Browser));
   listingIdle_ = false;
   listingCancel_ = false;
   lblInfo_.clear();
@@ -56,7 +56,7 @@ FolderBrowser::PassEnd FolderBrowser::ListPass(const std::string& folder, const 
   std::vector<std::string> names;
   ReadFolderEntries(fs_, folder, masks, kind, names);  // an unreadable folder lists nothing
 
-  TrackGrid& grid = tables_.grdBrowser();
+  TrackGrid& grid = tables_.grid(GridId::Browser);
   int row = grid.isEmpty() ? 1 : grid.rowCount();
   const int listed = static_cast<int>(names.size());
   // The grid grows once by the rows of this pass; an empty grid's blank row takes the first.

@@ -87,7 +87,7 @@ void LibraryKeeper::ApplyToGrid(const LibraryChanges& changes) {
 }
 
 void LibraryKeeper::RemoveGridRows(const std::vector<std::string>& paths) {
-  TrackGrid& grid = tables_.grdLibrary();
+  TrackGrid& grid = tables_.grid(GridId::Library);
   if (paths.empty() || grid.isEmpty()) return;
   std::vector<int> rows;
   for (const std::string& path : paths)
@@ -101,7 +101,7 @@ void LibraryKeeper::RemoveGridRows(const std::vector<std::string>& paths) {
 }
 
 void LibraryKeeper::PutGridRow(const StoredTrack& track) {
-  TrackGrid& grid = tables_.grdLibrary();
+  TrackGrid& grid = tables_.grid(GridId::Library);
   int row = GridRowOf(track.path);
   if (row > 0) {
     ForgetTotals(row);
@@ -113,7 +113,7 @@ void LibraryKeeper::PutGridRow(const StoredTrack& track) {
 }
 
 int LibraryKeeper::GridRowOf(const std::string& path) {
-  const TrackGrid& grid = tables_.grdLibrary();
+  const TrackGrid& grid = tables_.grid(GridId::Library);
   if (grid.isEmpty()) return -1;
   if (const std::optional<int> row = CatalogOrderRowOf(path)) return *row;
   if (gridRowOfPath_.empty()) IndexGrid();
@@ -130,7 +130,7 @@ int LibraryKeeper::GridRowOf(const std::string& path) {
 // new rows at the end of each. A row not where its place says means the grid was sorted.
 std::optional<int> LibraryKeeper::CatalogOrderRowOf(const std::string& path) {
   if (!inCatalogOrder_) return std::nullopt;
-  const TrackGrid& grid = tables_.grdLibrary();
+  const TrackGrid& grid = tables_.grid(GridId::Library);
   const std::optional<std::size_t> index = catalog_.indexOf(path);
   if (index) {
     const int row = static_cast<int>(*index) + 1;
@@ -142,7 +142,7 @@ std::optional<int> LibraryKeeper::CatalogOrderRowOf(const std::string& path) {
 }
 
 void LibraryKeeper::IndexGrid() {
-  const TrackGrid& grid = tables_.grdLibrary();
+  const TrackGrid& grid = tables_.grid(GridId::Library);
   gridRowOfPath_.clear();
   gridRowOfPath_.reserve(static_cast<std::size_t>(grid.dataRowCount()));
   // The path column looked up once: the window waits while 100,000 rows are indexed.
@@ -152,7 +152,7 @@ void LibraryKeeper::IndexGrid() {
 }
 
 void LibraryKeeper::ForgetTotals(int row) {
-  TrackGrid& grid = tables_.grdLibrary();
+  TrackGrid& grid = tables_.grid(GridId::Library);
   const RowTotals totals = grid.rowTotals(row);
   if (!totals.counted) return;
   recMP3Size& state = tables_.MP3Size(grid);

@@ -26,7 +26,7 @@ LibraryView::LibraryView(TrackTables& tables, FolderBrowser& browser, UserDialog
 void LibraryView::rbtLibraryClick() {
   if (libraryShown()) return;
   // Empty is how a library that was never built shows itself.
-  if (tables_.grdLibrary().isEmpty()) {
+  if (tables_.grid(GridId::Library).isEmpty()) {
     if (kept_.hasRows())
       ShowKeptLibrary();
     else
@@ -75,7 +75,7 @@ void LibraryView::ShowLibraryInfo() {
 
 void LibraryView::BuildLibrary() {
   kept_.CancelRefresh();
-  TrackGrid& library = tables_.grdLibrary();
+  TrackGrid& library = tables_.grid(GridId::Library);
   tables_.ClearGrid(library);
   // The rows come in the order the scan finds them: no column is sorted.
   library.sortState().setSortColumn(GridSortState::kNoSortColumn);
@@ -101,7 +101,7 @@ void LibraryView::BuildLibrary() {
 }
 
 bool LibraryView::AddLibraryRow(int row, const std::string& path) {
-  TrackGrid& library = tables_.grdLibrary();
+  TrackGrid& library = tables_.grid(GridId::Library);
   const std::optional<platform::FileStamp> stamp = fs_.fileStamp(path);
   if (!stamp) return false;
   if (library.dataRowCount() < row) library.insertRows(library.rowCount(), kLibraryRowStep);
@@ -133,8 +133,8 @@ bool LibraryView::RunSearch() {
     browser_.ShowBrowserTotals();
     return true;
   }
-  TrackGrid& results = tables_.grdSearch();
-  const TrackGrid& library = tables_.grdLibrary();
+  TrackGrid& results = tables_.grid(GridId::Search);
+  const TrackGrid& library = tables_.grid(GridId::Library);
   tables_.ClearGrid(results);
   // The results come in the library's order, and so under its sort indicator.
   results.sortState().setSortColumn(library.sortState().sortColumn());

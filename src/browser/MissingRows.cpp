@@ -39,7 +39,7 @@ std::string MissingRow::shownName() const {
 }
 
 std::vector<MissingRow> LookUpMissingRows(TrackTables& tables, const RelinkIndex& index) {
-  TrackGrid& grid = tables.grdPlaylist();
+  TrackGrid& grid = tables.grid(GridId::Playlist);
   platform::FileSystem& fs = tables.fileSystem();
   std::vector<MissingRow> rows;
   if (grid.isEmpty()) return rows;
@@ -60,11 +60,11 @@ int RelinkableCount(const std::vector<MissingRow>& rows) {
 void RepointRows(TrackTables& tables, const std::vector<MissingRow>& rows) {
   for (const MissingRow& missing : rows)
     if (Relinked(missing))
-      tables.SetCellByName(tables.grdPlaylist(), missing.row, missing.match.path, kColumnPath);
+      tables.SetCellByName(tables.grid(GridId::Playlist), missing.row, missing.match.path, kColumnPath);
 }
 
 void KeepTrackNames(TrackTables& tables, const std::vector<MissingRow>& rows) {
   for (const MissingRow& missing : rows)
     if (Relinked(missing) && !missing.trackName.empty())
-      tables.SetCellByName(tables.grdPlaylist(), missing.row, missing.trackName, kColumnTrackName);
+      tables.SetCellByName(tables.grid(GridId::Playlist), missing.row, missing.trackName, kColumnTrackName);
 }

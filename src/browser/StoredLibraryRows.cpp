@@ -3,7 +3,7 @@
 #include "tracks/GridItem.h"
 
 void ShowStoredLibraryRows(TrackTables& tables, const std::vector<StoredTrack>& rows) {
-  TrackGrid& library = tables.grdLibrary();
+  TrackGrid& library = tables.grid(GridId::Library);
   tables.ClearGrid(library);
   library.sortState().setSortColumn(GridSortState::kNoSortColumn);
   if (rows.empty()) return;

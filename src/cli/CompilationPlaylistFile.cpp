@@ -21,7 +21,7 @@ std::optional<CompilationPlaylist> ReadCompilationPlaylist(const std::string& pa
   TMPEGaudio analyser(fs);
   TrackTables tables(analyser, fs);
   tables.SetUpColumns();
-  if (!AppendEntryRows(tables, tables.grdPlaylist(), read.entries)) {
+  if (!AppendEntryRows(tables, tables.grid(GridId::Playlist), read.entries)) {
     err << "songloom-cli: " << tables.FillError() << "\n";
     return std::nullopt;
   }

@@ -47,7 +47,7 @@ int RunListCommand(const std::string& folder, std::ostream& out, std::ostream& e
   while (browser.timerEnabled()) browser.tmrTimer();
   if (refused) return 1;
 
-  WriteBrowserRows(tables, tables.grdBrowser(), browser.lblInfo(), out);
+  WriteBrowserRows(tables, tables.grid(GridId::Browser), browser.lblInfo(), out);
   return 0;
 }
 

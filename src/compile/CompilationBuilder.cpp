@@ -12,7 +12,7 @@ CompilationResult CompilationBuilder::CreateMP3Compilation(const CompilationOpti
 
 CompilationPlaylist CompilationBuilder::CollectPlaylist() {
   CompilationPlaylist playlist;
-  if (tables_.grdPlaylist().isEmpty()) return playlist;
+  if (tables_.grid(GridId::Playlist).isEmpty()) return playlist;
   playlist.missing = editor_.CheckMissingFiles(false);
   if (playlist.missing > 0 && OfferMissingFiles)
     playlist.missing = OfferMissingFiles(playlist.missing);

@@ -107,7 +107,7 @@ TrackExporter::Source TrackExporter::CollectPlaylist() {
   Source source;
   const std::string& name = document_.playlistName().text();
   source.title = name.empty() ? std::string(kUntitledExport) : name;
-  const TrackGrid& grid = tables_.grdPlaylist();
+  const TrackGrid& grid = tables_.grid(GridId::Playlist);
   for (int row = 1; row < grid.rowCount(); ++row)
     source.paths.push_back(tables_.RowPath(grid, row));
   return source;

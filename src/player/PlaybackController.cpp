@@ -274,5 +274,5 @@ void PlaybackController::actShuffleExecute() {
   shuffle_ = !shuffle_;
   if (!shuffle_) return;
   if (playingGrid_ != nullptr) return ResetShufflePool(*playingGrid_);
-  ResetShufflePool(ActiveGrid ? ActiveGrid() : tables_.grdPlaylist());
+  ResetShufflePool(ActiveGrid ? ActiveGrid() : tables_.grid(GridId::Playlist));
 }

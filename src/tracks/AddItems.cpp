@@ -34,7 +34,7 @@ void PlaylistAdder::AddSelectedItems(TrackGrid& source, AddMode mode) {
   const std::vector<int> rows = source.selection().rows();  // ascending
   if (rows.empty()) return;
   const Reservation reserved = ReserveRows(mode, static_cast<int>(rows.size()));
-  if (reserved.count > 0) tables_.grdPlaylist().insertRows(reserved.row, reserved.count);
+  if (reserved.count > 0) tables_.grid(GridId::Playlist).insertRows(reserved.row, reserved.count);
   adding_ = true;
   AddRows(source, rows, reserved.row);
   adding_ = false;
@@ -42,7 +42,7 @@ void PlaylistAdder::AddSelectedItems(TrackGrid& source, AddMode mode) {
 }
 
 PlaylistAdder::Reservation PlaylistAdder::ReserveRows(AddMode mode, int items) {
-  const TrackGrid& playlist = tables_.grdPlaylist();
+  const TrackGrid& playlist = tables_.grid(GridId::Playlist);
   // The empty playlist's blank row is the first reserved row.
   if (playlist.isEmpty()) return {1, items - 1};
   if (mode == AddMode::Append || playlist.selection().count() == 0)

@@ -129,7 +129,7 @@ void AddItemsWorker::AddList(const std::vector<GridItem>& list) {
   }
   // The item's reserved row takes the first entry; the others get one block of rows.
   if (!ExportMode && count > 1) {
-    tables_.grdPlaylist().insertRows(Tag, count - 1);
+    tables_.grid(GridId::Playlist).insertRows(Tag, count - 1);
     ReservedRows += count - 1;
   }
   setLabel(AddItemsLabel::Folder, lblFolder_, std::string());
@@ -147,7 +147,7 @@ bool AddItemsWorker::AddFile(const GridItem& item) {
       stopped_ = true;  // the export tells why once it has ended
       return false;
     }
-  } else if (tables_.FillRowFromItem(tables_.grdPlaylist(), Tag, item)) {
+  } else if (tables_.FillRowFromItem(tables_.grid(GridId::Playlist), Tag, item)) {
     ReservedRows = std::max(ReservedRows - 1, 0);
   } else {
     // The file vanished since it was found: the command stops, keeping what it added.
@@ -163,7 +163,7 @@ bool AddItemsWorker::AddFile(const GridItem& item) {
 
 void AddItemsWorker::GiveBackRows(int count) {
   if (ExportMode) return;
-  TrackGrid& playlist = tables_.grdPlaylist();
+  TrackGrid& playlist = tables_.grid(GridId::Playlist);
   ReservedRows = std::max(ReservedRows - count, 0);
   const int rows = std::min({count, playlist.dataRowCount() - 1, playlist.rowCount() - Tag});
   if (rows > 0) playlist.removeRowRange(Tag, rows);

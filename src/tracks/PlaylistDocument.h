@@ -63,7 +63,7 @@ class PlaylistDocument {
   bool WriteAutosave();
 
  private:
-  TrackGrid& playlist() { return tables_.grdPlaylist(); }
+  TrackGrid& playlist() { return tables_.grid(GridId::Playlist); }
   // The question of AskSaveAndClear and the save it may lead to; false on Cancel.
   bool AskSave();
   // No playing time: the save question is not asked.

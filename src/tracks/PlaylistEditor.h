@@ -88,7 +88,7 @@ class PlaylistEditor {
   void SetTrackNameEditing(bool on);
 
  private:
-  TrackGrid& playlist() { return tables_.grdPlaylist(); }
+  TrackGrid& playlist() { return tables_.grid(GridId::Playlist); }
   recMP3Size& totals() { return tables_.MP3Size(static_cast<int>(GridId::Playlist)); }
   // What the rows added to the running totals when they were filled.
   recMP3Size CountedTotals(const std::vector<int>& rows);

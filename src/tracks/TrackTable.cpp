@@ -18,7 +18,7 @@ TrackTables::TrackTables(TMPEGaudio& analyser, platform::FileSystem& fs,
     grid.appearance().setSelectionColour(grid.appearance().background());
     grid.setEmpty(true);
     grid.sortState().setCompareKindFn(
-        [this](const TrackGrid& g, int col) { return grdBrowserGetFormat(g, col); });
+        [this](const TrackGrid& g, int col) { return columns_.compareKind(g.header(col)); });
   }
   for (std::size_t i = 0; i < grids_.size(); ++i)
     idIndexes_[i] = std::make_unique<RowIdIndex>(grids_[i], kColumnID);
@@ -209,7 +209,7 @@ void TrackTables::MarkEmptyIfNoRows(TrackGrid& grid) {
 }
 
 void TrackTables::Renumber() {
-  TrackGrid& playlist = grdPlaylist();
+  TrackGrid& playlist = grid(GridId::Playlist);
   for (int row = 1; row < playlist.rowCount(); ++row) {
     writeCells(playlist, row, TrackRecord{.number = row});
   }

@@ -41,8 +41,9 @@ struct recMP3Size {
 };
 
 // The window's track tables: the four grids, their per-grid state, and the rules for their
-// columns, cell texts, filling, clearing, alignment and sorting. Grids are passed by reference
-// so that any other track grid (a dialog's) can be filled too; it uses state index 4.
+// columns, cell texts, filling and clearing (alignment and sorting: TrackSort). Grids are
+// passed by reference so that any other track grid (a dialog's) can be filled too; it uses
+// state index 4.
 class TrackTables {
  public:
   // The analyser is the window's single one; fs serves the sizes of files that are not MP3;
@@ -54,10 +55,6 @@ class TrackTables {
   TrackTables& operator=(const TrackTables&) = delete;
 
   // --- the grids and their state ---------------------------------------------------------
-  TrackGrid& grdBrowser() { return grids_[0]; }
-  TrackGrid& grdLibrary() { return grids_[1]; }
-  TrackGrid& grdSearch() { return grids_[2]; }
-  TrackGrid& grdPlaylist() { return grids_[3]; }
   TrackGrid& grid(GridId id) { return grids_[static_cast<std::size_t>(id)]; }
   const TrackGrid& grid(GridId id) const { return grids_[static_cast<std::size_t>(id)]; }
   bool isPlaylist(const TrackGrid& grid) const { return &grid == &grids_[3]; }
@@ -117,24 +114,6 @@ class TrackTables {
   // "%d." of each data row into the playlist's "#" column.
   void Renumber();
 
-  // --- cell rules and sorting ----------------------------------------------------------------
-  // The column's alignment, header included.
-  CellAlignment grdBrowserGetAlignment(const TrackGrid& grid, int row, int col) const;
-  // A numeric companion ("Size2") compares as numbers, everything else as text.
-  CompareKind grdBrowserGetFormat(const TrackGrid& grid, int col) const;
-  // Asked before a header click sorts: true when the grid should sort by itself; false after
-  // it sorted on the column's own rules here, or for a column that never sorts.
-  bool grdBrowserCanSort(TrackGrid& grid, int col);
-  // After the playlist sorted by itself: renumber it.
-  void grdPlaylistClickSort(TrackGrid& grid, int col);
-  // The whole header click: nothing with fewer than two data rows; else grdBrowserCanSort,
-  // the grid's own sort when it allows, and the playlist's renumbering.
-  void SortByHeaderClick(TrackGrid& grid, int col);
-  // Sorts on the column of that header as a "Sort by" entry does: on the column's own rules,
-  // else as text in the direction the grid has; then renumbers the playlist. Nothing with fewer
-  // than two data rows.
-  void SortByColumnName(TrackGrid& grid, std::string_view name);
-
  private:
   void setUpGrid(TrackGrid& grid);
   ColumnSide sideOf(const TrackGrid& grid) const;
@@ -142,11 +121,6 @@ class TrackTables {
   void writeCells(TrackGrid& grid, int row, const TrackRecord& record);
   // The row's totals are the MP3's; the playlist's help panel hides.
   void setMp3Totals(TrackGrid& grid, int row, const recMP3Info& info);
-  // Sorts on the column's own rules (companion or ranked) and renumbers the playlist; false
-  // for a column that sorts as plain text.
-  bool sortOnOwnRules(TrackGrid& grid, std::string_view header);
-  void rankedSort(TrackGrid& grid, const ColumnSpec& column);
-  void companionSort(TrackGrid& grid, const ColumnSpec& column);
 
   TMPEGaudio& analyser_;
   platform::FileSystem& fs_;

@@ -62,7 +62,7 @@ void MainMenus::mnuPlaylistPopup() {
   UpdatePlaylistItems(1);
   CheckSortMenu(2);
   UpdateTagItem(2);
-  const bool holdsItems = !core_.tables().grdPlaylist().isEmpty();
+  const bool holdsItems = !core_.tables().grid(GridId::Playlist).isEmpty();
   for (const char* name : {"mniSelect2", "mniTrack1", "mniInvert2"}) setEnabled(name, holdsItems);
 }
 
@@ -82,7 +82,7 @@ void MainMenus::mnuPlayerPopup() {
 void MainMenus::UpdateTagItem(int n) {
   TrackTables& tables = core_.tables();
   const TrackGrid& grid = n == 1   ? core_.browser().shownGrid()
-                          : n == 2 ? tables.grdPlaylist()
+                          : n == 2 ? tables.grid(GridId::Playlist)
                                    : core_.grids().activeGrid();
   std::string type(kTypeMp3);
   if (const int col = tables.ColumnByName(grid, kColumnType); col >= 0)
@@ -106,7 +106,7 @@ void MainMenus::UpdateBrowserItems(int n) {
 }
 
 void MainMenus::UpdatePlaylistItems(int n) {
-  const TrackGrid& grid = core_.tables().grdPlaylist();
+  const TrackGrid& grid = core_.tables().grid(GridId::Playlist);
   const bool holdsItems = !grid.isEmpty();
   const bool withSelection = holdsItems && grid.selection().count() > 0;
   const bool twoRows = grid.dataRowCount() >= 2;

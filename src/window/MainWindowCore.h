@@ -186,7 +186,7 @@ class MainWindowCore {
   CompilationChoice compilationChoice_{tables_};
   TrackExporter exporter_;
   TagEditor tagEditor_;
-  LinkedColumns libraryColumns_{tables_.grdLibrary(), tables_.grdSearch()};
+  LinkedColumns libraryColumns_{tables_.grid(GridId::Library), tables_.grid(GridId::Search)};
   DesktopShell* desktop_;
   std::vector<std::string> helpFolders_;
   MainMenus menus_{*this};

@@ -14,7 +14,7 @@ PlaylistLoudness::PlaylistLoudness(TrackTables& tables, platform::WorkQueue& que
 
 void PlaylistLoudness::Start() {
   batch_.cancel();
-  TrackGrid& grid = tables_.grdPlaylist();
+  TrackGrid& grid = tables_.grid(GridId::Playlist);
   ids_.clear();
   paths_.clear();
   failed_.clear();
@@ -46,7 +46,7 @@ std::string PlaylistLoudness::progressLine() const {
 
 void PlaylistLoudness::Show(std::size_t index, const Loudness& result) {
   if (!result.measured) failed_.push_back(paths_[index]);
-  TrackGrid& grid = tables_.grdPlaylist();
+  TrackGrid& grid = tables_.grid(GridId::Playlist);
   const int row = tables_.RowByID(grid, ids_[index]);
   if (row > 0) {
     tables_.SetCellByName(grid, row, LoudnessCellText(result), kColumnLoudness);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "browser/FolderBrowser.h"
+#include "tracks/TrackSort.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -40,12 +41,12 @@ const SortMenu& SortByMenus::menu(int menu) const {
 }
 
 TrackGrid& SortByMenus::gridOf(int menu) {
-  return this->menu(menu).sortsPlaylist ? tables_.grdPlaylist() : browser_.shownGrid();
+  return this->menu(menu).sortsPlaylist ? tables_.grid(GridId::Playlist) : browser_.shownGrid();
 }
 
 void SortByMenus::SortByMenuItem(int menu, std::size_t entry) {
   if (!IsMenu(menu) || entry >= at(menu).entries.size()) return;
-  tables_.SortByColumnName(gridOf(menu), WithoutAmpersands(at(menu).entries[entry].caption));
+  SortByColumnName(tables_, gridOf(menu), WithoutAmpersands(at(menu).entries[entry].caption));
 }
 
 void SortByMenus::CheckSortMenu(int menu) {

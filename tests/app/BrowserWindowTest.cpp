@@ -55,7 +55,7 @@ class BrowserWindowTest : public ::testing::Test {
   }
 
   int browserRowOf(const std::string& name) {
-    TrackGrid& grid = core().tables().grdBrowser();
+    TrackGrid& grid = core().tables().grid(GridId::Browser);
     for (int row = 1; row < grid.rowCount(); ++row)
       if (grid.cell(row, 0) == name) return row;
     return -1;
@@ -72,9 +72,9 @@ class BrowserWindowTest : public ::testing::Test {
   std::vector<std::string> playlistFiles() {
     TrackTables& tables = core().tables();
     std::vector<std::string> files;
-    if (tables.grdPlaylist().isEmpty()) return files;
-    for (int row = 1; row < tables.grdPlaylist().rowCount(); ++row)
-      files.push_back(FileNamePart(tables.RowPath(tables.grdPlaylist(), row)));
+    if (tables.grid(GridId::Playlist).isEmpty()) return files;
+    for (int row = 1; row < tables.grid(GridId::Playlist).rowCount(); ++row)
+      files.push_back(FileNamePart(tables.RowPath(tables.grid(GridId::Playlist), row)));
     return files;
   }
 
@@ -113,7 +113,7 @@ class BrowserWindowTest : public ::testing::Test {
 
 TEST_F(BrowserWindowTest, ATreeSelectionListsTheFolderWithItsTotals) {
   ASSERT_TRUE(listFolder());
-  TrackGrid& grid = core().tables().grdBrowser();
+  TrackGrid& grid = core().tables().grid(GridId::Browser);
   ASSERT_EQ(grid.dataRowCount(), 4);
   EXPECT_EQ(grid.cell(1, 0), "a.mp3");
   EXPECT_EQ(grid.cell(4, 0), "mix.m3u");
@@ -200,7 +200,7 @@ TEST_F(BrowserWindowTest, AfterAListingTheFirstRowIsCurrent) {
   dir_.write("sub/y.mp3", Mp3Frames(MpegFrame{}, 20));
   ASSERT_TRUE(listFolder());
   TrackGridView* view = window_->browser()->grdBrowser;
-  TrackGrid& grid = core().tables().grdBrowser();
+  TrackGrid& grid = core().tables().grid(GridId::Browser);
   QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
                      view->visualRect(view->model()->index(browserRowOf("sub") - 1, 0)).center());
   ASSERT_TRUE(
@@ -232,7 +232,7 @@ TEST_F(BrowserWindowTest, CtrlAndShiftWithTheKeypadEnterAddToThePlaylist) {
   }
   EXPECT_EQ(playlistFiles(), (std::vector<std::string>{"a.mp3", "c.mp3"}));
 
-  TrackGrid& playlist = core().tables().grdPlaylist();
+  TrackGrid& playlist = core().tables().grid(GridId::Playlist);
   playlist.selection().clear();
   playlist.selection().select(1);
   clickBrowserRow("b.mp3");
@@ -278,9 +278,9 @@ TEST_F(BrowserWindowTest, AClickThatNarrowsASelectionRefreshesTheTotals) {
 TEST_F(BrowserWindowTest, TheViewerShowsTheGridItWasGiven) {
   TrackTables& tables = core().tables();
   TrackGrid grid;
-  grid.setColumnCount(tables.grdPlaylist().columnCount());
+  grid.setColumnCount(tables.grid(GridId::Playlist).columnCount());
   for (int col = 0; col < grid.columnCount(); ++col)
-    grid.setHeader(col, tables.grdPlaylist().header(col));
+    grid.setHeader(col, tables.grid(GridId::Playlist).header(col));
   tables.FillRowFromItem(grid, 1, FileItem(dir_.file("a.mp3"), "Intro"));
 
   QString shownName;

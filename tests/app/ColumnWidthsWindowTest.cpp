@@ -65,7 +65,7 @@ class ColumnWidthsWindowTest : public ::testing::Test {
 
   // The room the playlist's other shown columns leave in its grid.
   int FreeWidth() {
-    TrackGrid& grid = tables().grdPlaylist();
+    TrackGrid& grid = tables().grid(GridId::Playlist);
     int others = 0;
     for (int col = 0; col < grid.columnCount(); ++col)
       if (col != kPlaylistTrackNameColumn && !playlist()->isColumnHidden(col))

@@ -130,7 +130,7 @@ TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
   EXPECT_TRUE(bar_->lblCapacity->isHidden());
   openPlaylist();
   ASSERT_TRUE(
-      WaitUntil([&] { return window_->core().tables().grdPlaylist().dataRowCount() == 3; }));
+      WaitUntil([&] { return window_->core().tables().grid(GridId::Playlist).dataRowCount() == 3; }));
   EXPECT_TRUE(bar_->lblCapacity->fullText().isEmpty());
 
   chooseTarget(QStringLiteral("Audio CD"));

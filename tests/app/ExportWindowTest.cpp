@@ -43,7 +43,7 @@ class ExportWindowTest : public ::testing::Test {
   }
 
   TrackGridView* playlistView() { return window_->playlistPanel()->grdPlaylist; }
-  TrackGrid& playlist() { return window_->core().tables().grdPlaylist(); }
+  TrackGrid& playlist() { return window_->core().tables().grid(GridId::Playlist); }
   int artistColumn() { return window_->core().tables().ColumnByName(playlist(), kColumnArtist); }
 
   // The header menu a right-click at y on the playlist's header opened; null when none did.

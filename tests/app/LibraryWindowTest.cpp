@@ -123,9 +123,9 @@ TEST_F(LibraryWindowTest, TheSearchBoxKeepsItsEditingKeys) {
   const std::string b = dir_.file("lib/Blur/Parklife.mp3");
   ASSERT_TRUE(window_->core().document().OpenPlaylist(
       dir_.write("two.m3u", "#EXTM3U\r\n" + a + "\r\n" + b + "\r\n")));
-  TrackGrid& playlist = tables().grdPlaylist();
+  TrackGrid& playlist = tables().grid(GridId::Playlist);
   playlist.selection().select(1);
-  TrackGrid& library = tables().grdLibrary();
+  TrackGrid& library = tables().grid(GridId::Library);
   library.selection().select(1);
   QLineEdit* search = browser().edtSearch;
   search->setFocus();
@@ -217,7 +217,7 @@ TEST_F(LibraryWindowTest, FindMissingFilesRelinksAMovedFile) {
   EXPECT_EQ(find->text(), QStringLiteral("Find Missing Files..."));
   dialogs_.willAnswer(DialogAnswer::Yes);
   find->trigger();
-  TrackGrid& playlist = tables().grdPlaylist();
+  TrackGrid& playlist = tables().grid(GridId::Playlist);
   ASSERT_TRUE(WaitUntil([&] { return tables().RowPath(playlist, 1) == moved; }))
       << tables().RowPath(playlist, 1);
   EXPECT_EQ(dialogs_.texts(DialogKind::YesNo),
@@ -248,7 +248,7 @@ TEST(LibraryStoreWindowTest, TheNextWindowShowsTheKeptLibraryAndRefreshesIt) {
     return window;
   };
   const auto rows = [](TfrmSongloomMain& window) {
-    const TrackGrid& grid = window.core().tables().grdLibrary();
+    const TrackGrid& grid = window.core().tables().grid(GridId::Library);
     return grid.isEmpty() ? 0 : grid.dataRowCount();
   };
   {

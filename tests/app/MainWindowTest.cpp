@@ -54,7 +54,7 @@ class MainWindowTest : public ::testing::Test {
     const std::string m3u = writePlaylist();
     auto window = openWindow();
     EXPECT_TRUE(window->core().document().OpenPlaylist(m3u));
-    TrackGrid& grid = window->core().tables().grdPlaylist();
+    TrackGrid& grid = window->core().tables().grid(GridId::Playlist);
     grid.selection().clear();
     grid.selection().select(1);
     grid.selection().setCurrentRow(1);
@@ -63,7 +63,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   static std::vector<std::string> Names(TfrmSongloomMain& window) {
-    TrackGrid& grid = window.core().tables().grdPlaylist();
+    TrackGrid& grid = window.core().tables().grid(GridId::Playlist);
     std::vector<std::string> names;
     for (int row = 1; row < grid.rowCount(); ++row) names.push_back(grid.cell(row, 1));
     return names;
@@ -185,7 +185,7 @@ TEST_F(MainWindowTest, AnUnreadableAutosaveIsKeptAsideNotOverwritten) {
 
 TEST_F(MainWindowTest, ShortcutsReachThePlaylistCommands) {
   auto window = openWithFirstRowSelected();
-  TrackGrid& grid = window->core().tables().grdPlaylist();
+  TrackGrid& grid = window->core().tables().grid(GridId::Playlist);
   TrackGridView* view = window->playlistPanel()->grdPlaylist;
 
   QTest::keyClick(view, Qt::Key_Down, Qt::AltModifier);
@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, PressesMarkTheActiveSideInItsCaption) {
 TEST_F(MainWindowTest, MeasureLoudnessFillsItsColumnWhileTheWindowRuns) {
   auto window = openWithFirstRowSelected();
   MainWindowCore& core = window->core();
-  TrackGrid& grid = core.tables().grdPlaylist();
+  TrackGrid& grid = core.tables().grid(GridId::Playlist);
   const int column = core.tables().ColumnByName(grid, kColumnLoudness);
   ASSERT_TRUE(grid.columns().isHidden(column));
   window->action("actMeasureLoudness")->trigger();

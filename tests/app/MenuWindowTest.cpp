@@ -98,7 +98,7 @@ class MenuWindowTest : public ::testing::Test {
     for (const char* name : {"a", "b", "c"})
       m3u += dir_.file("music/" + std::string(name) + ".mp3") + "\r\n";
     ASSERT_TRUE(core().document().OpenPlaylist(dir_.write("three.m3u", m3u)));
-    TrackGrid& playlist = core().tables().grdPlaylist();
+    TrackGrid& playlist = core().tables().grid(GridId::Playlist);
     playlist.selection().clear();
     playlist.selection().select(1);
     playlist.selection().setCurrentRow(1);
@@ -106,7 +106,7 @@ class MenuWindowTest : public ::testing::Test {
   }
 
   std::vector<std::string> playlistNames() {
-    TrackGrid& playlist = core().tables().grdPlaylist();
+    TrackGrid& playlist = core().tables().grid(GridId::Playlist);
     std::vector<std::string> names;
     for (int row = 1; row < playlist.rowCount(); ++row) names.push_back(playlist.cell(row, 1));
     return names;
@@ -215,7 +215,7 @@ TEST_F(MenuWindowTest, ChosenItemsRunTheirCommands) {
   ASSERT_TRUE(WaitUntil([&] { return shown->isVisible(); }));
   MenuAction(shown, "Reverse Order")->trigger();
   EXPECT_EQ(playlistNames(), (std::vector<std::string>{"c", "b", "a"}));
-  EXPECT_EQ(core().tables().grdPlaylist().cell(1, 0), "1.");
+  EXPECT_EQ(core().tables().grid(GridId::Playlist).cell(1, 0), "1.");
   closeMenus();
 
   rightClick(grid(GridId::Playlist), false);
@@ -277,7 +277,7 @@ TEST_F(MenuWindowTest, EveryKeyOnAnEmptyWindowKeepsToItsGuard) {
                                              "column chooser"}));
   EXPECT_EQ(dialogs_.texts(DialogKind::Inform).size(), 1u);  // the compilation: no tracks
   EXPECT_EQ(dialogs_.scanProgress().size(), 1u);             // Ctrl+L built the empty library
-  EXPECT_TRUE(core().tables().grdPlaylist().isEmpty());
+  EXPECT_TRUE(core().tables().grid(GridId::Playlist).isEmpty());
   EXPECT_TRUE(desktop_.opened.empty());  // F1 without a help page
   EXPECT_FALSE(core().libraryViewShown());
 }
@@ -312,7 +312,7 @@ TEST_F(MenuWindowTest, BackspaceOpensTheParentFolder) {
   grid(GridId::Browser)->setFocus();
   QTest::keyClick(grid(GridId::Browser), Qt::Key_Backspace);
   ASSERT_TRUE(WaitUntil([&] { return core().browser().selectedFolder() == dir_.file("music"); }));
-  ASSERT_TRUE(WaitUntil([&] { return core().tables().grdBrowser().dataRowCount() == 4; }));
+  ASSERT_TRUE(WaitUntil([&] { return core().tables().grid(GridId::Browser).dataRowCount() == 4; }));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   ASSERT_TRUE(WaitUntil([&] { return core().browser().selectedFolder() == dir_.path(); }));
 
@@ -330,7 +330,7 @@ TEST_F(MenuWindowTest, BackspaceOpensTheParentFolder) {
 TEST_F(MenuWindowTest, TheCommandLinePathSelectsAFolderOrOpensAPlaylist) {
   window_->openStartPath(dir_.file("music"));
   ASSERT_TRUE(WaitUntil([&] { return core().browser().selectedFolder() == dir_.file("music"); }));
-  ASSERT_TRUE(WaitUntil([&] { return core().tables().grdBrowser().dataRowCount() == 4; }));
+  ASSERT_TRUE(WaitUntil([&] { return core().tables().grid(GridId::Browser).dataRowCount() == 4; }));
   const QModelIndex current = browser().lstFolders->currentIndex();
   EXPECT_EQ(current.data().toString(), QStringLiteral("music"));
 

@@ -52,13 +52,13 @@ class PlayerWindowTest : public ::testing::Test {
   // The track name of the playlist row the player marked last.
   std::string LastPlayed() {
     TrackTables& tables = window_->core().tables();
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     const int row = tables.RowByID(grid, tables.MP3Size(grid).LastPlayed);
     return row < 1 ? "-" : grid.cell(row, 1);
   }
   // Enter on a playlist row, as the person presses it.
   void EnterOnRow(int row) {
-    window_->core().tables().grdPlaylist().selection().setCurrentRow(row);
+    window_->core().tables().grid(GridId::Playlist).selection().setCurrentRow(row);
     QTest::keyClick(window_->playlistPanel()->grdPlaylist, Qt::Key_Return);
   }
 

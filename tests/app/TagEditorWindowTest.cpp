@@ -53,7 +53,7 @@ class TagEditorWindowTest : public ::testing::Test {
   }
 
   MainWindowCore& core() { return window_->core(); }
-  TrackGrid& playlist() { return core().tables().grdPlaylist(); }
+  TrackGrid& playlist() { return core().tables().grid(GridId::Playlist); }
   std::string Cell(int row, std::string_view column) {
     return playlist().cell(row, core().tables().ColumnByName(playlist(), column));
   }
@@ -99,7 +99,7 @@ TEST_F(TagEditorWindowTest, AnEditFromTheBrowserReachesThePlaylist) {
   FolderBrowser& browser = core().browser();
   browser.lstFoldersChange(dir_.path());
   ASSERT_TRUE(WaitUntil([&] { return !browser.timerEnabled() && browser.listingIdle(); }));
-  TrackGrid& listed = core().tables().grdBrowser();
+  TrackGrid& listed = core().tables().grid(GridId::Browser);
   const int row = listed.findRow(core().tables().ColumnByName(listed, kColumnPath), a_);
   ASSERT_GT(row, 0);
   listed.selection().clear();

@@ -76,7 +76,7 @@ class FolderBrowserTest : public testing::Test {
   TrackTables tables{analyser, fs};
   ScriptedDialogs dialogs;
   FolderBrowser browser{tables, dialogs, fs};
-  TrackGrid& grid = tables.grdBrowser();
+  TrackGrid& grid = tables.grid(GridId::Browser);
 };
 
 // --- listing ------------------------------------------------------------------------------
@@ -375,7 +375,7 @@ TEST_F(OpenRowTest, EachKindOfRowOpensItsWay) {
 
 TEST_F(OpenRowTest, PlaylistRowsAlwaysPlay) {
   active = GridId::Playlist;
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
   ASSERT_TRUE(tables.FillRowFromItem(playlist, 1, FileItem(folder + "/Mix.m3u")));
   OpenCurrentRow();
   EXPECT_EQ(opened, Strings{"other play 1"});

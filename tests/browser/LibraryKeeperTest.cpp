@@ -14,6 +14,7 @@
 #include "support/ScriptedPlayback.h"
 #include "support/TempDir.h"
 #include "tracks/TrackColumns.h"
+#include "tracks/TrackSort.h"
 #include "window/MainWindowCore.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct CoreRun {
   }
 
   Strings Column(std::string_view name) {
-    TrackGrid& grid = core.tables().grdLibrary();
+    TrackGrid& grid = core.tables().grid(GridId::Library);
     Strings texts;
     for (int row = 1; !grid.isEmpty() && row < grid.rowCount(); ++row)
       texts.push_back(grid.cell(row, core.tables().ColumnByName(grid, name)));
@@ -100,7 +101,7 @@ TEST_F(LibraryKeeperTest, ARefreshBringsTheGridAndTheStoreUpToDate) {
     ASSERT_TRUE(next.WaitForRefresh());
     EXPECT_EQ(next.Column(kColumnFileName), (Strings{"a.mp3", "b.mp3", "d.mp3"}));
     EXPECT_EQ(next.Column(kColumnTitle), (Strings{"Ay", "Bee Two", "Dee"}));
-    EXPECT_EQ(next.core.tables().MP3Size(next.core.tables().grdLibrary()).Count, 3);
+    EXPECT_EQ(next.core.tables().MP3Size(next.core.tables().grid(GridId::Library)).Count, 3);
   }
   CoreRun third(music, store);
   third.core.Execute(MainCommand::View2);
@@ -158,9 +159,9 @@ TEST_F(LibraryKeeperTest, ARefreshAfterASortChangesTheRowsOfItsFiles) {
   next.core.Execute(MainCommand::View2);
   ASSERT_TRUE(next.WaitForRefresh());
   TrackTables& tables = next.core.tables();
-  TrackGrid& grid = tables.grdLibrary();
-  tables.SortByHeaderClick(grid, tables.ColumnByName(grid, kColumnFileName));
-  tables.SortByHeaderClick(grid, tables.ColumnByName(grid, kColumnFileName));  // Z to A
+  TrackGrid& grid = tables.grid(GridId::Library);
+  SortByHeaderClick(tables, grid, tables.ColumnByName(grid, kColumnFileName));
+  SortByHeaderClick(tables, grid, tables.ColumnByName(grid, kColumnFileName));  // Z to A
   ASSERT_EQ(next.Column(kColumnFileName), (Strings{"c.mp3", "b.mp3", "a.mp3"}));
   music.addFile("/music/a.mp3", Track("Ay Two", 12));
   music.remove("/music/b.mp3");

@@ -16,6 +16,7 @@
 #include "support/TagBuilder.h"
 #include "support/TempDir.h"
 #include "tracks/TrackColumns.h"
+#include "tracks/TrackSort.h"
 #include "window/MainWindowCore.h"
 
 namespace {
@@ -89,7 +90,7 @@ TEST_F(LibraryViewTest, TheFirstSwitchBuildsTheLibraryLaterOnesShowIt) {
   EXPECT_EQ(dialogs.scanProgress()[0].caption, "Scanning...");
   EXPECT_EQ(dialogs.scanProgress()[0].drives, (Strings{"Drive", dir.file("lib")}));
   EXPECT_EQ(Names(GridId::Library), kAll);  // MP3 files first, then playlist files
-  EXPECT_EQ(tables.grdLibrary().rowCount(), 5);
+  EXPECT_EQ(tables.grid(GridId::Library).rowCount(), 5);
   EXPECT_TRUE(core.libraryViewShown());
   EXPECT_EQ(core.grids().activeGridId(), GridId::Library);
   EXPECT_EQ(browser.lblInfo(), "Total: 3 MP3s | 00:01 | 24.07 KB");
@@ -107,8 +108,8 @@ TEST_F(LibraryViewTest, TheFirstSwitchBuildsTheLibraryLaterOnesShowIt) {
 TEST_F(LibraryViewTest, ALibraryThatFoundNothingIsScannedAgainAtTheNextSwitch) {
   library.setLibraryFolders({dir.mkdir("empty")});
   core.rbtLibraryClick();
-  EXPECT_TRUE(tables.grdLibrary().isEmpty());
-  EXPECT_EQ(tables.grdLibrary().rowCount(), 2);
+  EXPECT_TRUE(tables.grid(GridId::Library).isEmpty());
+  EXPECT_EQ(tables.grid(GridId::Library).rowCount(), 2);
   EXPECT_EQ(browser.lblInfo(), "Total: 0 MP3s | 00:00 | 0");
   browser.pnlFolderClick();
   core.rbtLibraryClick();
@@ -120,7 +121,7 @@ TEST_F(LibraryViewTest, CancelKeepsWhatWasFound) {
   core.rbtLibraryClick();
   EXPECT_TRUE(dialogs.scanProgress()[0].cancelled);
   EXPECT_EQ(Names(GridId::Library), (Strings{"Dancing Queen.mp3", "01 Hunter.mp3"}));
-  EXPECT_EQ(tables.grdLibrary().rowCount(), 3);
+  EXPECT_EQ(tables.grid(GridId::Library).rowCount(), 3);
   EXPECT_EQ(browser.lblInfo(), "Total: 2 MP3s | 00:00 | 12.06 KB");
 }
 
@@ -128,23 +129,23 @@ TEST_F(LibraryViewTest, CancelKeepsWhatWasFound) {
 // click then sorts A to Z. Search results come in the library's order, under its indicator, and
 // a new scan starts unsorted again.
 TEST_F(LibraryViewTest, TheLibraryShowsNoSortColumnUntilThePersonSorts) {
-  TrackGrid& grid = tables.grdLibrary();
+  TrackGrid& grid = tables.grid(GridId::Library);
   core.rbtLibraryClick();
   EXPECT_EQ(grid.sortState().sortColumn(), GridSortState::kNoSortColumn);
   Search("/");
-  EXPECT_EQ(tables.grdSearch().sortState().sortColumn(), GridSortState::kNoSortColumn);
+  EXPECT_EQ(tables.grid(GridId::Search).sortState().sortColumn(), GridSortState::kNoSortColumn);
   Search("");
 
   const int fileName = tables.ColumnByName(grid, kColumnFileName);
-  tables.SortByHeaderClick(grid, fileName);
+  SortByHeaderClick(tables, grid, fileName);
   EXPECT_EQ(grid.sortState().sortColumn(), fileName);
   EXPECT_EQ(grid.sortState().sortDirection(), SortDirection::Ascending);
   const Strings sorted = {"01 Hunter.mp3", "01 Весна.mp3", "Dancing Queen.mp3", "gold.m3u"};
   EXPECT_EQ(Names(GridId::Library), sorted);
   Search("/");
   EXPECT_EQ(Names(GridId::Search), sorted);
-  EXPECT_EQ(tables.grdSearch().sortState().sortColumn(), fileName);
-  EXPECT_EQ(tables.grdSearch().sortState().sortDirection(), SortDirection::Ascending);
+  EXPECT_EQ(tables.grid(GridId::Search).sortState().sortColumn(), fileName);
+  EXPECT_EQ(tables.grid(GridId::Search).sortState().sortDirection(), SortDirection::Ascending);
 
   dialogs.willEditLibraryFolders(Strings{dir.file("lib/ABBA")});
   core.btnLibraryFoldersClick();
@@ -178,11 +179,11 @@ TEST(LibraryGrowthTest, TheLibraryGrowsBy200RowsAndIsTrimmedOnce) {
     memory.fs.addFile("/music/" + std::to_string(1000 + i) + ".mp3", "x");
   MainWindowCore& core = memory.core;
   InsertCounter counter;
-  core.tables().grdLibrary().addObserver(&counter);
+  core.tables().grid(GridId::Library).addObserver(&counter);
   core.rbtLibraryClick();
-  core.tables().grdLibrary().removeObserver(&counter);
+  core.tables().grid(GridId::Library).removeObserver(&counter);
   EXPECT_EQ(counter.inserted, (std::vector<int>{200, 200}));
-  EXPECT_EQ(core.tables().grdLibrary().rowCount(), 251);
+  EXPECT_EQ(core.tables().grid(GridId::Library).rowCount(), 251);
   EXPECT_EQ(core.browser().lblInfo(), "Total: 250 MP3s | 00:00 | 0");
 }
 
@@ -206,7 +207,7 @@ TEST(LibraryNotEnteredTest, FoldersThatCannotBeEnteredAreCountedAndNamedInTheSta
   memory.fs.faults.refusedFolders = {"/music/b", "/music/c/d"};
   MainWindowCore& core = memory.core;
   core.rbtLibraryClick();
-  EXPECT_EQ(core.tables().grdLibrary().rowCount(), 2);
+  EXPECT_EQ(core.tables().grid(GridId::Library).rowCount(), 2);
   EXPECT_EQ(core.browser().lblInfo(),
             "Total: 1 MP3s | 00:00 | 0 | 2 folders could not be entered: /music/b, /music/c/d");
 }

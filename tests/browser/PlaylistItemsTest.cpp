@@ -46,7 +46,7 @@ class PlaylistItemsTest : public PlaylistFixture {
     return cells;
   }
 
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
 };
 
 TEST_F(PlaylistItemsTest, ShowsTheEntriesWhoseFilesExistNumberedFromOne) {

@@ -55,10 +55,10 @@ TEST(StoredLibraryRowsTest, StoredRowsShowAsAScanShowsThemWithoutReadingAFile) {
   ShowStoredLibraryRows(stored, catalog.rows());
 
   EXPECT_EQ(counting.looks, 0);
-  EXPECT_EQ(stored.grdLibrary().dataRowCount(), 4);
-  EXPECT_EQ(Cells(stored.grdLibrary()), Cells(scanned.grdLibrary()));
-  EXPECT_EQ(stored.MP3Size(stored.grdLibrary()).Size, scanned.MP3Size(scanned.grdLibrary()).Size);
-  EXPECT_EQ(stored.MP3Size(stored.grdLibrary()).Count, 3);
+  EXPECT_EQ(stored.grid(GridId::Library).dataRowCount(), 4);
+  EXPECT_EQ(Cells(stored.grid(GridId::Library)), Cells(scanned.grid(GridId::Library)));
+  EXPECT_EQ(stored.MP3Size(stored.grid(GridId::Library)).Size, scanned.MP3Size(scanned.grid(GridId::Library)).Size);
+  EXPECT_EQ(stored.MP3Size(stored.grid(GridId::Library)).Count, 3);
 }
 
 TEST(StoredLibraryRowsTest, NoStoredRowsShowAnEmptyLibrary) {
@@ -66,8 +66,8 @@ TEST(StoredLibraryRowsTest, NoStoredRowsShowAnEmptyLibrary) {
   TrackTables tables(analyser);
   tables.SetUpColumns();
   ShowStoredLibraryRows(tables, {});
-  EXPECT_TRUE(tables.grdLibrary().isEmpty());
-  EXPECT_EQ(tables.grdLibrary().rowCount(), 2);
+  EXPECT_TRUE(tables.grid(GridId::Library).isEmpty());
+  EXPECT_EQ(tables.grid(GridId::Library).rowCount(), 2);
 }
 
 }  // namespace

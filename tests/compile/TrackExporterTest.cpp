@@ -53,7 +53,7 @@ class TrackExporterTest : public PlaylistFixture {
   }
   // Lists these items in the browser grid, active, with the given rows selected.
   void Browse(const std::vector<GridItem>& items, const std::vector<int>& selected) {
-    TrackGrid& browser = tables.grdBrowser();
+    TrackGrid& browser = tables.grid(GridId::Browser);
     tables.ClearGrid(browser);
     for (const GridItem& item : items) {
       const int row = browser.isEmpty() ? 1 : browser.addRow();
@@ -261,7 +261,7 @@ TEST_F(TrackExporterTest, TheBrowserExportScansTheLibrarysPlaces) {
   ASSERT_EQ(dialogs.scanProgress().size(), 1u);
   EXPECT_EQ(dialogs.scanProgress().front().caption, "Export in process...");
   EXPECT_EQ(dialogs.scanProgress().front().lblFnd, "2");
-  EXPECT_TRUE(tables.grdLibrary().isEmpty());
+  EXPECT_TRUE(tables.grid(GridId::Library).isEmpty());
 }
 
 // Whatever fails, nothing is left under the chosen name, a file there before is kept, and the

@@ -394,7 +394,7 @@ TEST_F(PlaybackControllerTest, VolumeStepsAndMute) {
 
 TEST_F(PlaybackControllerTest, EachGridKeepsItsOwnYellowRow) {
   Tracks(2);
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(paths[0])));
   player.PlayTrack(browser, 1);
   PlayRow(2);

@@ -41,7 +41,7 @@ struct OneRowWindow {
     tables.SetUpColumns();
     EXPECT_TRUE(tables.FillRowFromItem(grid(), 1, FileItem(path)));
   }
-  TrackGrid& grid() { return tables.grdPlaylist(); }
+  TrackGrid& grid() { return tables.grid(GridId::Playlist); }
 
   TMPEGaudio analyser;
   TrackTables tables;
@@ -73,7 +73,7 @@ class TagEditorTest : public ::testing::Test {
     for (int col = 0; col < grid.columnCount(); ++col) cells.push_back(grid.cell(row, col));
     return cells;
   }
-  TrackGrid& playlist() { return tables.grdPlaylist(); }
+  TrackGrid& playlist() { return tables.grid(GridId::Playlist); }
 
   TempDir dir;
   FaultyFileSystem fs;
@@ -387,8 +387,8 @@ TEST_F(TagEditorTest, TheRowsSizeAndTheTotalsFollowTheNewSize) {
 TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
   const std::string path = dir.write("a.mp3", Id3v23TextTag({.title = "T", .artist = "X"}, 0, 4000) + kAudio);
   const std::string other = dir.write("b.mp3", kAudio);
-  TrackGrid& browser = tables.grdBrowser();
-  TrackGrid& library = tables.grdLibrary();
+  TrackGrid& browser = tables.grid(GridId::Browser);
+  TrackGrid& library = tables.grid(GridId::Library);
   Add(browser, other);
   const int edited = Add(browser, path);
   Add(library, path);
@@ -431,7 +431,7 @@ TEST_F(TagEditorTest, AnUpdateReachesEveryRowThatHoldsTheFile) {
 }
 
 TEST_F(TagEditorTest, NothingOpensWhileAFolderRowIsCurrentInTheActiveBrowserGrid) {
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FolderItem(dir.path(), "sub")));
   const std::string path = dir.write("a.mp3", kAudio);
   Add(browser, path);

@@ -57,7 +57,7 @@ class AddItemsTest : public PlaylistFixture {
     for (const std::string& path : Column("Path")) EXPECT_FALSE(path.empty()) << Snapshot();
   }
 
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
   PlaylistAdder adder{tables, editor, dialogs};
 
   TrackGrid& activeGrid() { return tables.grid(active); }

@@ -8,6 +8,7 @@
 #include "support/GainColumn.h"
 #include "metadata/MPEGaudio.h"
 #include "tracks/StandardColumns.h"
+#include "tracks/TrackSort.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -77,8 +78,8 @@ class ExtraColumnTest : public testing::Test {
   const ColumnTable table = WithGainColumn();
   TMPEGaudio analyser;
   TrackTables tables{analyser, platform::localFileSystem(), table};
-  TrackGrid& browser = tables.grdBrowser();
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& browser = tables.grid(GridId::Browser);
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
 };
 
 TEST_F(ExtraColumnTest, LaidOutInEveryGridWithItsCompanion) {
@@ -103,21 +104,21 @@ TEST_F(ExtraColumnTest, FilledAlignedAndSortedOnItsCompanion) {
   EXPECT_EQ(Column(browser, "Gain2"), (Strings{"-14", "-9", "-23"}));
 
   const int col = tables.ColumnByName(browser, "Gain");
-  EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, col), CellAlignment::Right);
+  EXPECT_EQ(grdBrowserGetAlignment(tables, browser, 1, col), CellAlignment::Right);
   EXPECT_EQ(browser.sortState().compareKind(tables.ColumnByName(browser, "Gain2")), CompareKind::Numeric);
 
   // As numbers, not as texts ("-14" < "-23" < "-9"); descending first, each click reverses.
-  tables.SortByHeaderClick(browser, col);
+  SortByHeaderClick(tables, browser, col);
   EXPECT_EQ(Column(browser, "Gain"), (Strings{"-9 dB", "-14 dB", "-23 dB"}));
   EXPECT_EQ(browser.sortState().sortColumn(), col);
-  tables.SortByHeaderClick(browser, col);
+  SortByHeaderClick(tables, browser, col);
   EXPECT_EQ(Column(browser, "Gain"), (Strings{"-23 dB", "-14 dB", "-9 dB"}));
 }
 
 TEST_F(ExtraColumnTest, PlaylistRenumbersAfterItsSort) {
   FillGain(playlist, {"-9", "-23", "-14"});
   tables.Renumber();
-  tables.SortByHeaderClick(playlist, tables.ColumnByName(playlist, "Gain"));
+  SortByHeaderClick(tables, playlist, tables.ColumnByName(playlist, "Gain"));
   EXPECT_EQ(Column(playlist, "Title"), (Strings{"t0", "t2", "t1"}));
   EXPECT_EQ(Column(playlist, "#"), (Strings{"1.", "2.", "3."}));
 }

@@ -104,7 +104,7 @@ TEST_F(CustomizeColumnsTest, OnThePlaylistTheNumberStaysFirstAndShown) {
              "(Genre)", "(Bitrate)", "(File Name)", "(Path)", "(Loudness)", "(ID)", "(Size2)",
              "(Bitrate2)", "(Loudness2)"}));
   // Cells are still found by name, whatever their place.
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
   EXPECT_EQ(tables.ColumnByName(playlist, kColumnArtist), 4);
   EXPECT_EQ(playlist.columns().visualIndex(kPlaylistNumberColumn), 0);
   // The next chooser shows the new arrangement.
@@ -154,7 +154,7 @@ TEST_F(CustomizeColumnsTest, CancelChangesNothing) {
 
 // The sort column is the column it was, wherever that went; widths stay with their columns.
 TEST_F(CustomizeColumnsTest, TheSortColumnAndTheWidthsMoveWithTheirColumns) {
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
   const int artist = tables.ColumnByName(browser, kColumnArtist);
   browser.sortState().setSortColumn(artist);
   const int width = browser.columns().width(artist);

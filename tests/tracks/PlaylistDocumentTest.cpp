@@ -133,7 +133,7 @@ TEST_F(PlaylistDocumentTest, OpeningLooksForEachTrackOnce) {
   PlaylistEditor countingEditor{countingTables, dialogs, random, [] { return 1u; }};
   PlaylistDocument opener{countingTables, countingEditor, dialogs, ""};
   ASSERT_TRUE(opener.OpenPlaylist(list));
-  EXPECT_EQ(countingTables.grdPlaylist().dataRowCount(), 2);
+  EXPECT_EQ(countingTables.grid(GridId::Playlist).dataRowCount(), 2);
   for (const std::string& path : paths) EXPECT_EQ(counting.checks[path], 1) << path;
 }
 
@@ -492,7 +492,7 @@ TEST(UnreadableAutosaveTest, NotMovedAsideMeansNotOverwritten) {
                   autosave +
                   ".unreadable\" now; it will be kept there before the playlist is saved again."});
 
-  ASSERT_TRUE(tables.FillRowFromItem(tables.grdPlaylist(), 1, FileItem(dir.write("b.mp3", "b"))));
+  ASSERT_TRUE(tables.FillRowFromItem(tables.grid(GridId::Playlist), 1, FileItem(dir.write("b.mp3", "b"))));
   EXPECT_FALSE(document.WriteAutosave());
   EXPECT_EQ(dialogs.texts(DialogKind::Error).back(),
             "The playlist was not saved: \"" + autosave +

@@ -53,5 +53,5 @@ class PlaylistFixture : public ::testing::Test {
   std::uint32_t ticks = 1;
   PlaylistEditor editor{tables, dialogs, random, [this] { return ticks; }};
   PlaylistDocument document{tables, editor, dialogs, dir.file("songloom.m3u")};
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
 };

@@ -40,7 +40,7 @@ TEST_F(RowRefreshTest, ANameIsGivenWhenTheRowsCellsMakeAnother) {
     EXPECT_EQ(GivenTrackName(tables, playlist, row), given[i] ? TrackNames()[i] : "");
   }
   // The browser's grids have no track names to give.
-  TrackGrid& browser = tables.grdBrowser();
+  TrackGrid& browser = tables.grid(GridId::Browser);
   ASSERT_TRUE(tables.FillRowFromItem(browser, 1, FileItem(tagged)));
   EXPECT_FALSE(TrackNameGiven(tables, browser, 1));
 }
@@ -67,7 +67,7 @@ TEST_F(RowRefreshTest, EveryRowOfTheFileIsRefreshedAndItsGridsTotalsFollow) {
   const std::string path = Tagged("a", "Old");
   const std::string other = Tagged("b", "Other");
   Fill({{"", path}, {"", other}, {"Mine", path}});
-  TrackGrid& library = tables.grdLibrary();
+  TrackGrid& library = tables.grid(GridId::Library);
   ASSERT_TRUE(tables.FillRowFromItem(library, 1, FileItem(path)));
   const std::int64_t before = tables.MP3Size(playlist).Size;
   const std::string grown = Tagged("a", "A title longer than the old one");

@@ -8,6 +8,7 @@
 #include "support/Mp3Builder.h"
 #include "support/TempDir.h"
 #include "tracks/TrackColumns.h"
+#include "tracks/TrackSort.h"
 #include "tracks/TrackTable.h"
 #include "tracks/TrackTexts.h"
 
@@ -50,8 +51,8 @@ class TrackTableTest : public testing::Test {
   TempDir dir;
   TMPEGaudio analyser;
   TrackTables tables{analyser};
-  TrackGrid& browser = tables.grdBrowser();
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& browser = tables.grid(GridId::Browser);
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
 };
 
 // --- columns ---------------------------------------------------------------------------------
@@ -88,8 +89,8 @@ TEST_F(TrackTableTest, ColumnSetUpOfBothLayouts) {
     }
     EXPECT_EQ(hidden, c.hidden);
   }
-  EXPECT_EQ(tables.grdLibrary().columnCount(), 15);
-  EXPECT_EQ(tables.grdSearch().columnCount(), 15);
+  EXPECT_EQ(tables.grid(GridId::Library).columnCount(), 15);
+  EXPECT_EQ(tables.grid(GridId::Search).columnCount(), 15);
 }
 
 // The written widths grow by the scale the shell measured for its font, in every grid.
@@ -97,7 +98,7 @@ TEST_F(TrackTableTest, ColumnSetUpGrowsTheWrittenWidths) {
   tables.setColumnWidthScale(ColumnWidthScale::ForSizeCell(75));
   tables.SetUpColumns();
   EXPECT_EQ(browser.columns().width(Col(browser, "File Name")), 300);
-  EXPECT_EQ(tables.grdSearch().columns().width(Col(tables.grdSearch(), "Size")), 75);
+  EXPECT_EQ(tables.grid(GridId::Search).columns().width(Col(tables.grid(GridId::Search), "Size")), 75);
   EXPECT_EQ(playlist.columns().width(Col(playlist, "#")), 53);
   EXPECT_EQ(playlist.columns().width(Col(playlist, "Track Name")), 240);
 }
@@ -131,12 +132,12 @@ TEST_F(TrackTableTest, GridsStartEmptyInTheirColours) {
 TEST_F(TrackTableTest, LayoutSizeAndGridIndex) {
   TrackGrid other;
   EXPECT_EQ(tables.LayoutSize(browser), 11);
-  EXPECT_EQ(tables.LayoutSize(tables.grdSearch()), 11);
+  EXPECT_EQ(tables.LayoutSize(tables.grid(GridId::Search)), 11);
   EXPECT_EQ(tables.LayoutSize(playlist), 13);
   EXPECT_EQ(tables.LayoutSize(other), 13);
   EXPECT_EQ(tables.GridIndex(browser), 0);
-  EXPECT_EQ(tables.GridIndex(tables.grdLibrary()), 1);
-  EXPECT_EQ(tables.GridIndex(tables.grdSearch()), 2);
+  EXPECT_EQ(tables.GridIndex(tables.grid(GridId::Library)), 1);
+  EXPECT_EQ(tables.GridIndex(tables.grid(GridId::Search)), 2);
   EXPECT_EQ(tables.GridIndex(playlist), 3);
   EXPECT_EQ(tables.GridIndex(other), 4);
   EXPECT_EQ(&tables.MP3Size(other), &tables.MP3Size(4));
@@ -384,8 +385,8 @@ TEST_F(TrackTableTest, RenumberWritesEveryDataRow) {
 // reading the file again.
 TEST_F(TrackTableTest, RowsKeepTheirTotalsAndCopiesCountAnew) {
   const std::string song = Mp3("song.mp3", 128, 40, {.title = "Song", .artist = "Band"});
-  TrackGrid& library = tables.grdLibrary();
-  TrackGrid& search = tables.grdSearch();
+  TrackGrid& library = tables.grid(GridId::Library);
+  TrackGrid& search = tables.grid(GridId::Search);
   const int mp3 = Append(library, FileItem(song));
   const int list = Append(library, FileItem(dir.write("list.m3u", "#EXTM3U\r\n")));
   const RowTotals totals = library.rowTotals(mp3);
@@ -421,19 +422,19 @@ TEST_F(TrackTableTest, RightAlignedColumnsInEveryRow) {
     for (int col = 0; col < playlist.columnCount(); ++col) {
       const std::string_view h = playlist.header(col);
       const bool right = h == "#" || h == "Size" || h == "Duration" || h == "Loudness";
-      EXPECT_EQ(tables.grdBrowserGetAlignment(playlist, row, col),
+      EXPECT_EQ(grdBrowserGetAlignment(tables, playlist, row, col),
                 right ? CellAlignment::Right : CellAlignment::Left)
           << h;
     }
   }
-  EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, Col(browser, "Size")), CellAlignment::Right);
-  EXPECT_EQ(tables.grdBrowserGetAlignment(browser, 1, Col(browser, "Size2")), CellAlignment::Left);
+  EXPECT_EQ(grdBrowserGetAlignment(tables, browser, 1, Col(browser, "Size")), CellAlignment::Right);
+  EXPECT_EQ(grdBrowserGetAlignment(tables, browser, 1, Col(browser, "Size2")), CellAlignment::Left);
 }
 
 TEST_F(TrackTableTest, OnlyTheNumericCompanionsCompareAsNumbers) {
   for (int col = 0; col < browser.columnCount(); ++col) {
     const bool numeric = browser.header(col) == "Size2" || browser.header(col) == "Loudness2";
-    EXPECT_EQ(tables.grdBrowserGetFormat(browser, col),
+    EXPECT_EQ(grdBrowserGetFormat(tables, browser, col),
               numeric ? CompareKind::Numeric : CompareKind::Text);
   }
   EXPECT_EQ(browser.sortState().compareKind(Col(browser, "Size2")), CompareKind::Numeric);
@@ -454,10 +455,10 @@ class TrackTableSortTest : public TrackTableTest {
 
 TEST_F(TrackTableSortTest, SizeHeaderSortsByNumberAndReversesEachTime) {
   SizedFiles(playlist, {10, 100000, 9});
-  tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
+  SortByHeaderClick(tables, playlist, Col(playlist, "Size"));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"100000", "10", "9"}));
   EXPECT_EQ(playlist.sortState().sortColumn(), Col(playlist, "Size"));
-  tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
+  SortByHeaderClick(tables, playlist, Col(playlist, "Size"));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), (Strings{"9", "10", "100000"}));
   EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
 }
@@ -467,8 +468,8 @@ TEST_F(TrackTableSortTest, BitrateSortsByItsZeroFilledCompanion) {
   Append(playlist, FileItem(Mp3("slow.mp3", 64, 2)));
   Append(playlist, FileItem(Mp3("mid.mp3", 96, 2)));
   const int bitrate = Col(playlist, "Bitrate");
-  tables.SortByHeaderClick(playlist, bitrate);  // ascending -> descending
-  tables.SortByHeaderClick(playlist, bitrate);
+  SortByHeaderClick(tables, playlist, bitrate);  // ascending -> descending
+  SortByHeaderClick(tables, playlist, bitrate);
   EXPECT_EQ(ColumnTexts(playlist, "Bitrate"), (Strings{"64 kbps", "96 kbps", "128 kbps"}));
   EXPECT_EQ(playlist.sortState().sortColumn(), bitrate);
 }
@@ -481,7 +482,7 @@ TEST_F(TrackTableSortTest, TypeSortGivesTheSameOrderEveryTime) {
   Append(browser, FileItem(Mp3("d.mp3", 128, 2)));
   const Strings expected = {"d.mp3", "a.mp3", "c.m3u", "b.m3u", "z"};  // MP3 > M3U > FOLDER
   for (int click = 0; click < 2; ++click) {
-    tables.SortByHeaderClick(browser, Col(browser, "Type"));
+    SortByHeaderClick(tables, browser, Col(browser, "Type"));
     EXPECT_EQ(ColumnTexts(browser, "File Name"), expected) << click;
     EXPECT_EQ(browser.sortState().sortColumn(), Col(browser, "Type"));
     EXPECT_EQ(browser.sortState().sortDirection(), SortDirection::Descending);
@@ -494,7 +495,7 @@ TEST_F(TrackTableSortTest, BrowserBitrateIsAnIndexedSort) {
   Append(browser, FileItem(Mp3("b.mp3", 128, 2)));
   Append(browser, FolderItem("/m", "f"));
   for (int click = 0; click < 2; ++click) {
-    tables.SortByHeaderClick(browser, Col(browser, "Bitrate"));
+    SortByHeaderClick(tables, browser, Col(browser, "Bitrate"));
     EXPECT_EQ(ColumnTexts(browser, "File Name"), (Strings{"b.mp3", "a.mp3", "f"}));
   }
 }
@@ -503,8 +504,8 @@ TEST_F(TrackTableSortTest, NumberHeaderOfThePlaylistDoesNotSort) {
   SizedFiles(playlist, {3, 1, 2});
   tables.Renumber();
   const Strings before = ColumnTexts(playlist, "Size2");
-  tables.SortByHeaderClick(playlist, 0);
-  EXPECT_FALSE(tables.grdBrowserCanSort(playlist, 0));
+  SortByHeaderClick(tables, playlist, 0);
+  EXPECT_FALSE(grdBrowserCanSort(tables, playlist, 0));
   EXPECT_EQ(ColumnTexts(playlist, "Size2"), before);
   EXPECT_EQ(playlist.sortState().sortColumn(), GridSortState::kNoSortColumn);
   EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Ascending);
@@ -515,10 +516,10 @@ TEST_F(TrackTableSortTest, PlainHeaderClickTogglesAndRenumbers) {
   Append(playlist, FileItem(Mp3("2.mp3", 128, 2), "a"));
   Append(playlist, FileItem(Mp3("3.mp3", 128, 2), "C"));
   const int name = Col(playlist, "Track Name");
-  EXPECT_TRUE(tables.grdBrowserCanSort(playlist, name));
-  tables.SortByHeaderClick(playlist, name);
+  EXPECT_TRUE(grdBrowserCanSort(tables, playlist, name));
+  SortByHeaderClick(tables, playlist, name);
   EXPECT_EQ(ColumnTexts(playlist, "Track Name"), (Strings{"a", "B", "C"}));
-  tables.SortByHeaderClick(playlist, name);
+  SortByHeaderClick(tables, playlist, name);
   EXPECT_EQ(ColumnTexts(playlist, "Track Name"), (Strings{"C", "B", "a"}));
   EXPECT_EQ(ColumnTexts(playlist, "#"), (Strings{"1.", "2.", "3."}));
   EXPECT_EQ(ColumnTexts(playlist, "File Name"), (Strings{"3.mp3", "1.mp3", "2.mp3"}));
@@ -526,8 +527,8 @@ TEST_F(TrackTableSortTest, PlainHeaderClickTogglesAndRenumbers) {
 
 TEST_F(TrackTableSortTest, SingleRowIsNeverSorted) {
   SizedFiles(playlist, {5});
-  tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
-  tables.SortByColumnName(playlist, "Size");
+  SortByHeaderClick(tables, playlist, Col(playlist, "Size"));
+  SortByColumnName(tables, playlist, "Size");
   EXPECT_EQ(playlist.sortState().sortColumn(), GridSortState::kNoSortColumn);
   EXPECT_EQ(playlist.sortState().sortDirection(), SortDirection::Ascending);
 }

@@ -18,7 +18,7 @@ class ColumnArrangementTest : public ::testing::Test {
 
   TMPEGaudio analyser;
   TrackTables tables{analyser};
-  TrackGrid& grid = tables.grdBrowser();
+  TrackGrid& grid = tables.grid(GridId::Browser);
 };
 
 TEST_F(ColumnArrangementTest, TextRoundTrip) {

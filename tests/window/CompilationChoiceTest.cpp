@@ -46,7 +46,7 @@ class CompilationChoiceTest : public ::testing::Test {
     FolderBrowser& browser = core.browser();
     browser.lstFoldersChange(dir.file("music"));
     for (int ticks = 0; browser.timerEnabled() && ticks < 100; ++ticks) browser.tmrTimer();
-    TrackGrid& grid = core.tables().grdBrowser();
+    TrackGrid& grid = core.tables().grid(GridId::Browser);
     const int row = grid.findRow(core.tables().ColumnByName(grid, "File Name"), fileName);
     ASSERT_GT(row, 0) << fileName;
     grid.selection().clear();
@@ -57,7 +57,7 @@ class CompilationChoiceTest : public ::testing::Test {
   }
 
   void SelectPlaylistRows(const std::vector<int>& rows) {
-    TrackGrid& grid = core.tables().grdPlaylist();
+    TrackGrid& grid = core.tables().grid(GridId::Playlist);
     grid.selection().clear();
     for (int row : rows) grid.selection().select(row);
     grid.selection().setCurrentRow(rows.front());
@@ -167,7 +167,7 @@ TEST_F(CompilationChoiceTest, ARefreshWithoutAChangeComputesNothing) {
   choice.capacityLine();
   EXPECT_EQ(choice.lineComputations(), computed);
 
-  TrackGrid& grid = core.tables().grdPlaylist();
+  TrackGrid& grid = core.tables().grid(GridId::Playlist);
   grid.setCell(1, core.tables().ColumnByName(grid, "Track Name"), "Renamed");
   choice.capacityLine();
   EXPECT_EQ(choice.lineComputations(), computed + 1);

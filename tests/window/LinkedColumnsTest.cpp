@@ -14,8 +14,8 @@ class LinkedColumnsTest : public ::testing::Test {
 
   TMPEGaudio analyser;
   TrackTables tables{analyser};
-  TrackGrid& library = tables.grdLibrary();
-  TrackGrid& search = tables.grdSearch();
+  TrackGrid& library = tables.grid(GridId::Library);
+  TrackGrid& search = tables.grid(GridId::Search);
 };
 
 // Whichever of the two is changed, and however, the other shows its columns alike.

@@ -77,14 +77,14 @@ class MainMenusTest : public ::testing::Test {
     std::string m3u = "#EXTM3U\r\n";
     for (int i = 0; i < n; ++i)
       m3u += dir.write("track" + std::to_string(i) + ".mp3", audio) + "\r\n";
-    core.tables().ClearGrid(core.tables().grdPlaylist());  // no question about the last one
+    core.tables().ClearGrid(core.tables().grid(GridId::Playlist));  // no question about the last one
     ASSERT_TRUE(core.document().OpenPlaylist(dir.write("list.m3u", m3u)));
-    core.tables().grdPlaylist().selection().clear();
+    core.tables().grid(GridId::Playlist).selection().clear();
     core.ActivatePanel(true);
   }
 
   void selectPlaylistRows(const std::vector<int>& rows) {
-    TrackGrid& grid = core.tables().grdPlaylist();
+    TrackGrid& grid = core.tables().grid(GridId::Playlist);
     grid.selection().clear();
     for (int row : rows) grid.selection().select(row);
   }
@@ -102,7 +102,7 @@ class MainMenusTest : public ::testing::Test {
 
   // Makes the browser row of that file name current and the only one selected.
   void pickBrowserRow(const std::string& name) {
-    TrackGrid& grid = core.tables().grdBrowser();
+    TrackGrid& grid = core.tables().grid(GridId::Browser);
     const int row = grid.findRow(core.tables().ColumnByName(grid, "File Name"), name);
     ASSERT_GT(row, 0) << name;
     grid.selection().clear();
@@ -363,9 +363,9 @@ TEST_F(MainMenusTest, ReorderingNeedsTwoRows) {
   core.Execute(MainCommand::ReverseOrder);
   EXPECT_TRUE(dialogs.shown().empty());
   fillPlaylist(2);
-  const std::string first = core.tables().grdPlaylist().cell(1, 1);
+  const std::string first = core.tables().grid(GridId::Playlist).cell(1, 1);
   core.Execute(MainCommand::ReverseOrder);
-  EXPECT_EQ(core.tables().grdPlaylist().cell(2, 1), first);
+  EXPECT_EQ(core.tables().grid(GridId::Playlist).cell(2, 1), first);
 }
 
 // The tag item names what choosing it shows, by the type of the current row.
@@ -392,7 +392,7 @@ TEST_F(MainMenusTest, TheTagItemsCaptionFollowsTheCurrentRowsType) {
     EXPECT_EQ(dialogs.playlistItems().size(), c.playlistViewers);
   }
   EXPECT_EQ(dialogs.tagEditors().size(), 1u);
-  core.tables().grdBrowser().selection().clear();
+  core.tables().grid(GridId::Browser).selection().clear();
   const MenuItem* tag = FindMenuItem(popup(MenuId::Browser), "mniTag1");
   EXPECT_FALSE(tag->enabled);
   EXPECT_EQ(tag->caption, "View Info / Edit ID3 Tag...");
@@ -403,7 +403,7 @@ TEST_F(MainMenusTest, BrowserItemsFollowTheShownGrid) {
   EXPECT_FALSE(enabled(MenuId::Browser, "Append Selected Item(s) to Playlist"));
   EXPECT_FALSE(enabled(MenuId::Browser, "Select All"));
   listMixedFolder();
-  core.tables().grdBrowser().selection().clear();
+  core.tables().grid(GridId::Browser).selection().clear();
   EXPECT_FALSE(enabled(MenuId::Browser, "Append Selected Item(s) to Playlist"));
   EXPECT_TRUE(enabled(MenuId::Browser, "Select All"));
   EXPECT_TRUE(enabled(MenuId::Browser, "Invert Selection"));
@@ -428,9 +428,9 @@ TEST_F(MainMenusTest, SortByTicksTheSortColumn) {
   core.menus().Choose(artist->click);
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Playlist), "mniSort2")), Strings{"Artist"});
   EXPECT_EQ(Ticked(*FindMenuItem(popup(MenuId::Player), "mniSort4")), Strings{"Artist"});
-  EXPECT_EQ(core.tables().grdPlaylist().sortState().sortColumn(),
-            core.tables().ColumnByName(core.tables().grdPlaylist(), "Artist"));
-  EXPECT_EQ(core.tables().grdPlaylist().cell(1, 0), "1.");  // renumbered
+  EXPECT_EQ(core.tables().grid(GridId::Playlist).sortState().sortColumn(),
+            core.tables().ColumnByName(core.tables().grid(GridId::Playlist), "Artist"));
+  EXPECT_EQ(core.tables().grid(GridId::Playlist).cell(1, 0), "1.");  // renumbered
 }
 
 // A radio entry ticks itself when chosen, even where there is nothing to sort.
@@ -450,7 +450,7 @@ TEST_F(MainMenusTest, UntickingShowPlaylistsInThePlayerMenuHidesPlaylistFiles) {
   core.menus().Choose(item->click);
   for (int ticks = 0; core.browser().timerEnabled() && ticks < 100; ++ticks)
     core.browser().tmrTimer();
-  TrackGrid& grid = core.tables().grdBrowser();
+  TrackGrid& grid = core.tables().grid(GridId::Browser);
   EXPECT_EQ(grid.findRow(core.tables().ColumnByName(grid, "File Name"), "party.m3u"), -1);
   EXPECT_GT(grid.findRow(core.tables().ColumnByName(grid, "File Name"), "song.mp3"), 0);
   EXPECT_FALSE(ItemAt(popup(MenuId::Browser), "Show Playlists")->checked);
@@ -480,7 +480,7 @@ TEST_F(MainMenusTest, ThePlayerMenusTagItemEditsThePlayersTrack) {
   EXPECT_FALSE(FindMenuItem(popup(MenuId::Player), "mniTag3")->enabled);
   EXPECT_EQ(FindMenuItem(popup(MenuId::Player), "mniTag3")->caption, "View Info / Edit ID3 Tag...");
   fillPlaylist(2);
-  TrackGrid& playlist = core.tables().grdPlaylist();
+  TrackGrid& playlist = core.tables().grid(GridId::Playlist);
   const std::string playing = core.tables().RowPath(playlist, 2);
   core.player().PlayTrack(playlist, 2);
   dialogs.willAnswer(DialogAnswer::Yes);

@@ -36,7 +36,7 @@ class MainWindowCoreTest : public ::testing::Test {
                                                  dir.file("five-autosave.m3u"));
     five->FormCreate();
     EXPECT_TRUE(five->document().OpenPlaylist(dir.write("five.m3u", m3u)));
-    TrackGrid& grid = five->tables().grdPlaylist();
+    TrackGrid& grid = five->tables().grid(GridId::Playlist);
     grid.selection().clear();
     grid.selection().select(3);
     grid.selection().setCurrentRow(3);
@@ -45,7 +45,7 @@ class MainWindowCoreTest : public ::testing::Test {
   }
 
   static std::string Names(MainWindowCore& core) {
-    TrackGrid& grid = core.tables().grdPlaylist();
+    TrackGrid& grid = core.tables().grid(GridId::Playlist);
     std::string names;
     for (int row = 1; row < grid.rowCount(); ++row) names += grid.cell(row, 1);
     return names;
@@ -86,7 +86,7 @@ TEST_F(MainWindowCoreTest, SwitchingViewsKeepsTheActiveSide) {
     fresh.ActivatePanel(c.playlistSide);
     fresh.Execute(MainCommand::View2);  // Ctrl+L
     EXPECT_TRUE(fresh.libraryViewShown());
-    EXPECT_FALSE(fresh.tables().grdLibrary().isEmpty());
+    EXPECT_FALSE(fresh.tables().grid(GridId::Library).isEmpty());
     EXPECT_EQ(fresh.browser().shownGridId(), GridId::Library);
     EXPECT_EQ(fresh.grids().activeGridId(), c.active);
     EXPECT_EQ(fresh.playlistCaptionColour(),
@@ -134,7 +134,7 @@ TEST_F(MainWindowCoreTest, ACommandRunsItsOperation) {
     const std::unique_ptr<MainWindowCore> five = CoreWithFiveTracks();
     five->Execute(c.command);
     EXPECT_EQ(Names(*five), c.names);
-    EXPECT_EQ(five->tables().grdPlaylist().selection().rows(), c.selected);
+    EXPECT_EQ(five->tables().grid(GridId::Playlist).selection().rows(), c.selected);
   }
   const std::unique_ptr<MainWindowCore> five = CoreWithFiveTracks();
   five->Execute(MainCommand::EditTrackName);
@@ -154,7 +154,7 @@ TEST_F(MainWindowCoreTest, TheExportAndColumnCommandsOpenTheirChoosers) {
                              dir.file("columns-autosave.m3u"));
   withColumns.FormCreate();
   ASSERT_TRUE(withColumns.document().OpenPlaylist(dir.file("five.m3u")));
-  withColumns.tables().grdPlaylist().selection().select(2);
+  withColumns.tables().grid(GridId::Playlist).selection().select(2);
   withColumns.ActivatePanel(true);
   dialogs.willCancelColumns().willCancelColumns().willCancelColumns();
   withColumns.Execute(MainCommand::CustomizeColumns);
@@ -187,7 +187,7 @@ class MainWindowTagTest : public MainWindowCoreTest {
 
   // Makes the browser row of this file name current and selected, with the browser side active.
   void PickBrowserRow(const std::string& name) {
-    TrackGrid& grid = core.tables().grdBrowser();
+    TrackGrid& grid = core.tables().grid(GridId::Browser);
     for (int row = 1; row < grid.rowCount(); ++row) {
       if (grid.cell(row, 0) != name) continue;
       grid.selection().clear();
@@ -230,18 +230,18 @@ TEST_F(MainWindowTagTest, TheCommandOpensWhatTheCurrentRowHolds) {
 }
 
 TEST_F(MainWindowTagTest, TheCommandNeedsASelectedRow) {
-  core.tables().grdBrowser().selection().clear();
+  core.tables().grid(GridId::Browser).selection().clear();
   core.ActivatePanel(false);
   core.actUpdateTagExecute();
   core.ActivatePanel(true);
-  core.tables().grdPlaylist().selection().clear();
+  core.tables().grid(GridId::Playlist).selection().clear();
   core.actUpdateTagExecute();
-  core.tables().ClearGrid(core.tables().grdPlaylist());
-  core.tables().grdPlaylist().selection().select(1);
+  core.tables().ClearGrid(core.tables().grid(GridId::Playlist));
+  core.tables().grid(GridId::Playlist).selection().select(1);
   core.actUpdateTagExecute();  // the empty playlist's blank row
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
-  TrackGrid& playlist = core.tables().grdPlaylist();
+  TrackGrid& playlist = core.tables().grid(GridId::Playlist);
   ASSERT_TRUE(core.document().OpenPlaylist(dir.file("two.m3u")));
   playlist.selection().select(2);
   playlist.selection().setCurrentRow(2);
@@ -254,7 +254,7 @@ TEST_F(MainWindowTagTest, ThePlayersTrackNameAndMenuItemEditThePlayersFile) {
   core.lblTrNameDblClick();  // the player holds nothing
   EXPECT_TRUE(dialogs.tagEditors().empty());
 
-  TrackGrid& playlist = core.tables().grdPlaylist();
+  TrackGrid& playlist = core.tables().grid(GridId::Playlist);
   core.player().PlayTrack(playlist, 2);
   PickBrowserRow("a.mp3");
   dialogs.willCancelTag().willCancelTag();
@@ -277,7 +277,7 @@ TEST_F(MainWindowTagTest, WithoutAPlayerFileTheMenuItemActsAsTheCommand) {
 
 TEST_F(MainWindowTagTest, AfterAnUpdateTheTotalsLineShowsTheNewSize) {
   core.ActivatePanel(true);
-  TrackGrid& playlist = core.tables().grdPlaylist();
+  TrackGrid& playlist = core.tables().grid(GridId::Playlist);
   playlist.selection().clear();
   playlist.selection().select(2);
   playlist.selection().setCurrentRow(2);

@@ -60,7 +60,7 @@ class PlaylistLoudnessTest : public ::testing::Test {
 
   static Strings Column(MainWindowCore& core, std::string_view name) {
     TrackTables& tables = core.tables();
-    TrackGrid& grid = tables.grdPlaylist();
+    TrackGrid& grid = tables.grid(GridId::Playlist);
     Strings texts;
     const int col = tables.ColumnByName(grid, name);
     for (int row = 1; row < grid.rowCount(); ++row) texts.push_back(grid.cell(row, col));
@@ -80,7 +80,7 @@ class PlaylistLoudnessTest : public ::testing::Test {
 
 TEST_F(PlaylistLoudnessTest, FillsTheColumnInPlaylistOrderAndNamesWhatCannotBeMeasured) {
   auto core = CoreWith({"a.mp3", "bad.mp3", "ccc.mp3"});
-  TrackGrid& grid = core->tables().grdPlaylist();
+  TrackGrid& grid = core->tables().grid(GridId::Playlist);
   const int column = core->tables().ColumnByName(grid, kColumnLoudness);
   ASSERT_GE(column, 0);
   EXPECT_TRUE(grid.columns().isHidden(column));

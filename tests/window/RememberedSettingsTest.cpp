@@ -157,9 +157,9 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
     core.browser().mniFilter2 = false;
     core.player().barVolumeChange(3000);
     core.player().actShuffleExecute();
-    core.tables().grdPlaylist().columns().setWidth(1, 321);
-    core.tables().grdLibrary().columns().setHidden(2, true);
-    core.tables().grdSearch().columns().setWidth(0, 222);  // the library's too: they share columns
+    core.tables().grid(GridId::Playlist).columns().setWidth(1, 321);
+    core.tables().grid(GridId::Library).columns().setHidden(2, true);
+    core.tables().grid(GridId::Search).columns().setWidth(0, 222);  // the library's too: they share columns
     core.browser().lstFoldersChange(dir.path());
     dialogs.willEnterText("Summer Road Trip Vol. 2");
     core.document().actEditExecute();
@@ -182,12 +182,12 @@ TEST(RememberedSettingsTest, TheCoresPartComesBackInTheNextCore) {
   EXPECT_EQ(core.player().barVolumePosition(), 3000);
   EXPECT_TRUE(core.player().shuffle());
   EXPECT_FALSE(core.player().repeat());
-  EXPECT_EQ(core.tables().grdPlaylist().columns().width(1), 321);
+  EXPECT_EQ(core.tables().grid(GridId::Playlist).columns().width(1), 321);
   for (GridId id : {GridId::Library, GridId::Search}) {
     EXPECT_TRUE(core.tables().grid(id).columns().isHidden(2));
     EXPECT_EQ(core.tables().grid(id).columns().width(0), 222);
   }
-  EXPECT_FALSE(core.tables().grdBrowser().columns().isHidden(2));
+  EXPECT_FALSE(core.tables().grid(GridId::Browser).columns().isHidden(2));
   CompilationOptions compilation;
   compilation.target = CompilationTarget::UsbStick;
   compilation.m3u = true;

@@ -11,6 +11,7 @@
 #include "support/Mp3Builder.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TempDir.h"
+#include "tracks/TrackSort.h"
 #include "tracks/TrackTable.h"
 
 namespace {
@@ -72,8 +73,8 @@ class SortByMenusTest : public testing::Test {
   ScriptedDialogs dialogs;
   FolderBrowser browserSide{tables, dialogs};
   SortByMenus menus{tables, browserSide};
-  TrackGrid& browser = tables.grdBrowser();
-  TrackGrid& playlist = tables.grdPlaylist();
+  TrackGrid& browser = tables.grid(GridId::Browser);
+  TrackGrid& playlist = tables.grid(GridId::Playlist);
 };
 
 TEST_F(SortByMenusTest, MenusOfferTheLayoutNames) {
@@ -136,7 +137,7 @@ TEST_F(SortByMenusTest, MenuSizeSortReversesAndRenumbers) {
 }
 
 TEST_F(SortByMenusTest, BrowserMenusSortTheShownBrowserGrid) {
-  TrackGrid& library = tables.grdLibrary();
+  TrackGrid& library = tables.grid(GridId::Library);
   SizedFiles(library, {2, 1});
   SizedFiles(browser, {2, 1});
   browserSide.setShownGrid(GridId::Library);
@@ -149,10 +150,10 @@ TEST_F(SortByMenusTest, CheckSortMenuTicksTheSortColumn) {
   SizedFiles(playlist, {1, 2});
   menus.CheckSortMenu(2);
   EXPECT_TRUE(Checked(2).empty());  // no sort column yet
-  tables.SortByHeaderClick(playlist, Col(playlist, "Size"));
+  SortByHeaderClick(tables, playlist, Col(playlist, "Size"));
   menus.CheckSortMenu(2);
   EXPECT_EQ(Checked(2), Strings{"Size"});
-  tables.SortByHeaderClick(playlist, Col(playlist, "Duration"));
+  SortByHeaderClick(tables, playlist, Col(playlist, "Duration"));
   menus.CheckSortMenu(2);
   EXPECT_EQ(Checked(2), Strings{"Duration"});
   menus.CheckSortMenu(1);  // grdBrowser: no sort column

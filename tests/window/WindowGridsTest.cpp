@@ -11,9 +11,9 @@ TEST(WindowGridsTest, TheBrowserSideIsActiveUntilAnotherGridIs) {
   TrackTables tables{analyser};
   WindowGrids grids{tables};
   EXPECT_EQ(grids.activeGridId(), GridId::Browser);
-  EXPECT_EQ(&grids.activeGrid(), &tables.grdBrowser());
+  EXPECT_EQ(&grids.activeGrid(), &tables.grid(GridId::Browser));
   grids.setActiveGrid(GridId::Search);
-  EXPECT_EQ(&grids.activeGrid(), &tables.grdSearch());
+  EXPECT_EQ(&grids.activeGrid(), &tables.grid(GridId::Search));
 }
 
 }  // namespace
