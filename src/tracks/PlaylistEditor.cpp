@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Clock.h"
+#include "tracks/DuplicateRows.h"
 #include "tracks/RowRefresh.h"
 #include "tracks/TrackColumns.h"
 #include "tracks/TrackTexts.h"
@@ -54,6 +55,27 @@ void PlaylistEditor::actRemoveMissExecute() {
 
 void PlaylistEditor::actCropExecute() {
   if (holdsItemsWithSelection()) CropSelected();
+}
+
+void PlaylistEditor::actSelectDuplicatesExecute() {
+  TrackGrid& grid = playlist();
+  if (grid.isEmpty()) return;
+  const int artist = tables_.ColumnByName(grid, kColumnArtist);
+  const int title = tables_.ColumnByName(grid, kColumnTitle);
+  std::vector<TrackIdentity> tracks;
+  for (int row = 1; row <= grid.dataRowCount(); ++row) {
+    tracks.push_back({tables_.RowPath(grid, row), artist >= 0 ? grid.cell(row, artist) : "",
+                      title >= 0 ? grid.cell(row, title) : "", grid.rowTotals(row).duration});
+  }
+  const std::vector<std::size_t> duplicates = DuplicateIndices(tracks);
+  grid.selection().clear();
+  std::vector<int> rows;
+  for (std::size_t index : duplicates) rows.push_back(static_cast<int>(index) + 1);
+  for (int row : rows) grid.selection().select(row);
+  if (!rows.empty()) grid.selection().setCurrentRow(rows.front());
+  const recMP3Size selected = CountedTotals(rows);
+  lblInfo2_ = TotalsLine("Duplicates", "tracks", static_cast<std::int32_t>(rows.size()),
+                         selected.Duration, selected.Size);
 }
 
 void PlaylistEditor::actGroupExecute() {

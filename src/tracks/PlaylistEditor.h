@@ -48,6 +48,9 @@ class PlaylistEditor {
   void actRemoveMissExecute();
   void actCropExecute();
   void actGroupExecute();
+  // Selects every row after the first that holds the same file, or the same artist and title
+  // with a playing time within 2 s (DuplicateIndices); the totals line says how many.
+  void actSelectDuplicatesExecute();
   void actMoveUpExecute() { MoveSelected(MoveMode::Up); }
   void actMoveDownExecute() { MoveSelected(MoveMode::Down); }
   void actMoveTopExecute() { MoveSelected(MoveMode::ToTop); }

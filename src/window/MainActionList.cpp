@@ -53,6 +53,7 @@ constexpr std::array kActions = {
     MainAction{"actExportSel", "Export Selected...", kNoShortcut, ExportSelected},
     MainAction{"actCustomizeColumns", "Customize Columns...", kNoShortcut, CustomizeColumns},
     MainAction{"actMeasureLoudness", "Measure Loudness", kNoShortcut, MeasureLoudness},
+    MainAction{"actSelectDuplicates", "Select Duplicates", kNoShortcut, SelectDuplicates},
     MainAction{"actFindMissing", "Find Missing Files...", kNoShortcut, FindMissing},
 };
 

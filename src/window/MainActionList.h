@@ -13,6 +13,7 @@ enum class MainCommand {
   AppendItem,
   AddItem,
   Group,
+  SelectDuplicates,
   RemoveSel,
   RemoveAll,
   RemoveMiss,

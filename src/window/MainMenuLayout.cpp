@@ -156,6 +156,7 @@ MenuItem PlaylistMenu(const SortByMenus& sortMenus) {
   return Submenu("", Joined(Joined(head, PlaylistEditItems(1)),
                             {Separator(), Act("actSelectAll", "mniSelect2"),
                              Act("actInvertSelection", "mniInvert2"),
+                             Act("actSelectDuplicates", "mniSelectDuplicates1"),
                              Separator(), MoveSubmenu(1), Act("actGroup", "mniGroup1"),
                              Separator(), CustomizeColumns("mniCColumns3"),
                              Separator(), Act("actMeasureLoudness", "mniMeasureLoudness1"),
@@ -179,7 +180,8 @@ MenuItem PlayerPlaylistSubmenu(const SortByMenus& sortMenus) {
       Separator()};
   return Submenu("MP3 Playlist ",
                  Joined(Joined(head, PlaylistEditItems(2)),
-                        {Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2"),
+                        {Separator(), Act("actSelectDuplicates", "mniSelectDuplicates2"),
+                         Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2"),
                          Separator(), Act("actMeasureLoudness", "mniMeasureLoudness2")}));
 }
 

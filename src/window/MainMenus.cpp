@@ -116,6 +116,7 @@ void MainMenus::UpdatePlaylistItems(int n) {
   setEnabled(Numbered("mniRemoveMiss", n), holdsItems);
   setEnabled(Numbered("mniMeasureLoudness", n), holdsItems);
   setEnabled(Numbered("mniFindMissing", n), holdsItems);
+  setEnabled(Numbered("mniSelectDuplicates", n), holdsItems);
   setEnabled(Numbered("mniGroup", n), grid.selection().count() > 1);
   setEnabled(Numbered("mniMove", n), withSelection);
   setEnabled(Numbered("mniReverseOrder", n), twoRows);

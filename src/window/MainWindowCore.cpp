@@ -107,6 +107,7 @@ void MainWindowCore::Execute(MainCommand command) {
     case MainCommand::AppendItem: return adder_.actAppendItemExecute(grids_.activeGrid());
     case MainCommand::AddItem: return adder_.actAddItemExecute(grids_.activeGrid());
     case MainCommand::Group: return editor_.actGroupExecute();
+    case MainCommand::SelectDuplicates: return editor_.actSelectDuplicatesExecute();
     case MainCommand::RemoveSel: return editor_.actRemoveSelExecute();
     case MainCommand::RemoveAll: return editor_.actRemoveAllExecute();
     case MainCommand::RemoveMiss: return editor_.actRemoveMissExecute();

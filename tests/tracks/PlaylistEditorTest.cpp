@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/Mp3Builder.h"
 #include "tracks/PlaylistFixture.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST_F(PlaylistEditorTest, GroupingGathersTheSelectionBehindItsFirstRow) {
   EXPECT_EQ(TrackNames(), (Names{"1", "2", "5", "7", "3", "4", "6"}));
   EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(Column("#"), Numbers(7));
+}
+
+// The same file however its path is spelt, or the same artist and title within 2 seconds.
+TEST_F(PlaylistEditorTest, SelectDuplicatesSelectsEveryRowAfterTheFirstOfItsKind) {
+  const std::string a = Track("a", 3);
+  dir.write("sub/other.mp3", "");
+  const auto tagged = [&](const char* name, double seconds) {
+    std::string bytes = Id3v23TextTag({.title = "Song", .artist = "Band"}) + Mp3Frames(MpegFrame{}, 2);
+    bytes.resize(static_cast<std::size_t>(seconds * kBytesPerSecond), '\0');
+    return dir.write(name, bytes);
+  };
+  Fill(std::vector<std::string>{a, Track("b", 3), a, dir.path() + "/sub/../a.mp3",
+                                tagged("c.mp3", 3), tagged("d.mp3", 4.5), tagged("e.mp3", 9)});
+  Select({1, 2});
+  editor.actSelectDuplicatesExecute();
+  EXPECT_EQ(playlist.selection().rows(), (std::vector<int>{3, 4, 6}));
+  EXPECT_TRUE(editor.lblInfo2().starts_with("Duplicates: 3 tracks")) << editor.lblInfo2();
 }
 
 TEST_F(PlaylistEditorTest, ReverseOrder) {
@@ -320,6 +338,7 @@ TEST_F(PlaylistEditorTest, CommandsDoNothingWhenTheirGuardFails) {
       {"remove missing", [](PlaylistEditor& e) { e.actRemoveMissExecute(); }},
       {"crop", [](PlaylistEditor& e) { e.actCropExecute(); }},
       {"group", [](PlaylistEditor& e) { e.actGroupExecute(); }},
+      {"select duplicates", [](PlaylistEditor& e) { e.actSelectDuplicatesExecute(); }},
       {"up", [](PlaylistEditor& e) { e.actMoveUpExecute(); }},
       {"down", [](PlaylistEditor& e) { e.actMoveDownExecute(); }},
       {"top", [](PlaylistEditor& e) { e.actMoveTopExecute(); }},

@@ -65,6 +65,7 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actExportSel", 0, {}, MainCommand::ExportSelected},
       {"actCustomizeColumns", 0, {}, MainCommand::CustomizeColumns},
       {"actMeasureLoudness", 0, {}, MainCommand::MeasureLoudness},
+      {"actSelectDuplicates", 0, {}, MainCommand::SelectDuplicates},
       {"actFindMissing", 0, {}, MainCommand::FindMissing},
   };
   const std::span<const MainAction> actions = MainActionList();
