@@ -2,36 +2,31 @@
 
 #include <QComboBox>
 #include <QCompleter>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "platform/FileSystem.h"
-#include "tageditor/CoverPicture.h"
 #include "tageditor/GenreList.h"
+#include "tageditor/fCoverBox.h"
 
 namespace {
 
 // The written fields keep their width at the left; the cover stands beside them and the fields
 // added below them make the dialog taller.
 constexpr int kFieldsWidth = 480;
-constexpr int kCoverWidth = 200;
+constexpr int kCoverWidth = 200;  // the cover box and the gap before it
 constexpr int kClientWidth = kFieldsWidth + kCoverWidth;
 constexpr int kClientHeight = 470;
 constexpr int kYearWidth = 60;
 constexpr int kNumberWidth = 48;
-constexpr int kCoverSide = 176;
-const QString kCaption = QStringLiteral("ID3 Tag Editor");
+
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), text.size()); }
 std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
@@ -86,7 +81,7 @@ TfrmID3Tag::TfrmID3Tag(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("frmID3Tag"));
-  setWindowTitle(kCaption);
+  setWindowTitle(QStringLiteral("ID3 Tag Editor"));
   setFixedSize(kClientWidth, kClientHeight);
 
   grb = new QGroupBox;
@@ -97,7 +92,11 @@ TfrmID3Tag::TfrmID3Tag(QWidget* parent)
   groups->addWidget(buildMoreGroup());
   auto* columns = new QHBoxLayout(grb);
   columns->addLayout(groups, 1);
-  columns->addWidget(buildCoverGroup(), 0, Qt::AlignTop);
+  grbCover = new TCoverBox;
+  btnSetCover = grbCover->btnSetCover;
+  btnRemoveCover = grbCover->btnRemoveCover;
+  btnSaveCover = grbCover->btnSaveCover;
+  columns->addWidget(grbCover, 0, Qt::AlignTop);
 
   btnUpdate = MakeButton("btnUpdate", QStringLiteral("Update"));
   btnCancel = MakeButton("btnCancel", QStringLiteral("Cancel"));
@@ -220,84 +219,6 @@ QGroupBox* TfrmID3Tag::buildMoreGroup() {
   return grbMore;
 }
 
-QGroupBox* TfrmID3Tag::buildCoverGroup() {
-  grbCover = new QGroupBox(QStringLiteral(" Cover "));
-  grbCover->setObjectName(QStringLiteral("grbCover"));
-  grbCover->setFixedWidth(kCoverWidth - 12);
-  imgCover = new QLabel;
-  imgCover->setObjectName(QStringLiteral("imgCover"));
-  imgCover->setFixedSize(kCoverSide, kCoverSide);
-  imgCover->setAlignment(Qt::AlignCenter);
-  imgCover->setFrameShape(QFrame::StyledPanel);
-  lblCoverSize = new QLabel;
-  lblCoverSize->setObjectName(QStringLiteral("lblCoverSize"));
-  lblCoverSize->setWordWrap(true);
-  btnSetCover = MakeButton("btnSetCover", QStringLiteral("Set Cover..."));
-  btnRemoveCover = MakeButton("btnRemoveCover", QStringLiteral("Remove Cover"));
-  btnSaveCover = MakeButton("btnSaveCover", QStringLiteral("Save Cover As..."));
-  connect(btnSetCover, &QPushButton::clicked, this, &TfrmID3Tag::askForCover);
-  connect(btnRemoveCover, &QPushButton::clicked, this, &TfrmID3Tag::removeCover);
-  connect(btnSaveCover, &QPushButton::clicked, this, &TfrmID3Tag::askWhereToSaveCover);
-  auto* layout = new QVBoxLayout(grbCover);
-  layout->addWidget(imgCover, 0, Qt::AlignHCenter);
-  layout->addWidget(lblCoverSize);
-  layout->addWidget(btnSetCover);
-  layout->addWidget(btnRemoveCover);
-  layout->addWidget(btnSaveCover);
-  return grbCover;
-}
-
-void TfrmID3Tag::showCover(const std::optional<ID3v2Picture>& picture) {
-  QPixmap pixmap;
-  if (picture) {
-    pixmap.loadFromData(reinterpret_cast<const uchar*>(picture->data.data()),
-                        static_cast<uint>(picture->data.size()));
-  }
-  imgCover->setPixmap(pixmap.isNull() ? QPixmap()
-                                      : pixmap.scaled(kCoverSide, kCoverSide, Qt::KeepAspectRatio,
-                                                      Qt::SmoothTransformation));
-  imgCover->setText(picture && pixmap.isNull() ? QStringLiteral("(no preview)") : QString());
-  lblCoverSize->setText(picture ? FromUtf8(CoverSizeText(*picture)) : QStringLiteral("No cover"));
-  btnRemoveCover->setEnabled(picture.has_value());
-  btnSaveCover->setEnabled(picture.has_value());
-}
-
-QString TfrmID3Tag::setCoverFromFile(const QString& path) {
-  CoverLoad load = LoadCoverPicture(platform::localFileSystem(), ToUtf8(path));
-  if (!load.picture) return FromUtf8(load.error);
-  coverChange_ = CoverEdit{std::move(load.picture)};
-  showCover(coverChange_->picture);
-  return {};
-}
-
-QString TfrmID3Tag::saveCoverToFile(const QString& path) {
-  const std::optional<ID3v2Picture> shown = coverChange_ ? coverChange_->picture : fileCover_;
-  if (!shown) return {};
-  return FromUtf8(SaveCoverPicture(platform::localFileSystem(), *shown, ToUtf8(path)));
-}
-
-void TfrmID3Tag::removeCover() {
-  // Removing a cover only set here brings back nothing: the file's own cover goes too.
-  coverChange_ = CoverEdit{};
-  showCover(std::nullopt);
-}
-
-void TfrmID3Tag::askForCover() {
-  const QString path = QFileDialog::getOpenFileName(
-      this, QStringLiteral("Set Cover"), QString(),
-      QStringLiteral("Pictures (*.jpg *.jpeg *.png);;All files (*)"));
-  if (path.isEmpty()) return;
-  const QString error = setCoverFromFile(path);
-  if (!error.isEmpty()) QMessageBox::warning(this, kCaption, error);
-}
-
-void TfrmID3Tag::askWhereToSaveCover() {
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Cover As"));
-  if (path.isEmpty()) return;
-  const QString error = saveCoverToFile(path);
-  if (!error.isEmpty()) QMessageBox::warning(this, kCaption, error);
-}
-
 void TfrmID3Tag::FormCreate() {
   const QString typed = lstGenre->currentText();
   for (const std::string& genre : TagEditorGenres()) lstGenre->addItem(FromUtf8(genre));
@@ -321,9 +242,7 @@ void TfrmID3Tag::showView(const TagEditorView& view) {
   edtDiscTotal->setText(FromUtf8(view.more.discTotal));
   edtAlbumArtist->setText(FromUtf8(view.more.albumArtist));
   edtComposer->setText(FromUtf8(view.more.composer));
-  fileCover_ = view.cover;
-  coverChange_ = view.coverChange;
-  showCover(coverChange_ ? coverChange_->picture : fileCover_);
+  grbCover->showCover(view.cover, view.coverChange);
 }
 
 TagTexts TfrmID3Tag::texts() const {
@@ -335,7 +254,7 @@ TagEditorInput TfrmID3Tag::input() const {
   const MoreTagFields more{ToUtf8(edtTrack->text()),       ToUtf8(edtTrackTotal->text()),
                            ToUtf8(edtDisc->text()),        ToUtf8(edtDiscTotal->text()),
                            ToUtf8(edtAlbumArtist->text()), ToUtf8(edtComposer->text())};
-  return {texts(), more, coverChange_};
+  return {texts(), more, grbCover->change()};
 }
 
 void TfrmID3Tag::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TCoverBox;
 
 // "ID3 Tag Editor": one file's path and stream information, its six tag texts to edit, below them
 // the track and disc numbers, album artist and composer, and beside them the cover.
@@ -28,12 +29,6 @@ class TfrmID3Tag : public QDialog {
   TagTexts texts() const;
   // Everything as it stands: the texts, the fields below them and any cover set or removed.
   TagEditorInput input() const;
-  // The picture file becomes the cover shown (written on Update); the message that says why it
-  // is refused, else empty. "Set Cover..." asks for the file and shows the message.
-  QString setCoverFromFile(const QString& path);
-  // Writes the cover shown to the file; the message on failure, else empty.
-  QString saveCoverToFile(const QString& path);
-  void removeCover();
 
   QGroupBox* grb;
   QGroupBox* grbMP3Info;
@@ -56,9 +51,7 @@ class TfrmID3Tag : public QDialog {
   QLineEdit* edtDiscTotal;
   QLineEdit* edtAlbumArtist;
   QLineEdit* edtComposer;
-  QGroupBox* grbCover;
-  QLabel* imgCover;
-  QLabel* lblCoverSize;
+  TCoverBox* grbCover;  // with the cover's buttons below
   QPushButton* btnSetCover;
   QPushButton* btnRemoveCover;
   QPushButton* btnSaveCover;
@@ -73,13 +66,5 @@ class TfrmID3Tag : public QDialog {
   QGroupBox* buildInfoGroup();
   QGroupBox* buildTagGroup();
   QGroupBox* buildMoreGroup();
-  QGroupBox* buildCoverGroup();
   void setTabOrders();
-  void askForCover();
-  void askWhereToSaveCover();
-  // Shows the picture (scaled), its size, and which cover buttons apply.
-  void showCover(const std::optional<ID3v2Picture>& picture);
-
-  std::optional<ID3v2Picture> fileCover_;  // the file's own
-  std::optional<CoverEdit> coverChange_;   // set or removed here, written on Update
 };

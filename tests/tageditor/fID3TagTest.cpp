@@ -22,6 +22,7 @@
 #include "support/TestData.h"
 #include "tageditor/CoverPicture.h"
 #include "tageditor/GenreList.h"
+#include "tageditor/fCoverBox.h"
 #include "tageditor/fID3Tag.h"
 
 namespace {
@@ -192,8 +193,8 @@ TEST(TfrmID3TagTest, TheFieldsBelowAndTheCoverShowAndComeBack) {
   EXPECT_EQ(form.grbMore->title(), QStringLiteral(" More Info "));
   EXPECT_EQ(form.edtTrackTotal->text(), QStringLiteral("12"));
   EXPECT_EQ(form.edtComposer->text(), QStringLiteral("Bach"));
-  EXPECT_EQ(form.lblCoverSize->text().toStdString(), CoverSizeText(*view.cover));
-  EXPECT_FALSE(form.imgCover->pixmap().isNull());
+  EXPECT_EQ(form.grbCover->lblCoverSize->text().toStdString(), CoverSizeText(*view.cover));
+  EXPECT_FALSE(form.grbCover->imgCover->pixmap().isNull());
   EXPECT_EQ(form.input(), (TagEditorInput{view.texts, view.more, std::nullopt}));
 
   // Numbers take digits only.
@@ -203,21 +204,21 @@ TEST(TfrmID3TagTest, TheFieldsBelowAndTheCoverShowAndComeBack) {
 
   // Saved, the cover is its bytes; a picture that is none is refused and changes nothing.
   const std::string saved = dir.file("saved.png");
-  EXPECT_EQ(form.saveCoverToFile(QString::fromStdString(saved)), QString());
+  EXPECT_EQ(form.grbCover->saveCoverToFile(QString::fromStdString(saved)), QString());
   EXPECT_EQ(ReadFileBytes(saved), view.cover->data);
   const std::string gif = dir.write("c.gif", "GIF89a");
-  EXPECT_EQ(form.setCoverFromFile(QString::fromStdString(gif)).toStdString(),
+  EXPECT_EQ(form.grbCover->setCoverFromFile(QString::fromStdString(gif)).toStdString(),
             "The file \"" + gif + "\" is neither a JPEG nor a PNG picture.");
   EXPECT_FALSE(form.input().cover);
 
   // Set, then removed.
   const std::string other = dir.write("d.png", TinyPng() + "more");
-  EXPECT_EQ(form.setCoverFromFile(QString::fromStdString(other)), QString());
+  EXPECT_EQ(form.grbCover->setCoverFromFile(QString::fromStdString(other)), QString());
   ASSERT_TRUE(form.input().cover);
   EXPECT_EQ(form.input().cover->picture->data, TinyPng() + "more");
-  form.removeCover();
+  form.grbCover->removeCover();
   EXPECT_EQ(form.input().cover, CoverEdit{});
-  EXPECT_EQ(form.lblCoverSize->text(), QStringLiteral("No cover"));
+  EXPECT_EQ(form.grbCover->lblCoverSize->text(), QStringLiteral("No cover"));
   EXPECT_FALSE(form.btnSaveCover->isEnabled());
 }
 
