@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Measures the loudness of ten 3-minute stereo MP3 files (made by lame at the start of the run)
+# beside decoding them alone and beside loudgain -O on the same files, in one run, and prints
+# the two ratios the measure is held to:
+#   ours on every core / loudgain -O                        (goal <= 0.25)
+#   ours on every core / (decoding on one core / cores)     (goal <= 1.5)
+# the second also by processor time, which a loaded machine does not skew.
+# Extra arguments go to the benchmark program (e.g. --benchmark_repetitions=3).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+filter='TenFilesOn|LoudgainTenFiles|MeasureTurns'
+if [ -n "${SONGLOOM_BENCH_BIN:-}" ]; then
+  run=("$SONGLOOM_BENCH_BIN")
+else
+  run=(bash "$root/scripts/songloom.sh" bench)
+fi
+csv=$(mktemp)
+trap 'rm -f "$csv"' EXIT
+"${run[@]}" --benchmark_filter="$filter" --benchmark_out="$csv" --benchmark_out_format=csv "$@"
+awk -F, '
+  /^name,/ {
+    for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); column[$i] = i }
+    next
+  }
+  !("name" in column) { next }
+  {
+    gsub(/"/, "", $1)
+    real = $column["real_time"]; cpu = $column["cpu_time"]
+    if ($1 ~ /^BM_DecodeTenFilesOnOneCore/) { decode = real; decodeCpu = cpu }
+    if ($1 ~ /^BM_MeasureTenFilesOnOneCore/) { one = real; oneCpu = cpu }
+    if ($1 ~ /^BM_MeasureTenFilesOnEveryCore/) {
+      every = real; cores = $column["cores"]; everyCpu = $column["cpu_ms_all_threads"]
+    }
+    if ($1 ~ /^BM_LoudgainTenFiles/ && $column["error_occurred"] != "true") loudgain = real
+    if ($1 ~ /^BM_MeasureTurns/) turn = $column["longest_turn_ms"]
+  }
+  END {
+    printf "\n%-36s %10s %10s\n", "ten files of 3 minutes", "wall ms", "cpu ms"
+    printf "%-36s %10.0f %10.0f\n", "our measure, every core (" cores ")", every, everyCpu
+    printf "%-36s %10.0f %10.0f\n", "our measure, one core", one, oneCpu
+    printf "%-36s %10.0f %10.0f\n", "decoding alone, one core", decode, decodeCpu
+    if (loudgain) printf "%-36s %10.0f\n", "loudgain -O", loudgain
+    else printf "%-36s %10s\n", "loudgain -O", "absent"
+    if (loudgain) printf "ours / loudgain -O: %.3f (goal <= 0.25)\n", every / loudgain
+    if (decode && cores) {
+      printf "ours / (decoding / cores): %.2f by wall time, %.2f by processor time (goal <= 1.5)\n",
+             every / (decode / cores), everyCpu / decodeCpu
+    }
+    printf "longest event-loop turn while measuring: %.2f ms (goal <= 50)\n", turn
+  }' "$csv"
