@@ -14,26 +14,27 @@ if [ -n "${SONGLOOM_BENCH_BIN:-}" ]; then
 else
   run=(bash "$root/scripts/songloom.sh" bench)
 fi
-csv=$(mktemp)
-trap 'rm -f "$csv"' EXIT
-"${run[@]}" --benchmark_filter="$filter" --benchmark_out="$csv" --benchmark_out_format=csv "$@"
-awk -F, '
-  /^name,/ {
-    for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); column[$i] = i }
-    next
-  }
-  !("name" in column) { next }
+json=$(mktemp)
+trap 'rm -f "$json"' EXIT
+"${run[@]}" --benchmark_filter="$filter" --benchmark_out="$json" --benchmark_out_format=json "$@"
+# The JSON report holds one "key": value per line; each run starts with its name.
+awk '
   {
-    gsub(/"/, "", $1)
-    real = $column["real_time"]; cpu = $column["cpu_time"]
-    if ($1 ~ /^BM_DecodeTenFilesOnOneCore/) { decode = real; decodeCpu = cpu }
-    if ($1 ~ /^BM_MeasureTenFilesOnOneCore/) { one = real; oneCpu = cpu }
-    if ($1 ~ /^BM_MeasureTenFilesOnEveryCore/) {
-      every = real; cores = $column["cores"]; everyCpu = $column["cpu_ms_all_threads"]
-    }
-    if ($1 ~ /^BM_LoudgainTenFiles/ && $column["error_occurred"] != "true") loudgain = real
-    if ($1 ~ /^BM_MeasureTurns/) turn = $column["longest_turn_ms"]
+    line = $0
+    gsub(/[",]/, "", line)
+    split(line, kv, ": ")
+    key = kv[1]; sub(/^ +/, "", key); value = kv[2]
   }
+  key == "name" { name = value; next }
+  name ~ /^BM_DecodeTenFilesOnOneCore/ && key == "real_time" { decode = value }
+  name ~ /^BM_DecodeTenFilesOnOneCore/ && key == "cpu_time" { decodeCpu = value }
+  name ~ /^BM_MeasureTenFilesOnOneCore/ && key == "real_time" { one = value }
+  name ~ /^BM_MeasureTenFilesOnOneCore/ && key == "cpu_time" { oneCpu = value }
+  name ~ /^BM_MeasureTenFilesOnEveryCore/ && key == "real_time" { every = value }
+  name ~ /^BM_MeasureTenFilesOnEveryCore/ && key == "cores" { cores = value + 0 }
+  name ~ /^BM_MeasureTenFilesOnEveryCore/ && key == "cpu_ms_all_threads" { everyCpu = value }
+  name ~ /^BM_LoudgainTenFiles/ && key == "real_time" { loudgain = value }
+  name ~ /^BM_MeasureTurns/ && key == "longest_turn_ms" { turn = value }
   END {
     printf "\n%-36s %10s %10s\n", "ten files of 3 minutes", "wall ms", "cpu ms"
     printf "%-36s %10.0f %10.0f\n", "our measure, every core (" cores ")", every, everyCpu
@@ -47,4 +48,4 @@ awk -F, '
              every / (decode / cores), everyCpu / decodeCpu
     }
     printf "longest event-loop turn while measuring: %.2f ms (goal <= 50)\n", turn
-  }' "$csv"
+  }' "$json"
