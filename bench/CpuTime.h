@@ -4,3 +4,4 @@
 // programs had the processor.
 double ThreadCpuMs();   // of the calling thread
 double ProcessCpuMs();  // of every thread of this program
+double ChildrenCpuMs(); // of the programs it started that ended

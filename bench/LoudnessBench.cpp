@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/WorkQueue.h"
 #include "ScratchFolder.h"
+#include "CpuTime.h"
 #include "TurnTime.h"
 #include "support/EncodedSine.h"
 
@@ -118,12 +119,15 @@ void BM_LoudgainTenFiles(benchmark::State& state) {
   std::string command = "loudgain -O";
   for (const std::string& path : TheFiles().paths) command += " '" + path + "'";
   command += " >/dev/null 2>&1";
+  const double cpuStart = ChildrenCpuMs();
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) {
       state.SkipWithError("loudgain failed");
       return;
     }
   }
+  state.counters["cpu_ms_loudgain"] =
+      (ChildrenCpuMs() - cpuStart) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LoudgainTenFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
