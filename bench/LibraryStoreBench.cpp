@@ -19,6 +19,7 @@
 
 #include "LibraryFixture.h"
 #include "ScratchFolder.h"
+#include "TurnTime.h"
 #include "browser/LibraryKeeper.h"
 #include "browser/StoredLibraryRows.h"
 #include "library/LibraryCatalog.h"
@@ -147,24 +148,6 @@ void BM_ShowStoredLibrary(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowStoredLibrary)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// The time the calling thread ran, in milliseconds: on a loaded machine a turn's wall time also
-// holds the time other programs had the processor.
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// How long one turn of the window's event loop took.
-struct TurnTime {
-  double wallMs = 0;
-  double cpuMs = 0;
-  void atLeast(const TurnTime& other) {
-    wallMs = std::max(wallMs, other.wallMs);
-    cpuMs = std::max(cpuMs, other.cpuMs);
-  }
-};
-
 // The turns of the window's event loop during a refresh of the kept library shown in grdLibrary:
 // the start (which takes the stored stamps) and each drain of what the refresh posted, within a
 // turn's budget as the window drains. The longest is the longest time the window does not answer.
@@ -177,26 +160,16 @@ class RefreshTurns {
     keeper_.ShowKeptRows();
   }
   TurnTime run() {
-    TurnTime longest = turn([&] { keeper_.StartRefresh(FixturePlaces()); });
+    TurnTime longest = TimedTurn([&] { keeper_.StartRefresh(FixturePlaces()); });
     while (keeper_.refreshing()) {
       if (queue_.waitForPosted(std::chrono::milliseconds(50)))
-        longest.atLeast(turn([&] { queue_.drainPosted(platform::WorkQueue::kTurnBudget); }));
+        longest.atLeast(TimedTurn([&] { queue_.drainPosted(platform::WorkQueue::kTurnBudget); }));
     }
     return longest;
   }
   std::size_t rows() const { return keeper_.catalog().rows().size(); }
 
  private:
-  template <typename Work>
-  static TurnTime turn(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuMs();
-    work();
-    return {
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-        ThreadCpuMs() - cpuStart};
-  }
-
   TMPEGaudio analyser_;
   TrackTables tables_{analyser_};
   platform::WorkQueue queue_;

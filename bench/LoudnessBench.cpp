@@ -1,9 +1,12 @@
-// Measuring loudness beside decoding alone, on one core and on all of them, and a levelled copy
-// beside a plain one, on the same ten files (made once by the lame encoder: stereo, 44.1 kHz,
-// 192 kbit/s; 30 s each, so a run stays short: the figures scale with the playing time).
+// Measuring loudness beside decoding alone, on one core and on all of them, beside loudgain -O
+// (where installed), and a levelled copy beside a plain one, on the same ten files (made once by
+// the lame encoder: stereo, 44.1 kHz, 192 kbit/s, 3 minutes each: half an hour of music). And
+// the longest turn of the window's event loop while it measures them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <span>
 #include <string>
@@ -18,12 +21,14 @@
 #include "platform/FileSystem.h"
 #include "platform/WorkQueue.h"
 #include "ScratchFolder.h"
+#include "CpuTime.h"
+#include "TurnTime.h"
 #include "support/EncodedSine.h"
 
 namespace {
 
 constexpr int kFiles = 10;
-constexpr double kSeconds = 30.0;
+constexpr double kSeconds = 180.0;
 
 struct Files {
   ScratchFolder folder{"songloom-loudnessbench"};
@@ -88,16 +93,77 @@ void BM_MeasureTenFilesOnEveryCore(benchmark::State& state) {
   state.counters["cores"] = cores;
   platform::WorkQueue queue(cores);
   LoudnessBatch batch(queue, platform::localFileSystem());
+  double cpuMs = 0;
   for (auto _ : state) {
     bool done = false;
+    const double cpuStart = ProcessCpuMs();
     batch.start(TheFiles().paths, [](std::size_t, const Loudness&) {}, [&] { done = true; });
     while (!done) {
       queue.waitForPosted(std::chrono::milliseconds(5));
       queue.drainPosted();
     }
+    cpuMs += ProcessCpuMs() - cpuStart;
   }
+  // The processor time of every thread (the CPU column counts this thread's alone).
+  state.counters["cpu_ms_all_threads"] = cpuMs / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MeasureTenFilesOnEveryCore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same files through loudgain -O (ffmpeg decoding, one thread), for the ratio.
+void BM_LoudgainTenFiles(benchmark::State& state) {
+  if (!Ready(state)) return;
+  if (std::system("command -v loudgain >/dev/null 2>&1") != 0) {
+    state.SkipWithError("loudgain is not installed");
+    return;
+  }
+  std::string command = "loudgain -O";
+  for (const std::string& path : TheFiles().paths) command += " '" + path + "'";
+  command += " >/dev/null 2>&1";
+  const double cpuStart = ChildrenCpuMs();
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) {
+      state.SkipWithError("loudgain failed");
+      return;
+    }
+  }
+  state.counters["cpu_ms_loudgain"] =
+      (ChildrenCpuMs() - cpuStart) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LoudgainTenFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window's event loop while it measures on every core: the start, each drain of the results
+// within a turn's budget, and a cancel half way in a second round. The longest turn is the
+// longest time the window does not answer.
+void BM_MeasureTurns(benchmark::State& state) {
+  if (!Ready(state)) return;
+  platform::WorkQueue queue(std::max(1u, std::thread::hardware_concurrency()));
+  LoudnessBatch batch(queue, platform::localFileSystem());
+  TurnTime longest;
+  std::size_t shown = 0;
+  auto drainUntil = [&](auto done) {
+    while (!done()) {
+      if (queue.waitForPosted(std::chrono::milliseconds(50)))
+        longest.atLeast(TimedTurn([&] { queue.drainPosted(platform::WorkQueue::kTurnBudget); }));
+    }
+  };
+  for (auto _ : state) {
+    bool done = false;
+    longest.atLeast(TimedTurn([&] {
+      batch.start(TheFiles().paths, [&](std::size_t, const Loudness&) { ++shown; },
+                  [&] { done = true; });
+    }));
+    drainUntil([&] { return done; });
+    const std::size_t before = shown;
+    longest.atLeast(TimedTurn([&] {
+      batch.start(TheFiles().paths, [&](std::size_t, const Loudness&) { ++shown; });
+    }));
+    drainUntil([&] { return shown > before; });
+    longest.atLeast(TimedTurn([&] { batch.cancel(); }));
+  }
+  state.counters["longest_turn_ms"] = longest.wallMs;
+  state.counters["longest_turn_cpu_ms"] = longest.cpuMs;
+}
+BENCHMARK(BM_MeasureTurns)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // steps 0 is the plain copy; 4 a levelled one.
 void BM_CopyTenFiles(benchmark::State& state) {

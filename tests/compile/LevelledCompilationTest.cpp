@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/SongloomCli.h"
 #include "compile/LevelPlan.h"
@@ -11,6 +13,7 @@
 #include "loudness/LoudnessMeasure.h"
 #include "support/EncodedSine.h"
 #include "support/TempDir.h"
+#include "support/TestData.h"
 
 namespace {
 
@@ -66,6 +69,67 @@ TEST(LevelledCompilation, CopiesMeasureTheTargetAndSourcesStayAsTheyWere) {
   EXPECT_NE(err.str().find("These tracks could not be levelled and were copied as they are:"),
             std::string::npos)
       << err.str();
+}
+
+// The copy whose name starts with its number in the compilation ("3 Title.mp3").
+std::string NumberedCopy(const std::string& folder, std::size_t number) {
+  const std::string prefix = std::to_string(number) + " ";
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix)) return entry.path().string();
+  }
+  ADD_FAILURE() << "no copy numbered " << number << " in " << folder;
+  return folder + "/" + prefix;
+}
+
+// Real files of other programs (MPEG-1 and MPEG-2, with and without tags, from 1 s to 3 s of
+// music) and a made MPEG-2.5 mono one, levelled to -18 LUFS: each copy within 0.8 LU of it, or
+// below where its peak holds it back; a silent file and one that cannot be decoded are copied as
+// they are; every source stays byte for byte as it was.
+TEST(LevelledCompilation, RealFilesAreLevelledToTheTargetAndStayAsTheyWere) {
+  SKIP_WITHOUT_PEER_DATA();
+  TempDir dir;
+  const std::string made = EncodedSine(dir.path(), -30.0, Encoding{"mono", 11025, 1, false, 32});
+  if (made.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  const std::vector<std::string> names = {
+      "apev2-lyricsv2",  "audacious-trailing-id32-apev2", "bad-TYER-frame", "vbri",
+      "silence-44-s",    "bad-POPM-frame",                "made"};
+  std::vector<std::string> sources;
+  std::string list;
+  for (const std::string& name : names) {
+    sources.push_back(name == "made" ? made : Read(PeerDataDir() + "/" + name + ".mp3"));
+    dir.write("music/" + name + ".mp3", sources.back());
+    list += name + ".mp3\n";
+  }
+  const std::string dest = dir.mkdir("dest");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSongloomCli({"compile", dir.write("music/Real.m3u", list), dest, "--level", "-18",
+                            "--allow-unplayable"},
+                           out, err),
+            0)
+      << err.str();
+
+  int levelled = 0;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(Read(dir.file("music/" + names[i] + ".mp3")), sources[i]);
+    const std::string copy = Read(NumberedCopy(dest + "/Real", i + 1));
+    const Loudness before = MeasureLoudness(Bytes(sources[i]));
+    if (!before.measured || !std::isfinite(before.lufs)) {
+      EXPECT_EQ(copy, sources[i]);
+      continue;
+    }
+    const Loudness after = MeasureLoudness(Bytes(copy));
+    ASSERT_TRUE(after.measured);
+    EXPECT_LE(after.lufs, -18.0 + 0.8);
+    EXPECT_LE(after.peak, 1.0);
+    // Held back: one step more (1.5 dB) would have clipped.
+    if (after.lufs < -18.0 - 0.8) {
+      EXPECT_GT(after.peak * std::pow(2.0, 0.25), 1.0);
+    }
+    ++levelled;
+  }
+  EXPECT_EQ(levelled, 5);
 }
 
 TEST(LevelledCompilation, APeakNearFullScaleHoldsTheGainBackAndIsNamed) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -67,6 +72,70 @@ TEST(LoudnessBatch, NothingArrivesAfterCancel) {
   EXPECT_EQ(arrived, 2u);
   EXPECT_FALSE(done);
   EXPECT_FALSE(batch.running());
+}
+
+// Measures that run until they are told to stop, asking every millisecond as a decode asks
+// every frame; counts how many began and ended, and when the last one ended.
+struct EndlessMeasurer {
+  std::atomic<int> began{0};
+  std::atomic<int> ended{0};
+  std::atomic<std::int64_t> lastEndNs{0};
+  LoudnessBatch::MeasureFn fn() {
+    return [this](platform::FileSystem&, const std::string&,
+                  const std::function<bool()>& cancelled) {
+      ++began;
+      while (!cancelled()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      lastEndNs = std::chrono::steady_clock::now().time_since_epoch().count();
+      ++ended;
+      return Loudness{};
+    };
+  }
+};
+
+// Waits (no drain: the workers post nothing a test needs) until done() holds, 30 s at most.
+template <typename Done>
+bool WaitFor(Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+TEST(LoudnessBatch, CancelReturnsAtOnceStopsTheRunningMeasuresAndStartsNoOtherFile) {
+  using Clock = std::chrono::steady_clock;
+  platform::WorkQueue queue(2);
+  platform::MemoryFileSystem fs;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 8; ++i) {
+    paths.push_back("/m/" + std::to_string(i) + ".mp3");
+    fs.addFile(paths.back(), "x");
+  }
+  EndlessMeasurer measurer;
+  LoudnessBatch batch(queue, fs);
+  batch.useMeasurer(measurer.fn());
+  bool done = false;
+  batch.start(paths, [](std::size_t, const Loudness&) {}, [&] { done = true; });
+  ASSERT_TRUE(WaitFor([&] { return measurer.began == 2; }));  // both workers busy
+
+  const Clock::time_point cancelAt = Clock::now();
+  batch.cancel();
+  // Only bookkeeping: the owner's thread never waits for a worker.
+  EXPECT_LT(Clock::now() - cancelAt, std::chrono::milliseconds(100));
+  EXPECT_FALSE(batch.running());
+
+  ASSERT_TRUE(WaitFor([&] { return measurer.ended == 2; }));
+  const auto stoppedAfter = Clock::duration(measurer.lastEndNs.load()) -
+                            cancelAt.time_since_epoch();
+  RecordProperty("stopped_after_ms", static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(stoppedAfter).count()));
+  // The files that waited never start, and nothing measured arrives.
+  queue.waitForPosted(std::chrono::milliseconds(50));
+  queue.drainPosted();
+  EXPECT_EQ(measurer.began, 2);
+  EXPECT_EQ(batch.handedOver(), 0u);
+  EXPECT_FALSE(done);
 }
 
 // Remembers results as a store would, by path and stamp.

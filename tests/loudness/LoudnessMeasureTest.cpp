@@ -215,6 +215,28 @@ TEST(LoudnessMeasure, ACancelledMeasureGivesNoResult) {
   EXPECT_EQ(cancelled.error, "cancelled");
 }
 
+// A cancel is seen within a frame of audio (26 ms at 44.1 kHz), which decodes in far less: the
+// measure asks before each frame and asks no more once told to stop.
+TEST(LoudnessMeasure, AsksWhetherCancelledAtEveryFrameAndStopsAtTheFirstYes) {
+  TempDir dir;
+  const double seconds = 4.0;
+  const std::string mp3 =
+      EncodedSine(dir.path(), -20.0, Encoding{"stereo", 44100, 2, false, 128}, seconds);
+  if (mp3.empty()) GTEST_SKIP() << "the lame encoder is not installed";
+  int asked = 0;
+  ASSERT_TRUE(MeasureLoudness(Bytes(mp3), [&] { return ++asked < 0; }).measured);
+  EXPECT_GE(asked, static_cast<int>(seconds * 44100 / 1152) - 2);
+
+  int askedAfterYes = 0;
+  bool said = false;
+  MeasureLoudness(Bytes(mp3), [&] {
+    if (said) ++askedAfterYes;
+    said = true;
+    return true;
+  });
+  EXPECT_EQ(askedAfterYes, 0);
+}
+
 // The source decoded, and the levelled copy decoded: the copy is the source times 2^(n/4).
 void ExpectLevelledDecodesToSourceTimesGain(const std::string& source) {
   std::string levelled = source;
