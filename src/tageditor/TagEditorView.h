@@ -17,6 +17,7 @@ struct TagEditorView {
   TagTexts texts{};
   MoreTagFields more{};
   std::optional<ID3v2Picture> cover{};  // the file's cover
+  bool coverDiffers = false;  // several files whose covers differ: none is shown
   // A cover set or removed in an earlier showing whose write failed: shown, and kept unless
   // changed again.
   std::optional<CoverEdit> coverChange{};

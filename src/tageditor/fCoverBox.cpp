@@ -55,9 +55,10 @@ TCoverBox::TCoverBox(QWidget* parent) : QGroupBox(QStringLiteral(" Cover "), par
 }
 
 void TCoverBox::showCover(const std::optional<ID3v2Picture>& fileCover,
-                          const std::optional<CoverEdit>& change) {
+                          const std::optional<CoverEdit>& change, bool differs) {
   fileCover_ = fileCover;
   change_ = change;
+  differs_ = differs;
   showPicture(change_ ? change_->picture : fileCover_);
 }
 
@@ -71,8 +72,11 @@ void TCoverBox::showPicture(const std::optional<ID3v2Picture>& picture) {
                                       : pixmap.scaled(kSide, kSide, Qt::KeepAspectRatio,
                                                       Qt::SmoothTransformation));
   imgCover->setText(picture && pixmap.isNull() ? QStringLiteral("(no preview)") : QString());
-  lblCoverSize->setText(picture ? FromUtf8(CoverSizeText(*picture)) : QStringLiteral("No cover"));
-  btnRemoveCover->setEnabled(picture.has_value());
+  const bool different = differs_ && !change_;
+  lblCoverSize->setText(picture     ? FromUtf8(CoverSizeText(*picture))
+                        : different ? QStringLiteral("(different)")
+                                    : QStringLiteral("No cover"));
+  btnRemoveCover->setEnabled(picture.has_value() || different);
   btnSaveCover->setEnabled(picture.has_value());
 }
 

@@ -15,9 +15,10 @@ class TCoverBox : public QGroupBox {
  public:
   explicit TCoverBox(QWidget* parent = nullptr);
 
-  // The file's own cover, and a change made in an earlier showing.
+  // The file's own cover, and a change made in an earlier showing; differs: the covers of
+  // several files differ, and none is shown.
   void showCover(const std::optional<ID3v2Picture>& fileCover,
-                 const std::optional<CoverEdit>& change);
+                 const std::optional<CoverEdit>& change, bool differs = false);
   const std::optional<CoverEdit>& change() const { return change_; }
 
   // The picture file becomes the cover shown; the message that says why it is refused, else
@@ -41,4 +42,5 @@ class TCoverBox : public QGroupBox {
 
   std::optional<ID3v2Picture> fileCover_;
   std::optional<CoverEdit> change_;
+  bool differs_ = false;
 };

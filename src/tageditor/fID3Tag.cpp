@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "tageditor/GenreList.h"
+#include "tageditor/SeveralTags.h"
 #include "tageditor/fCoverBox.h"
 
 namespace {
@@ -52,6 +53,19 @@ QLineEdit* MakeNumberEdit(const char* name, QWidget* parent) {
   edit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), parent));
   return edit;
+}
+
+// A number field of several files that differ shows "(different)" as its placeholder, since its
+// digits-only text cannot hold it; left empty, it stays "(different)".
+void ShowNumber(QLineEdit* edit, const std::string& text) {
+  const bool different = text == kDifferentText;
+  edit->setPlaceholderText(different ? QString::fromLatin1(kDifferentText) : QString());
+  edit->setText(different ? QString() : FromUtf8(text));
+}
+
+std::string NumberText(const QLineEdit* edit) {
+  if (edit->text().isEmpty() && !edit->placeholderText().isEmpty()) return kDifferentText;
+  return ToUtf8(edit->text());
 }
 
 // "5" "of" "12" in one row.
@@ -236,13 +250,13 @@ void TfrmID3Tag::showView(const TagEditorView& view) {
   edtYear->setText(FromUtf8(view.texts.year));
   lstGenre->setEditText(FromUtf8(view.texts.genre));
   edtComment->setText(FromUtf8(view.texts.comment));
-  edtTrack->setText(FromUtf8(view.more.track));
-  edtTrackTotal->setText(FromUtf8(view.more.trackTotal));
-  edtDisc->setText(FromUtf8(view.more.disc));
-  edtDiscTotal->setText(FromUtf8(view.more.discTotal));
+  ShowNumber(edtTrack, view.more.track);
+  ShowNumber(edtTrackTotal, view.more.trackTotal);
+  ShowNumber(edtDisc, view.more.disc);
+  ShowNumber(edtDiscTotal, view.more.discTotal);
   edtAlbumArtist->setText(FromUtf8(view.more.albumArtist));
   edtComposer->setText(FromUtf8(view.more.composer));
-  grbCover->showCover(view.cover, view.coverChange);
+  grbCover->showCover(view.cover, view.coverChange, view.coverDiffers);
 }
 
 TagTexts TfrmID3Tag::texts() const {
@@ -251,8 +265,8 @@ TagTexts TfrmID3Tag::texts() const {
 }
 
 TagEditorInput TfrmID3Tag::input() const {
-  const MoreTagFields more{ToUtf8(edtTrack->text()),       ToUtf8(edtTrackTotal->text()),
-                           ToUtf8(edtDisc->text()),        ToUtf8(edtDiscTotal->text()),
+  const MoreTagFields more{NumberText(edtTrack),          NumberText(edtTrackTotal),
+                           NumberText(edtDisc),           NumberText(edtDiscTotal),
                            ToUtf8(edtAlbumArtist->text()), ToUtf8(edtComposer->text())};
   return {texts(), more, grbCover->change()};
 }

@@ -36,7 +36,9 @@ TfrmAddFolders::TfrmAddFolders(const QString& caption, QWidget* parent)
   lblMode = AddLabel(grid, 0, 1, 2, "lblMode");
   lblFolder = AddLabel(grid, 1, 1, 2, "lblFolder");
   lblFile = AddLabel(grid, 2, 1, 2, "lblFile");
-  grid->addWidget(new QLabel(QStringLiteral("Files Added:")), 3, 1);
+  lblAdd1 = new QLabel(QStringLiteral("Files Added:"));
+  lblAdd1->setObjectName(QStringLiteral("lblAdd1"));
+  grid->addWidget(lblAdd1, 3, 1);
   lblAdd2 = AddLabel(grid, 3, 2, 1, "lblAdd2");
   grid->setColumnStretch(2, 1);
 
@@ -68,6 +70,9 @@ void TfrmAddFolders::setLabel(AddItemsLabel label, const std::string& text) {
       break;
     case AddItemsLabel::Added:
       lblAdd2->setText(shown);
+      break;
+    case AddItemsLabel::AddedCaption:
+      lblAdd1->setText(shown);
       break;
   }
 }

@@ -22,6 +22,7 @@ class TfrmAddFolders : public QDialog, public AddItemsView {
   QLabel* lblMode;
   QLabel* lblFolder;
   QLabel* lblFile;
+  QLabel* lblAdd1;
   QLabel* lblAdd2;
   QPushButton* btnStop;
 

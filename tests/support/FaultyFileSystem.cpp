@@ -104,7 +104,9 @@ bool FaultyFileSystem::directoryExists(const std::string& path) {
 std::int64_t FaultyFileSystem::fileSize(const std::string& path) { return real_.fileSize(path); }
 
 bool FaultyFileSystem::rename(const std::string& from, const std::string& to) {
-  if (failRename || !real_.rename(from, to)) return false;
+  const bool refused = std::find(refusedRenameTargets.begin(), refusedRenameTargets.end(), to) !=
+                       refusedRenameTargets.end();
+  if (failRename || refused || !real_.rename(from, to)) return false;
   renamed.push_back(from + " -> " + to);
   return true;
 }

@@ -24,6 +24,7 @@ class FaultyFileSystem : public platform::FileSystem {
   bool failFlush = false;
   bool failClose = false;
   bool failRename = false;
+  std::vector<std::string> refusedRenameTargets;  // a rename onto one of these fails
   bool failRemove = false;
   bool failCreateDirectory = false;
   // A compilation writes each copy into a file that createNewFile makes; these act on such files,

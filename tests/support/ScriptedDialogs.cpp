@@ -32,6 +32,9 @@ class ScriptedAddItemsView : public AddItemsView {
       case AddItemsLabel::Added:
         shown_.lblAdd2 = text;
         break;
+      case AddItemsLabel::AddedCaption:
+        shown_.lblAdd1 = text;
+        break;
     }
   }
   bool stopRequested() override {

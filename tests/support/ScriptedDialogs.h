@@ -43,6 +43,7 @@ struct ShownDialog {
 struct ShownAddItemsView {
   std::string caption;
   std::string lblMode, lblFolder, lblFile, lblAdd2;  // as the core last set them
+  std::string lblAdd1 = "Files Added:";
   std::vector<std::string> folders;  // every text lblFolder showed, in order
   std::vector<std::string> files;    // every text lblFile showed, in order
   bool open = true;                  // false once the core let go of it

@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TagBuilder.h"
 #include "support/TempDir.h"
+#include "tageditor/SeveralTags.h"
 #include "tageditor/TagEditor.h"
 #include "tracks/PlaylistEditor.h"
 #include "tracks/TrackColumns.h"
@@ -338,6 +339,42 @@ TEST_F(TagEditorTest, TheFieldsBelowAndTheCoverAreShownAndWritten) {
   ASSERT_TRUE(after.cover);
   EXPECT_EQ(after.cover->data, cover.data);
   EXPECT_NE(ReadFileBytes(path).find(back), std::string::npos);
+}
+
+// Several selected files: one dialog, each file written with its own values where left
+// "(different)"; a file that cannot be written stays as it was, the others are written, and one
+// message names it.
+TEST_F(TagEditorTest, SeveralSelectedFilesAreEditedTogether) {
+  const std::string a = dir.write("a.mp3", Id3v23TextTag({.title = "One", .artist = "Band"}) + kAudio);
+  const std::string b = dir.write("b.mp3", Id3v23TextTag({.title = "Two", .artist = "Band"}) + kAudio);
+  const std::string c = dir.write("c.mp3", Id3v23TextTag({.title = "Three", .artist = "Band"}) + kAudio);
+  for (const std::string& path : {a, b, c}) Add(playlist(), path);
+  playlist().selection().selectRange(1, 3);
+  const std::string bBefore = ReadFileBytes(b);
+  fs.refusedRenameTargets = {b};
+  dialogs.willUpdateTagInput([](TagEditorInput& input) {
+    input.texts.artist = "New Band";
+    input.more.trackTotal = "3";
+  });
+  EXPECT_EQ(ShowTagEditor(false, {}), 2);
+
+  ASSERT_EQ(dialogs.tagEditors().size(), 1u);
+  EXPECT_EQ(dialogs.tagEditors()[0].view.edtFile, "3 files");
+  EXPECT_EQ(dialogs.tagEditors()[0].view.texts.title, kDifferentText);
+  EXPECT_EQ(TextsInFile(a), (TagTexts{.title = "One", .artist = "New Band"}));
+  EXPECT_EQ(TextsInFile(c), (TagTexts{.title = "Three", .artist = "New Band"}));
+  EXPECT_EQ(ReadTagExtras(fs, c).fields.trackTotal, "");  // a total without a number is nothing
+  EXPECT_EQ(ReadFileBytes(b), bBefore);
+  EXPECT_EQ(Cell(playlist(), 3, kColumnArtist), "New Band");
+  EXPECT_EQ(Cell(playlist(), 2, kColumnArtist), "Band");
+  EXPECT_EQ(dialogs.texts(DialogKind::Error),
+            std::vector<std::string>{
+                "The tags of these files could not be written; they are unchanged:\r\n" + b +
+                ": The file could not be replaced."});
+  ASSERT_EQ(dialogs.addItemsViews().size(), 1u);
+  EXPECT_EQ(dialogs.addItemsViews()[0].caption, "Writing Tags...");
+  EXPECT_EQ(dialogs.addItemsViews()[0].lblAdd1, "Tags Written:");
+  EXPECT_EQ(dialogs.addItemsViews()[0].lblAdd2, "2");
 }
 
 // The player may read another file with the window's analyser while the dialog is open.

@@ -22,6 +22,7 @@
 #include "support/TestData.h"
 #include "tageditor/CoverPicture.h"
 #include "tageditor/GenreList.h"
+#include "tageditor/SeveralTags.h"
 #include "tageditor/fCoverBox.h"
 #include "tageditor/fID3Tag.h"
 
@@ -241,6 +242,23 @@ TEST(TfrmID3TagTest, ATypedGenreIsWhatIsTyped) {
     QTest::keyClicks(form.lstGenre->lineEdit(), QString::fromUtf8(typed));
     EXPECT_EQ(form.texts().genre, typed);
   }
+}
+
+// Several files: a field that differs shows "(different)", a number field as its placeholder.
+TEST(TfrmID3TagTest, FieldsOfSeveralFilesThatDifferSayIt) {
+  TagEditorView view = SampleView();
+  view.texts.title = kDifferentText;
+  view.more = {.track = kDifferentText, .trackTotal = "12"};
+  view.coverDiffers = true;
+  TfrmID3Tag form;
+  form.showView(view);
+  EXPECT_EQ(form.edtTitle->text(), QStringLiteral("(different)"));
+  EXPECT_EQ(form.edtTrack->text(), QString());
+  EXPECT_EQ(form.edtTrack->placeholderText(), QStringLiteral("(different)"));
+  EXPECT_EQ(form.grbCover->lblCoverSize->text(), QStringLiteral("(different)"));
+  EXPECT_EQ(form.input().more, view.more);
+  QTest::keyClicks(form.edtTrack, QStringLiteral("7"));
+  EXPECT_EQ(form.input().more.track, "7");
 }
 
 }  // namespace
