@@ -57,6 +57,9 @@ ID3v2FrameList PlainFrames(std::string_view id, std::uint16_t flags, std::string
   // A recording time, date or not, is the year the tag shows: version 2.3 keeps it in "TYER" as
   // a typed year is kept, since a "TDRC" there would be read by nothing.
   if (id == "TDRC" && texts) return DateFrames(text, flags, prefix);
+  // Empty or unreadable, it still takes the year's place as the last of its id, so it stays
+  // where a version 2.3 reader looks for the year.
+  if (id == "TDRC") return {{"TYER", flags, std::string(prefix) + std::string(content)}};
   if (id == "TCON" && texts) {
     std::string values = DecodeId3Text(static_cast<std::uint8_t>(content[0]), content.substr(1));
     while (!values.empty() && values.back() == '\0') values.pop_back();

@@ -309,6 +309,22 @@ TEST(ID3v2Writer, ARecordingTimeStaysTheYearShown) {
   }
 }
 
+// The reader shows the last recording time of a tag; an empty one after another shows no year,
+// and so it must still after a write of other texts.
+TEST(ID3v2Writer, AnEmptyRecordingTimeAfterAnotherStaysTheYearShown) {
+  TempDir dir;
+  const std::string old = Id3v2Tag(4, Utf8Frame24("TIT2", "Old") + Utf8Frame24("TDRC", "1999") +
+                                          Id3v2Frame24("TDRC", ""));
+  const auto path = dir.write("a.mp3", old + kAudio);
+  const std::string stored = StoreChanged(path, [](TID3v2& t) { t.SetTitle("New"); });
+  EXPECT_EQ(stored, Id3v2Tag(3, Text23("TIT2", "New") + Text23("TYER", "1999") +
+                                    Id3v2Frame23("TYER", "")) +
+                        kAudio);
+  TID3v2 back;
+  back.LoadTag(path);
+  EXPECT_EQ(back.year(), "");
+}
+
 TEST(ID3v2Writer, Version24TagBecomesAValidVersion23Tag) {
   TempDir dir;
   auto unsynchronise = [](std::string_view bytes) {
