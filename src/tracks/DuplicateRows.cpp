@@ -6,13 +6,12 @@
 #include <set>
 #include <utility>
 
+#include "metadata/TextCodec.h"
+
 namespace {
 
 std::string Folded(std::string_view text) {
-  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  std::string folded(text);
+  std::string folded = TrimText(text);
   for (char& c : folded) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
