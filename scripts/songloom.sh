@@ -4,6 +4,7 @@
 #   scripts/songloom.sh run [FOLDER]   build and start
 #   scripts/songloom.sh test           build and run all tests
 #   scripts/songloom.sh bench          build and run the benchmarks
+#   scripts/songloom.sh package        build a release and make songloom_<version>_amd64.deb
 #   scripts/songloom.sh fuzz [SECONDS]  build the fuzz targets with clang, run each for SECONDS
 #                                       (default 60); fails when one of them crashes
 set -euo pipefail
@@ -18,6 +19,10 @@ packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqli
 # The tests also check the desktop entry and the metainfo file with these validators, and encode
 # test signals with lame.
 test_packages=(desktop-file-utils appstream lame python3-mutagen)
+# They read the manual pages (man, groff) and try the bash completion; the package test makes
+# the Debian package (dpkg-shlibdeps of dpkg-dev, which needs file).
+test_packages+=(man-db groff-base bash-completion dpkg-dev file)
+package_packages=(dpkg-dev file)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
 fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev)
 
@@ -97,6 +102,8 @@ if [ "$cmd" = fuzz ]; then
   install_missing "${fuzz_packages[@]}"
 elif [ "$cmd" = test ]; then
   install_missing "${packages[@]}" "${test_packages[@]}"
+elif [ "$cmd" = package ]; then
+  install_missing "${packages[@]}" "${package_packages[@]}"
 else
   install_missing "${packages[@]}"
 fi
@@ -126,6 +133,15 @@ case "$cmd" in
     configure_and_build -DCMAKE_BUILD_TYPE=Release
     exec "$build/bench/songloom_bench" "$@"
     ;;
+  package)
+    build="${SONGLOOM_PACKAGE_DIR:-$root/build-package}"
+    configure_and_build -DCMAKE_BUILD_TYPE=Release -DSONGLOOM_BUILD_TESTS=OFF \
+      -DSONGLOOM_BUILD_BENCH=OFF
+    (cd "$build" && cpack -G DEB -B "$build/package" >/dev/null)
+    deb=$(ls "$build"/package/songloom_*_amd64.deb)
+    cp "$deb" "$root/"
+    echo "$root/$(basename "$deb")"
+    ;;
   fuzz)
     build="${SONGLOOM_FUZZ_DIR:-$root/build-fuzz}"
     configure -DCMAKE_CXX_COMPILER=clang++ -DSONGLOOM_FUZZ=ON -DSONGLOOM_BUILD_GUI=OFF \
@@ -134,7 +150,7 @@ case "$cmd" in
     run_fuzzers "${1:-60}"
     ;;
   *)
-    echo "usage: scripts/songloom.sh run [FOLDER] | test | bench | fuzz [SECONDS]" >&2
+    echo "usage: scripts/songloom.sh run [FOLDER] | test | bench | package | fuzz [SECONDS]" >&2
     exit 2
     ;;
 esac

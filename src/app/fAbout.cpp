@@ -34,7 +34,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
   imgLogo = new QLabel;
   imgLogo->setPixmap(QPixmap::fromImage(SongloomLogo(96)));
   lblProduct = TextLabel(QStringLiteral("Songloom"), SansSerifFont(14, true));
-  lblVersion = TextLabel(QStringLiteral("Version ") + QString::fromLatin1(kProgramVersion),
+  lblVersion = TextLabel(QStringLiteral("Version ") + QString::fromLatin1(kProgramShortVersion),
                          SansSerifFont(8));
   btnOK = new QPushButton(QStringLiteral("OK"));
   btnOK->setDefault(true);

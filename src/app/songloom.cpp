@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "app/Logo.h"
 #include "app/fSongloomMain.h"
@@ -8,6 +9,7 @@
 #include "tracks/AutosavePath.h"
 #include "widgets/Fonts.h"
 #include "window/HelpPage.h"
+#include "window/ProgramOptions.h"
 #include "window/StartPath.h"
 
 namespace {
@@ -29,6 +31,11 @@ std::vector<std::string> Arguments() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Answered before Qt starts, so they work without a display.
+  if (const auto reply = ProgramOptionsReply(std::vector<std::string>(argv, argv + argc))) {
+    std::fputs(reply->c_str(), stdout);
+    return 0;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Songloom"));
   // The desktop matches the window to its desktop entry and icon by this name.

@@ -19,8 +19,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "bit rate (kbit/s), size (bytes), title, artist, album, year, genre and comment.\n"
      "A path that is not a file keeps its line of zeros, is named on stderr, and the\n"
      "status is 1.\n"},
-    {"playlist", "FILE",
-     "Prints the entries of an M3U or PLS file whose files exist, as name|path, then\n"
+    {"playlist", "PLAYLIST",
+     "Prints the entries of PLAYLIST (M3U or PLS) whose files exist, as name|path, then\n"
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
@@ -55,46 +55,70 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "[--export-cover PICTURE]",
      "Without options, prints the lines info prints. With options, writes those texts\n"
      "into the tag of each FILE first (the other texts and frames are kept; an empty\n"
-     "value removes that text), then prints what each file holds. --track and --disc take\n"
-     "a number and its total (5/12). --cover sets a JPEG or PNG picture of at most 16 MB as\n"
-     "the front cover; --remove-cover removes the cover shown; other pictures are kept.\n"
-     "--export-cover writes the cover of the one FILE to PICTURE. Options may come\n"
-     "before, between or after the files; -- ends them. A file that cannot be written is\n"
-     "named on stderr with the reason, and the status is 1.\n"},
+     "value removes that text), then prints what each file holds.\n"
+     "  --title T           the title\n"
+     "  --artist A          the artist\n"
+     "  --album A           the album\n"
+     "  --year Y            the year\n"
+     "  --genre G           the genre, by its name\n"
+     "  --comment C         the comment\n"
+     "  --track N[/T]       the track number, and the album's count of tracks (5/12)\n"
+     "  --disc N[/T]        the disc number, and the count of discs (1/2)\n"
+     "  --album-artist A    the album's artist\n"
+     "  --composer C        the composer\n"
+     "  --cover PICTURE     sets a JPEG or PNG picture of at most 16 MB as the front\n"
+     "                      cover\n"
+     "  --remove-cover      removes the cover shown; other pictures are kept\n"
+     "  --export-cover PICTURE\n"
+     "                      writes the cover of the one FILE to PICTURE\n"
+     "Options may come before, between or after the files; -- ends them. A file that\n"
+     "cannot be written is named on stderr with the reason, and the status is 1.\n"},
     {"loudness", "FILE... [--target LUFS] [--store PATH]",
      "Measures each file's integrated loudness (EBU R128) and sample peak, on every core,\n"
      "and prints a header line, then one tab-separated line per file: path, loudness\n"
      "(LUFS), peak (1.0 = full scale) and the gain steps of 1.5 dB that bring it to the\n"
-     "target (-18 LUFS by default) without clipping. A file that cannot be decoded keeps\n"
-     "empty fields, is named on stderr, and the status is 1. With --store, results are\n"
-     "kept in the library store PATH (made when absent), and a file whose size and time\n"
-     "did not change since it was measured is not decoded again.\n"},
+     "target without clipping.\n"
+     "  --target LUFS       the loudness aimed at; -18 by default\n"
+     "  --store PATH        keeps the results in the library store PATH (made when\n"
+     "                      absent): a file whose size and time did not change since it\n"
+     "                      was measured is not decoded again\n"
+     "A file that cannot be decoded keeps empty fields, is named on stderr, and the\n"
+     "status is 1.\n"},
     {"library", "[--store PATH] [--root DIR]... [--search TEXT]\n[--no-refresh]",
      "Builds the library as the window does, from the folders given (with their\n"
-     "subfolders), else from the local disks, and prints its rows as list does; with\n"
-     "--search, the rows the search finds. The window's library folders are not read.\n"
-     "With --store, the library kept in the store file PATH (made when absent) is\n"
-     "brought up to date, reading only new and changed files, and printed;\n"
-     "--no-refresh prints what is stored without looking at the disks.\n"},
+     "subfolders), else from the local disks, and prints its rows as list does. The\n"
+     "window's library folders are not read.\n"
+     "  --root DIR          a folder to build it from; may be given again\n"
+     "  --search TEXT       prints only the rows the search finds\n"
+     "  --store PATH        brings the library kept in the store file PATH (made when\n"
+     "                      absent) up to date, reading only new and changed files,\n"
+     "                      and prints it\n"
+     "  --no-refresh        prints what the store holds without looking at the disks\n"},
     {"relink", "PLAYLIST [--store PATH] [--root DIR]...\n[--output OUT | --in-place]",
-     "Looks up each entry of PLAYLIST whose file is missing in the library: the store\n"
-     "PATH as it is, refreshed first from the folders given (without --store, the\n"
-     "folders alone): a file of the same name (any case), else of the same artist and\n"
-     "title (from the track name). Prints \"relinked: OLD -> NEW\", \"ambiguous: OLD\"\n"
-     "or \"not found: OLD\" for each, then the counts. --output writes the playlist,\n"
-     "relinked, as M3U to OUT; --in-place replaces PLAYLIST (an M3U) with it; with\n"
-     "neither, nothing is written.\n"},
+     "Looks up each entry of PLAYLIST whose file is missing in the library: a file of\n"
+     "the same name (any case), else of the same artist and title (from the track\n"
+     "name). Prints \"relinked: OLD -> NEW\", \"ambiguous: OLD\" or \"not found: OLD\" for\n"
+     "each, then the counts.\n"
+     "  --store PATH        the library is the store PATH, refreshed first from the\n"
+     "                      folders given\n"
+     "  --root DIR          a folder of the library; may be given again; without\n"
+     "                      --store, these folders alone are the library\n"
+     "  --output OUT        writes the playlist, relinked, as M3U to OUT\n"
+     "  --in-place          replaces PLAYLIST (an M3U) with it\n"
+     "With neither --output nor --in-place, nothing is written.\n"},
     {"export", "PLAYLIST OUT [--columns \"#,Track Name,Duration\"]",
      "Exports the tracks of PLAYLIST (M3U or PLS) whose files exist, under its name:\n"
      "OUT ending in .txt gives a text table, any other name an HTML page (.html is\n"
-     "added, or takes the place of .htm). An existing file is replaced. --columns names\n"
-     "the columns in their order, separated by commas (\"\" for none); without it every\n"
-     "column is written. Prints the file written.\n",
+     "added, or takes the place of .htm). An existing file is replaced. Prints the file\n"
+     "written.\n"
+     "  --columns LIST      the columns in their order, separated by commas (\"\" for\n"
+     "                      none); without it every column is written\n",
      UsageList::Columns},
     {"fit", "PLAYLIST --target NAME",
      "Tells how PLAYLIST fits the target, without copying: the capacity line, then a\n"
-     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\"). A track too large is\n"
-     "named on stderr, and the status is 1.\n",
+     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\").\n"
+     "  --target NAME       where it goes, one of the targets above\n"
+     "A track too large is named on stderr, and the status is 1.\n",
      UsageList::Targets},
 }};
 

@@ -13,7 +13,7 @@ namespace {
 
 const std::string kProgramUsage =
     "usage: songloom-cli info FILE...\n"
-    "       songloom-cli playlist FILE\n"
+    "       songloom-cli playlist PLAYLIST\n"
     "       songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
     "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
     "                        [--level [LUFS]] [--store PATH]\n"
@@ -48,7 +48,7 @@ TEST(SongloomCliTest, WrongUseNamesWhatDoesNotFitAndExits2) {
       {{"info"}, "usage: songloom-cli info FILE...\n"},
       {{"info", "--verbose", "a.mp3"},
        "songloom-cli: unknown option --verbose\nusage: songloom-cli info FILE...\n"},
-      {{"playlist", "a.m3u", "b.m3u"}, "usage: songloom-cli playlist FILE\n"},
+      {{"playlist", "a.m3u", "b.m3u"}, "usage: songloom-cli playlist PLAYLIST\n"},
       {{"compile", "list.m3u"}, "usage: songloom-cli compile "},
       {{"compile", "list.m3u", "dest", "--target"},
        "songloom-cli: option --target needs a value\nusage: songloom-cli compile "},
@@ -94,7 +94,7 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
     std::string start;
   };
   const std::vector<Case> cases = {
-      {{"--version"}, "songloom-cli 2.0\n"},
+      {{"--version"}, "songloom-cli 2.0.0\n"},
       {{"--help"}, "songloom-cli: Songloom without a window."},
       {{"-h"}, "songloom-cli: Songloom without a window."},
       {{"info", "--help"}, "usage: songloom-cli info FILE...\n\nPrints a header line"},

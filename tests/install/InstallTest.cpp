@@ -49,10 +49,21 @@ TEST(InstallTest, InstallPutsEveryFileInItsPlace) {
   ASSERT_EQ(install.status, 0) << install.output;
   const fs::path root = prefix.path();
   EXPECT_TRUE(fs::exists(root / "bin/songloom-cli"));
+  EXPECT_TRUE(fs::exists(root / "share/bash-completion/completions/songloom-cli"));
+  EXPECT_TRUE(fs::exists(root / "share/doc/songloom/copyright"));
+  // `man songloom-cli` finds the installed page, and man reads it without a warning.
+  EXPECT_TRUE(fs::exists(root / "share/man/man1/songloom-cli.1.gz"));
+  if (HasTool("man")) {
+    const CommandRun man = RunCommand("MANPATH=" + Quoted((root / "share/man").string()) +
+                                      " MANWIDTH=80 man --warnings -P cat songloom-cli");
+    EXPECT_EQ(man.status, 0) << man.output;
+    EXPECT_TRUE(man.output.starts_with("SONGLOOM-CLI(1)")) << man.output;
+  }
   if (!SONGLOOM_GUI) GTEST_SKIP() << "built without the window: no program, help page or icons";
   EXPECT_TRUE(fs::exists(root / "bin/songloom"));
   EXPECT_TRUE(fs::exists(root / "share/applications" / (kAppId + ".desktop")));
   EXPECT_TRUE(fs::exists(root / "share/metainfo" / (kAppId + ".metainfo.xml")));
+  EXPECT_TRUE(fs::exists(root / "share/man/man1/songloom.1.gz"));
   for (const char* size : {"16x16", "24x24", "32x32", "48x48", "64x64", "128x128", "256x256"}) {
     const fs::path icon = root / "share/icons/hicolor" / size / "apps" / (kAppId + ".png");
     EXPECT_EQ(ReadFileBytes(icon.string()).substr(0, 8), "\x89PNG\r\n\x1a\n") << icon;
@@ -78,10 +89,22 @@ TEST(InstallTest, TheDesktopEntryIsValid) {
 }
 
 TEST(InstallTest, TheMetainfoIsValid) {
+  const std::string metainfo = std::string(SONGLOOM_DATA_OUT) + "/" + kAppId + ".metainfo.xml";
+  EXPECT_NE(ReadFileBytes(metainfo).find("<release version=\"" + std::string(SONGLOOM_VERSION)),
+            std::string::npos);
   if (!HasTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed";
-  const CommandRun check = RunCommand("appstreamcli validate --no-net --strict " +
-                                      Quoted(kData + kAppId + ".metainfo.xml"));
+  const CommandRun check =
+      RunCommand("appstreamcli validate --no-net --strict " + Quoted(metainfo));
   EXPECT_EQ(check.status, 0) << check.output;
+}
+
+// The program's own manual page, as man reads it.
+TEST(InstallTest, TheProgramsManualPageReadsWithoutWarnings) {
+  if (!HasTool("groff")) GTEST_SKIP() << "groff is not installed";
+  const CommandRun check = RunCommand("groff -man -ww -z -Tutf8 " +
+                                      Quoted(std::string(SONGLOOM_DATA_OUT) + "/songloom.1"));
+  EXPECT_EQ(check.status, 0);
+  EXPECT_EQ(check.output, "");
 }
 
 // The help page names the key of every action, as menus show it.
