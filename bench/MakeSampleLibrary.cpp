@@ -2,7 +2,9 @@
 // screenshots and start-up measurements:
 //   songloom_sample_library FOLDER [TRACKS]
 // Each file holds a Xing frame that gives it a realistic playing time while
-// staying a few kilobytes long.
+// staying a few kilobytes long; with --real-sizes each is as long as its playing
+// time at 192 kbit/s would make it (the rest a hole of the file system, so it
+// takes no room), for pictures that look like a real collection.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,11 +45,12 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: songloom_sample_library FOLDER [TRACKS]\n");
+    std::fprintf(stderr, "usage: songloom_sample_library FOLDER [TRACKS] [--real-sizes]\n");
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const int wanted = argc > 2 ? std::atoi(argv[2]) : 14;
+  const bool realSizes = argc > 3 && std::string(argv[3]) == "--real-sizes";
   std::string m3u = "#EXTM3U\r\n";
   int written = 0;
   for (int round = 0; written < wanted; ++round) {
@@ -66,6 +69,7 @@ int main(int argc, char** argv) {
         WriteFile(path, Id3v23TextTag({title, album.artist, album.title, album.year, album.genre,
                                        ""}) +
                             audio);
+        if (realSizes) std::filesystem::resize_file(path, static_cast<std::uintmax_t>(xing.bytes));
         m3u += "#EXTINF: 0," + std::string(album.artist) + " - " + title + "\r\n" +
                path.string() + "\r\n";
       }
