@@ -263,8 +263,10 @@ TEST(LibraryStoreWindowTest, TheNextWindowShowsTheKeptLibraryAndRefreshesIt) {
   EXPECT_EQ(dialogs.scanProgress().size(), 1u);  // no scan dialog: the kept rows are shown
   EXPECT_GE(rows(*next), 2);
   QLabel* info = next->browser()->lblInfo;
+  // The last batch's line comes before the refresh has ended, and F5 while one runs is nothing.
   ASSERT_TRUE(WaitUntil([&] {
-    return rows(*next) == 3 && info->text().contains(QStringLiteral("up to date: 3 files"));
+    return rows(*next) == 3 && info->text().contains(QStringLiteral("up to date: 3 files")) &&
+           !next->core().library().kept().refreshing();
   })) << info->text().toStdString();
 
   dir.write("lib/d.mp3", Id3v23TextTag({.title = "Dee"}) + Mp3Frames(MpegFrame{}, 10));
