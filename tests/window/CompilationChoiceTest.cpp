@@ -150,6 +150,26 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs (80 min)");
 }
 
+// The disc size and the lists inside change the line at once; a size another target does not
+// take is kept for the target that does.
+TEST_F(CompilationChoiceTest, TheDiscSizeAndTheListsInsideAreCounted) {
+  choice.setTarget(CompilationTarget::AudioCd);
+  OpenPlaylist({{"a", 40}, {"b", 30}});
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (80 min), 10:00 left");
+  choice.setDiscSize(DiscSize::Cd74);
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (74 min), 4:00 left");
+  choice.setTarget(CompilationTarget::Dvd);
+  EXPECT_TRUE(choice.capacityLine().starts_with("fits on 1 DVD (4.7 GB), ")) << choice.capacityLine();
+  choice.setTarget(CompilationTarget::DataCd);
+  EXPECT_TRUE(choice.capacityLine().starts_with("fits on 1 Data CD (74 min), "));
+  const std::int64_t computed = choice.lineComputations();
+  choice.setM3u(false);
+  choice.capacityLine();
+  choice.setTracklist(false);
+  choice.capacityLine();
+  EXPECT_EQ(choice.lineComputations(), computed + 2);
+}
+
 // Refreshes that change nothing in the playlist (player ticks, selections, the totals line)
 // leave the line alone; a renamed row is worked out again.
 TEST_F(CompilationChoiceTest, ARefreshWithoutAChangeComputesNothing) {
