@@ -41,7 +41,8 @@ int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream
                   platform::FileSystem& fs) {
   const TargetProfile* target = TargetArgument(arguments.target, err);
   if (!target) return kFailureStatus;
-  CompilationOptions options{.target = target->target};
+  CompilationOptions options;
+  options.target = target->target;
   if (!DiscArgument(arguments.disc, options, err)) return kFailureStatus;
   const TargetProfile effective = EffectiveProfile(options);
   const TargetProfile* profile = &effective;

@@ -60,18 +60,21 @@ DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const CompilationTrack& track = tracks[i];
     const std::int64_t durationMs = std::max<std::int64_t>(track.durationMs, 0);
-    if (plan.discs.empty() ||
-        !Fits(plan.discs.back(), BytesWith(plan.discs.back(), image, track, profile), durationMs,
-              profile)) {
+    bool tooLarge = Exceeds(track.size, profile.fileBytes);
+    if (!tooLarge && (plan.discs.empty() ||
+                      !Fits(plan.discs.back(), BytesWith(plan.discs.back(), image, track, profile),
+                            durationMs, profile))) {
+      // A track that does not fit a fresh disc fits none.
       plan.discs.push_back(PlannedDisc{.first = i});
       if (HoldsImage(profile)) image.emplace(profile, lists, tracks.size());
-      if (TooLarge(track.size, BytesWith(plan.discs.back(), image, track, profile), durationMs,
-                   profile)) {
-        plan.discs.clear();
-        plan.problem = PlanProblem::TrackTooLarge;
-        plan.track = i;
-        return plan;
-      }
+      tooLarge = TooLarge(track.size, BytesWith(plan.discs.back(), image, track, profile),
+                          durationMs, profile);
+    }
+    if (tooLarge) {
+      plan.discs.clear();
+      plan.problem = PlanProblem::TrackTooLarge;
+      plan.track = i;
+      return plan;
     }
     PlannedDisc& disc = plan.discs.back();
     disc.bytes = BytesWith(disc, image, track, profile);

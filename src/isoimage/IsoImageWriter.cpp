@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "isoimage/IsoVolumeName.h"
+#include "platform/AbsolutePath.h"
 #include "platform/PathParts.h"
 
 #define LIBISOFS_WITHOUT_LIBBURN 1
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kDistributionProfile = 2;  // Rock Ridge and Joliet, permissions and times made plain
 constexpr int kIsoLevel = 1;             // 8.3 primary names: what every reader accepts
-constexpr std::size_t kChunkBytes = 32 * static_cast<std::size_t>(kIsoSectorBytes);
 constexpr char kTemporarySuffix[] = ".part";
 
 // The library is set up once per process and reads names as UTF-8; its messages stay quiet,
@@ -73,7 +73,8 @@ ImagePtr MakeImage(platform::FileSystem& fs, const std::string& folder,
   if (iso_image_new(name.c_str(), &raw) < 0) return nullptr;
   ImagePtr image(raw);
   iso_image_set_application_id(raw, "SONGLOOM");
-  if (!AddTree(fs, raw, iso_image_get_root(raw), folder)) return nullptr;
+  // The library opens the files by absolute paths only.
+  if (!AddTree(fs, raw, iso_image_get_root(raw), platform::AbsolutePath(folder))) return nullptr;
   return image;
 }
 
@@ -91,13 +92,18 @@ SourcePtr MakeSource(IsoImage* image) {
   return SourcePtr(source);
 }
 
-// Reads the whole stream into file; false when either side fails.
+// Reads the whole stream into file; false when either side fails or the stream ends before the
+// size it was laid out with. It is read a sector at a time: the stream drops a last read that it
+// cannot fill whole.
 bool CopyStream(burn_source* source, platform::WriteFile& file) {
-  std::vector<unsigned char> buffer(kChunkBytes);
+  const std::int64_t expected = source->get_size(source);
+  std::vector<unsigned char> buffer(static_cast<std::size_t>(kIsoSectorBytes));
+  std::int64_t written = 0;
   for (;;) {
     const int got = source->read_xt(source, buffer.data(), static_cast<int>(buffer.size()));
-    if (got == 0) return true;
+    if (got == 0) return written == expected;
     if (got < 0 || !file.write(buffer.data(), static_cast<std::size_t>(got))) return false;
+    written += got;
   }
 }
 

@@ -47,17 +47,3 @@ std::string IsoVolumeName(const std::string& name) {
   while (!result.empty() && result.back() == ' ') result.pop_back();
   return result.empty() ? kFallbackName : result;
 }
-
-std::string IsoPrimaryVolumeId(const std::string& volumeName) {
-  std::string id;
-  for (std::size_t i = 0; i < volumeName.size() && id.size() < kIsoVolumeIdChars;) {
-    const char32_t point = NextCodePoint(volumeName, i);
-    if (point >= 'a' && point <= 'z')
-      id += static_cast<char>(point - 'a' + 'A');
-    else if ((point >= 'A' && point <= 'Z') || (point >= '0' && point <= '9'))
-      id += static_cast<char>(point);
-    else
-      id += '_';
-  }
-  return id.empty() ? kFallbackName : id;
-}

@@ -167,6 +167,30 @@ TEST_F(CompilationWindowTest, AnOptionClickedInTheMenuChangesTheCoresChoice) {
   EXPECT_FALSE(bar_->actM3u->isChecked());
 }
 
+// The disc image and the disc size are options of the disc targets; the line names the size.
+TEST_F(CompilationWindowTest, TheDiscSizeAndTheImageAreChosenWithTheOptions) {
+  const CompilationChoice& choice = window_->core().compilationChoice();
+  EXPECT_FALSE(bar_->actImage->isEnabled());
+  EXPECT_FALSE(bar_->mnuDiscSize->isEnabled());
+  openPlaylist();
+  ASSERT_TRUE(
+      WaitUntil([&] { return window_->core().tables().grid(GridId::Playlist).dataRowCount() == 3; }));
+  chooseTarget(QStringLiteral("Data CD"));
+  EXPECT_TRUE(bar_->actImage->isEnabled());
+  EXPECT_TRUE(bar_->mnuDiscSize->isEnabled());
+  EXPECT_TRUE(bar_->actDiscSizes[0]->isChecked());
+  EXPECT_FALSE(bar_->actDiscSizes[2]->isEnabled());  // a DVD's size is not a CD's
+  clickOption(bar_->actImage);
+  EXPECT_TRUE(choice.options().image);
+  EXPECT_TRUE(bar_->actImage->isChecked());
+  bar_->actDiscSizes[1]->trigger();
+  EXPECT_EQ(choice.options().disc, DiscSize::Cd74);
+  ASSERT_TRUE(WaitUntil([&] {
+    return bar_->lblCapacity->fullText().startsWith("fits on 1 Data CD (74 min), ");
+  })) << bar_->lblCapacity->fullText().toStdString();
+  EXPECT_TRUE(bar_->actDiscSizes[1]->isChecked());
+}
+
 // The box is as wide as its longest caption: the chosen target reads whole.
 TEST_F(CompilationWindowTest, TheTargetBoxShowsEveryCaptionWhole) {
   QComboBox* combo = bar_->cmbTarget;

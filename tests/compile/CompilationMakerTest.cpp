@@ -642,6 +642,7 @@ TEST_F(CompilationTargetTest, ADataDiscWithAnImageGetsOneIsoPerDisc) {
   const std::string image = ReadFileBytes(dest + "/Mix1 2.iso");
   EXPECT_EQ(static_cast<std::int64_t>(image.size()) % 2'048, 0);
   EXPECT_LE(static_cast<std::int64_t>(image.size()), images);
+  EXPECT_NE(image.find(kTrack), std::string::npos);
   EXPECT_EQ(Messages().back(),
             CompilationSuccessMessage(std::vector<std::string>{dest + "/Mix1"},
                                       CompilationTarget::DataCd) +

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "IsoMastering.h"
-#include "TempDir.h"
+#include "support/IsoMastering.h"
+#include "support/TempDir.h"
 #include "compile/CompilationM3u8.h"
 #include "compile/DiscCopies.h"
 #include "compile/DiscPlan.h"
@@ -99,17 +99,21 @@ TEST_P(DiscImageMasterTest, PlanThatFitsMastersToAnImageThatFits) {
   const DiscPlan plan = PlanDiscs(tracks, exact, lists);
   ASSERT_EQ(plan.discs.size(), 1u);
   EXPECT_EQ(plan.discs.front().bytes, exact.discBytes);
-  EXPECT_EQ(PlanDiscs(tracks, DataCdWith(planned - kSector, c.folderFiles), lists).discs.size(),
-            2u);
+  const DiscPlan tighter = PlanDiscs(tracks, DataCdWith(planned - kSector, c.folderFiles), lists);
+  if (c.count == 1) {
+    EXPECT_EQ(tighter.problem, PlanProblem::TrackTooLarge);
+  } else {
+    EXPECT_EQ(tighter.discs.size(), 2u);
+  }
 
   const std::string folder = MakeDiscFolder(dir, tracks, plan, exact, c.lists);
   const std::int64_t ours = IsoImageWriter().ImageBytes(folder, "Road Trip");
   ASSERT_GT(ours, 0);
   EXPECT_LE(ours, planned);
+  if (!GenisoimageAvailable()) GTEST_SKIP() << "genisoimage is not installed";
   const std::int64_t theirs = GenisoimageBytes(folder);
-  if (theirs > 0) EXPECT_LE(theirs, planned);
-  std::cout << c.label << ": planned " << planned / kSector << ", ours " << ours / kSector
-            << ", genisoimage " << theirs / kSector << " sectors\n";
+  ASSERT_GT(theirs, 0);
+  EXPECT_LE(theirs, planned);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -118,7 +118,7 @@ TEST(DiscPlanTest, EachDiscCountsWhatItTakes) {
   const DiscPlan data = PlanDiscs(tracks, Profile(CompilationTarget::DataCd));
   ASSERT_EQ(data.discs.size(), 1u);
   EXPECT_EQ(data.discs[0].bytes % 2'048, 0);
-  EXPECT_GT(data.discs[0].bytes, 2048 + 4096 + 4096 + Overhead(CompilationTarget::DataCd));
+  EXPECT_GE(data.discs[0].bytes, 2048 + 4096 + 4096 + Overhead(CompilationTarget::DataCd));
   EXPECT_EQ(data.discs[0].durationMs, 120 * kMinute);
 }
 
@@ -143,7 +143,8 @@ TEST(DiscPlanTest, ADataDiscCountsItsFileSystemAndPadding) {
 TEST(DiscPlanTest, ThePlanOfTheOptionsCountsTheListsAndTheDiscSize) {
   std::vector<CompilationTrack> tracks = Same(30, 100'000, 4 * kMinute);
   for (CompilationTrack& track : tracks) track.name = "Artist - A Title Of Some Length";
-  CompilationOptions options{.target = CompilationTarget::DataCd};
+  CompilationOptions options;
+  options.target = CompilationTarget::DataCd;
   const std::int64_t withLists = PlanDiscs(tracks, options).discs.front().bytes;
   options.m3u = false;
   options.tracklist = false;

@@ -24,7 +24,10 @@ TEST(DiscSizesTest, TheOptionsSizeIsAppliedToTheTargetsProfile) {
       {T::UsbStick, DiscSize::Cd74, 0, 0, ""},
   };
   for (const Case& c : cases) {
-    const TargetProfile profile = EffectiveProfile({.target = c.target, .disc = c.disc});
+    CompilationOptions options;
+    options.target = c.target;
+    options.disc = c.disc;
+    const TargetProfile profile = EffectiveProfile(options);
     EXPECT_EQ(profile.discBytes, c.bytes) << profile.caption;
     EXPECT_EQ(profile.discMs, c.ms) << profile.caption;
     EXPECT_EQ(profile.discCaption, c.caption) << profile.caption;

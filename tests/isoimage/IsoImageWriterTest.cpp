@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "FaultyFileSystem.h"
-#include "IsoMastering.h"
-#include "TempDir.h"
+#include "support/FaultyFileSystem.h"
+#include "support/IsoMastering.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -38,14 +38,21 @@ TEST_F(IsoImageWriterTest, TheImageIsLaidOutBeforeItIsWrittenAndReadsBack) {
   EXPECT_EQ(static_cast<std::int64_t>(ReadFileBytes(image).size()), laidOut);
   EXPECT_EQ(SortedFolderNames(dir.path()), (std::vector<std::string>{"Road Trip", "Road Trip.iso"}));
 
+  // The Joliet descriptor follows the primary one and names the volume in UCS-2.
+  const std::string bytes = ReadFileBytes(image);
+  const std::string joliet = bytes.substr(17 * kIsoSectorBytes, kIsoSectorBytes);
+  EXPECT_EQ(joliet.substr(0, 6), std::string("\x02" "CD001"));
+  EXPECT_EQ(joliet.substr(40, 18), std::string("\0R\0o\0a\0d\0 \0T\0r\0i\0p", 18));
+
   if (!IsoinfoAvailable()) GTEST_SKIP() << "isoinfo is not installed";
-  const std::string joliet = IsoinfoOutput(image, "-l -J");
-  EXPECT_NE(joliet.find("01 Björk – Jóga.mp3"), std::string::npos) << joliet;
-  EXPECT_NE(joliet.find("5000"), std::string::npos) << joliet;
-  EXPECT_NE(joliet.find("Directory listing of /sub/"), std::string::npos) << joliet;
-  EXPECT_NE(joliet.find("02 A rather long name for a file on a disc, longer than 8.3.mp3"),
+  // isoinfo shows Joliet names in Latin-1, "_" for what Latin-1 lacks, with their ";1".
+  const std::string jolietNames = IsoinfoOutput(image, "-l -J");
+  EXPECT_NE(jolietNames.find("5000"), std::string::npos) << jolietNames;
+  EXPECT_NE(jolietNames.find("01 Bj\xf6rk _ J\xf3ga.mp3;1"), std::string::npos) << jolietNames;
+  EXPECT_NE(jolietNames.find("Directory listing of /sub/"), std::string::npos) << jolietNames;
+  EXPECT_NE(jolietNames.find("02 A rather long name for a file on a disc, longer than 8.3.mp3;1"),
             std::string::npos)
-      << joliet;
+      << jolietNames;
   const std::string rockRidge = IsoinfoOutput(image, "-l -R");
   EXPECT_NE(rockRidge.find("01 Björk – Jóga.mp3"), std::string::npos) << rockRidge;
   const std::string descriptors = IsoinfoOutput(image, "-d");
@@ -53,9 +60,6 @@ TEST_F(IsoImageWriterTest, TheImageIsLaidOutBeforeItIsWrittenAndReadsBack) {
   EXPECT_NE(descriptors.find("Joliet with UCS level 3 found"), std::string::npos) << descriptors;
   EXPECT_NE(descriptors.find("Rock Ridge signatures version 1 found"), std::string::npos)
       << descriptors;
-  const std::string jolietDescriptors = IsoinfoOutput(image, "-d -J");
-  EXPECT_NE(jolietDescriptors.find("Volume id: Road Trip"), std::string::npos)
-      << jolietDescriptors;
 }
 
 TEST_F(IsoImageWriterTest, NothingIsWrittenWhereTheSpaceLacksOrTheNameIsTaken) {

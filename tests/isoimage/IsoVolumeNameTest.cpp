@@ -22,14 +22,4 @@ TEST(IsoVolumeNameTest, TheNameIsCutToWholeCharactersThatJolietHolds) {
   for (const auto& [name, volume] : cases) EXPECT_EQ(IsoVolumeName(name), volume) << name;
 }
 
-TEST(IsoVolumeNameTest, ThePrimaryIdHasOnlyDCharacters) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"Road Trip", "ROAD_TRIP"},
-      {"Björk 2024", "BJ_RK_2024"},
-      {std::string(40, 'z'), std::string(32, 'Z')},
-      {"", "SONGLOOM"},
-  };
-  for (const auto& [name, id] : cases) EXPECT_EQ(IsoPrimaryVolumeId(name), id) << name;
-}
-
 }  // namespace
