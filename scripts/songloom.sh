@@ -15,16 +15,17 @@ build="${SONGLOOM_BUILD_DIR:-$root/build}"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
           qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine
-          libmpg123-dev libebur128-dev)
-# The tests also check the desktop entry and the metainfo file with these validators, and encode
-# test signals with lame.
-test_packages=(desktop-file-utils appstream lame python3-mutagen)
+          libmpg123-dev libebur128-dev libisofs-dev)
+# The tests also check the desktop entry and the metainfo file with these validators, encode
+# test signals with lame, and master data disc plans with genisoimage (which brings isoinfo).
+test_packages=(desktop-file-utils appstream lame python3-mutagen genisoimage)
 # They read the manual pages (man, groff) and try the bash completion; the package test makes
 # the Debian package (dpkg-shlibdeps of dpkg-dev, which needs file).
 test_packages+=(man-db groff-base bash-completion dpkg-dev file)
 package_packages=(dpkg-dev file)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
-fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev)
+fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev
+               libisofs-dev)
 
 install_missing() {
   local missing=()

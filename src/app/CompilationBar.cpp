@@ -11,6 +11,7 @@
 
 #include "app/CaptionPanel.h"
 #include "compile/CompilationTargets.h"
+#include "compile/DiscSizes.h"
 #include "widgets/Colours.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/Fonts.h"
@@ -86,6 +87,17 @@ CompilationBar::CompilationBar(QWidget* parent)
   actRetag = addOption("actRetag", QStringLiteral("Retag the copies (track number, album)"));
   actContinueNumbering =
       addOption("actContinueNumbering", QStringLiteral("Number discs on from the last"));
+  actImage = addOption("actImage", QStringLiteral("Also write a disc image"));
+  mnuDiscSize = mnuCompileOptions->addMenu(QStringLiteral("Disc size"));
+  mnuDiscSize->setObjectName(QStringLiteral("mnuDiscSize"));
+  auto* sizes = new QActionGroup(mnuDiscSize);
+  for (const DiscSize size : {DiscSize::Cd80, DiscSize::Cd74, DiscSize::Dvd}) {
+    QAction* action = mnuDiscSize->addAction(FromUtf8(DiscSizeMenuCaption(size)));
+    action->setCheckable(true);
+    action->setData(static_cast<int>(size));
+    sizes->addAction(action);
+    actDiscSizes.append(action);
+  }
   mnuCompileOptions->addSeparator();
   actLevel = addOption("actLevel", QStringLiteral("Level loudness"));
   mnuLevelTarget = mnuCompileOptions->addMenu(QStringLiteral("Loudness target"));
@@ -141,6 +153,15 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   SetChecked(actRetag, options.retag);
   SetChecked(actContinueNumbering, options.continueNumbering);
   actContinueNumbering->setEnabled(choice.continueNumberingApplies());
+  const bool disc = IsDiscTarget(options.target);
+  SetChecked(actImage, options.image);
+  actImage->setEnabled(disc);
+  mnuDiscSize->setEnabled(disc);
+  for (QAction* action : actDiscSizes) {
+    const auto size = static_cast<DiscSize>(action->data().toInt());
+    action->setEnabled(DiscSizeSuits(size, options.target));
+    SetChecked(action, disc && size == EffectiveDiscSize(options));
+  }
   SetChecked(actLevel, options.level);
   for (QAction* action : actLevelTargets)
     SetChecked(action, action->data().toDouble() == options.levelling.target);

@@ -29,6 +29,9 @@ class CompilationBar : public GradientPanel {
   QAction* actTracklist;
   QAction* actRetag;
   QAction* actContinueNumbering;
+  QAction* actImage;         // "Also write a disc image", for the disc targets
+  QMenu* mnuDiscSize;        // the disc assumed, one radio entry per size; those of the target on
+  QList<QAction*> actDiscSizes;
   QAction* actLevel;              // "Level loudness"
   QMenu* mnuLevelTarget;          // its target, one radio entry per value of kLoudnessTargets
   QList<QAction*> actLevelTargets;

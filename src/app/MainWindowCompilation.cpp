@@ -26,6 +26,12 @@ void TfrmSongloomMain::connectCompilationBar() {
   forward(bar->actRetag, &CompilationChoice::setRetag);
   forward(bar->actContinueNumbering, &CompilationChoice::setContinueNumbering);
   forward(bar->actLevel, &CompilationChoice::setLevel);
+  forward(bar->actImage, &CompilationChoice::setImage);
+  for (QAction* action : bar->actDiscSizes) {
+    connect(action, &QAction::triggered, this, [this, &choice, action] {
+      run([&] { choice.setDiscSize(static_cast<DiscSize>(action->data().toInt())); });
+    });
+  }
   for (QAction* action : bar->actLevelTargets) {
     connect(action, &QAction::triggered, this, [this, &choice, action] {
       run([&] { choice.setLevelTarget(action->data().toDouble()); });

@@ -24,12 +24,16 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
-     "[--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-     "[--level [LUFS]] [--store PATH]",
+     "[--target NAME] [--disc SIZE] [--image] [--split] [--verify] [--m3u]\n"
+     "[--tracklist] [--retag] [--level [LUFS]] [--store PATH]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
      "  --target NAME       where it goes, one of the targets above; folder by default\n"
+     "  --disc SIZE         the disc assumed: cd80 or cd74 for the CD targets (cd80 by\n"
+     "                      default), dvd for the DVD\n"
+     "  --image             also writes each data disc as an ISO image beside its folder\n"
+     "                      (FOLDER.iso), printed after the folders\n"
      "  --split             one folder per disc when the playlist needs several\n"
      "  --verify            reads every copy back and compares it with its source\n"
      "  --m3u               writes the playlist (M3U8) into the folder\n"
@@ -114,10 +118,12 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --columns LIST      the columns in their order, separated by commas (\"\" for\n"
      "                      none); without it every column is written\n",
      UsageList::Columns},
-    {"fit", "PLAYLIST --target NAME",
-     "Tells how PLAYLIST fits the target, without copying: the capacity line, then a\n"
-     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\").\n"
+    {"fit", "PLAYLIST --target NAME [--disc SIZE]",
+     "Tells how PLAYLIST fits the target, without copying: the capacity line, which names\n"
+     "the disc assumed, then a line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\").\n"
+     "A data disc counts its file system and the lists inside.\n"
      "  --target NAME       where it goes, one of the targets above\n"
+     "  --disc SIZE         the disc assumed, as for compile\n"
      "A track too large is named on stderr, and the status is 1.\n",
      UsageList::Targets},
 }};

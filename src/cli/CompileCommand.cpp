@@ -2,6 +2,7 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/DiscArgument.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
 #include "cli/StoreArgument.h"
@@ -30,6 +31,8 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
     options.retag = true;
   else if (arg == "--split")
     options.split = true;
+  else if (arg == "--image")
+    options.image = true;
   else
     return false;
   return true;
@@ -44,6 +47,8 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--disc") {
+      if (auto misfit = TakeOptionValue(args, i, arguments.disc)) return *misfit;
     } else if (args[i] == "--store") {
       if (auto misfit = TakeOptionValue(args, i, arguments.store)) return *misfit;
     } else if (args[i] == "--level") {
@@ -73,6 +78,8 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   }
   CompilationOptions options = arguments.options;
   options.target = profile->target;
+  if (!DiscArgument(arguments.disc, options, err) || !ImageArgument(options, err))
+    return kFailureStatus;
   const std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
@@ -92,5 +99,6 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
     err << "songloom-cli: nothing copied; give --split to make one folder per disc\n";
   if (result.outcome != CompilationOutcome::Created) return kFailureStatus;
   for (const std::string& folder : result.folders) out << PathAsUtf8(folder) << "\n";
+  for (const std::string& image : result.images) out << PathAsUtf8(image) << "\n";
   return 0;
 }

@@ -10,8 +10,8 @@
 #include "platform/FileSystem.h"
 
 // The arguments of `songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST
-// [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag] [--level [LUFS]]
-// [--store PATH]`.
+// [--target NAME] [--disc SIZE] [--image] [--split] [--verify] [--m3u] [--tracklist] [--retag]
+// [--level [LUFS]] [--store PATH]`.
 struct CompileArguments {
   std::string playlist;
   std::string destination;
@@ -23,6 +23,8 @@ struct CompileArguments {
   // (-18 LUFS unless a target follows). The target is set from `target`.
   CompilationOptions options{};
   std::optional<std::string> store{};  // --store PATH: loudness kept there, measured once a file
+  std::optional<std::string> disc{};   // --disc SIZE (DiscSizes' names); unset: the target's
+  // --image: a data disc's folders are also written as ISO images (in options).
 };
 
 // The arguments after "compile", the options before, between or after the two paths; the misfit

@@ -2,10 +2,12 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/DiscArgument.h"
 #include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
+#include "compile/DiscSizes.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--disc") {
+      if (auto misfit = TakeOptionValue(args, i, arguments.disc)) return *misfit;
     } else if (LooksLikeOption(args[i])) {
       return UnknownOption(args[i]);
     } else {
@@ -35,13 +39,18 @@ Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
 
 int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream& err,
                   platform::FileSystem& fs) {
-  const TargetProfile* profile = TargetArgument(arguments.target, err);
-  if (!profile) return kFailureStatus;
+  const TargetProfile* target = TargetArgument(arguments.target, err);
+  if (!target) return kFailureStatus;
+  CompilationOptions options;
+  options.target = target->target;
+  if (!DiscArgument(arguments.disc, options, err)) return kFailureStatus;
+  const TargetProfile effective = EffectiveProfile(options);
+  const TargetProfile* profile = &effective;
   const std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
   TellMissingTracks(*playlist, err);
-  const DiscPlan plan = PlanDiscs(playlist->tracks, *profile);
+  const DiscPlan plan = PlanDiscs(playlist->tracks, options);
   if (plan.problem != PlanProblem::None) {
     // The message box's lines, each on its own line, as the compile command tells them.
     ConsoleDialogs(std::string(), err).error(PlanProblemMessage(playlist->tracks, plan, *profile));

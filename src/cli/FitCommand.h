@@ -8,10 +8,11 @@
 #include "cli/ParsedArguments.h"
 #include "platform/FileSystem.h"
 
-// The arguments of `songloom-cli fit PLAYLIST --target NAME`.
+// The arguments of `songloom-cli fit PLAYLIST --target NAME [--disc SIZE]`.
 struct FitArguments {
   std::string playlist;
-  std::string target;  // a command-line name of CompilationTargets
+  std::string target;               // a command-line name of CompilationTargets
+  std::optional<std::string> disc;  // a command-line name of DiscSizes; unset: the target's
 };
 
 // The arguments after "fit", the option before or after the playlist; the misfit when they do
@@ -19,10 +20,12 @@ struct FitArguments {
 Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args);
 
 // How the playlist file PLAYLIST (M3U or PLS) fits the target, without copying: the capacity
-// line of the window's totals ("fits on 1 Audio CD, 12:34 left", "needs 2 Audio CDs"; none for a
-// target that is not a disc), then where the tracks go, a line per disc or folder ("Disc 1:
+// line of the window's totals, which names the disc assumed ("fits on 1 Audio CD (80 min), 12:34
+// left", "needs 2 Audio CDs (80 min)"; none for a target that is not a disc); a data disc counts
+// the lists the compile command writes inside by default; then where the tracks go, a line per disc or folder ("Disc 1:
 // tracks 1-17, 1:19:12"), on out; status 0. Missing tracks are left out and counted on err. A
 // plan that fails (a track too large, which the message names) is told on err with status 1, as
-// are an unknown target and an unreadable playlist.
+// are an unknown target or disc size, a size the target does not take, and an unreadable
+// playlist.
 int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream& err,
                   platform::FileSystem& fs = platform::localFileSystem());

@@ -25,10 +25,12 @@ std::string CompilationM3u8Name(const std::string& folder) {
 
 std::string CompilationM3u8Text(const std::vector<CompilationCopy>& copies) {
   std::string text = std::string("#EXTM3U") + kLineEnd;
-  for (const CompilationCopy& copy : copies) {
-    text += "#EXTINF:" + std::to_string(WholeSeconds(copy.track.durationMs)) + "," +
-            M3UOneLine(copy.track.name) + kLineEnd;
-    text += M3UOneLine(M3URelativeTrackLine(copy.relativePath)) + kLineEnd;
-  }
+  for (const CompilationCopy& copy : copies) text += CompilationM3u8Entry(copy);
   return text;
+}
+
+std::string CompilationM3u8Entry(const CompilationCopy& copy) {
+  return "#EXTINF:" + std::to_string(WholeSeconds(copy.track.durationMs)) + "," +
+         M3UOneLine(copy.track.name) + kLineEnd +
+         M3UOneLine(M3URelativeTrackLine(copy.relativePath)) + kLineEnd;
 }

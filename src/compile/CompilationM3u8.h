@@ -14,3 +14,6 @@ std::string CompilationM3u8Name(const std::string& folder);
 // (the track's whole seconds, -1 when unknown, and its name) and the copy's path relative to the
 // folder, with "/" between folders.
 std::string CompilationM3u8Text(const std::vector<CompilationCopy>& copies);
+
+// The two lines of one copy in that text.
+std::string CompilationM3u8Entry(const CompilationCopy& copy);

@@ -12,14 +12,34 @@
 #include "compile/CompilationNames.h"
 #include "compile/CopyFiles.h"
 #include "dialogs/EventPacer.h"
+#include "isoimage/IsoImageWriter.h"
 #include "loudness/LoudnessBatch.h"
 #include "platform/WorkQueue.h"
 #include "compile/DeviceNames.h"
 #include "compile/DiscPlanTexts.h"
+#include "compile/DiscSizes.h"
 #include "compile/UnplayableFiles.h"
 #include "platform/PathParts.h"
 
 namespace {
+
+constexpr char kIsoExtension[] = ".iso";
+
+// The space the disc images take beside the copies: each disc's as planned.
+std::int64_t ImagesBytes(const DiscPlan& plan, const CompilationOptions& options) {
+  std::int64_t bytes = 0;
+  if (WritesIsoImage(options))
+    for (const PlannedDisc& disc : plan.discs) bytes += disc.bytes;
+  return bytes;
+}
+
+// "<folder>.iso", or "<folder> 2.iso", ... when something has that name.
+std::string ImagePath(platform::FileSystem& fs, const std::string& folder) {
+  std::string path = folder + kIsoExtension;
+  for (int k = 2; fs.fileExists(path) || fs.directoryExists(path); ++k)
+    path = folder + " " + std::to_string(k) + kIsoExtension;
+  return path;
+}
 
 bool WritesExtras(const CompilationOptions& options) {
   return options.retag || options.level || EffectiveM3u(options) || EffectiveTracklist(options);
@@ -62,9 +82,9 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
         playlist.empty() ? CompilationOutcome::EmptyPlaylist : CompilationOutcome::MissingFiles;
     return result;
   }
-  const TargetProfile& profile = ProfileOf(options.target);
+  const TargetProfile profile = EffectiveProfile(options);
   const std::vector<CompilationTrack>& tracks = playlist.tracks;
-  const DiscPlan plan = PlanDiscs(tracks, profile);
+  const DiscPlan plan = PlanDiscs(tracks, options);
   if (plan.problem != PlanProblem::None) {
     dialogs_.error(PlanProblemMessage(tracks, plan, profile) + kNothingCopiedLine);
     result.outcome = CompilationOutcome::DoesNotFit;
@@ -89,7 +109,7 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering);
   if (discs.empty()) discs.emplace_back();  // never without a folder to report
   if (!MakeFolders(destination, playlist.name, discs, profile, result)) return result;
-  if (!EnoughSpace(result.folder, playlist.totalSize())) {
+  if (!EnoughSpace(result.folder, playlist.totalSize() + ImagesBytes(plan, options))) {
     result.outcome = CompilationOutcome::NotEnoughSpace;
     return result;
   }
@@ -135,7 +155,7 @@ bool CompilationMaker::AcceptRepeated(const std::vector<CompilationTrack>& track
 bool CompilationMaker::AcceptPlan(const DiscPlan& plan, const CompilationOptions& options,
                                   CompilationResult& result) {
   if (plan.discs.size() <= 1 || options.split) return true;
-  if (dialogs_.askYesNo(SplitQuestion(plan.discs.size(), ProfileOf(options.target)))) return true;
+  if (dialogs_.askYesNo(SplitQuestion(plan.discs.size(), EffectiveProfile(options)))) return true;
   result.outcome = CompilationOutcome::SplitDeclined;
   return false;
 }
@@ -219,6 +239,9 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
                   static_cast<int>(options.continueNumbering ? trackTotal : copies.size()),
                   discs.size() > 1 ? d + 1 : 0);
   }
+  if (!cancelled && result.notCopied.empty() && result.problems.differing.empty() &&
+      WritesIsoImage(options))
+    WriteImages(result);
   if (cancelled)
     result.outcome = CompilationOutcome::Cancelled;
   else if (!result.notCopied.empty())
@@ -284,13 +307,25 @@ void CompilationMaker::WriteExtras(CompilationResult& result, const std::string&
   std::ranges::move(extras.notRetagged, std::back_inserter(result.problems.notRetagged));
 }
 
+void CompilationMaker::WriteImages(CompilationResult& result) {
+  IsoImageWriter writer(fs_);
+  for (const std::string& folder : result.folders) {
+    const std::string image = ImagePath(fs_, folder);
+    if (writer.Write(folder, FileNamePart(folder), image).outcome == IsoImageOutcome::Written)
+      result.images.push_back(image);
+    else
+      result.problems.notWritten.push_back(image);
+  }
+}
+
 void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetProfile& profile) {
   std::string renamed = RenamedNamesMessage(result.renamed, profile);
   if (!renamed.empty()) renamed.insert(0, "\r\n");
   renamed = LevelNotesList(result.levelling) + renamed;
   const std::string problems = AfterCopyProblemsList(result.problems);
   if (result.outcome == CompilationOutcome::Created)
-    dialogs_.inform(CompilationSuccessMessage(result.folders, profile.target) + renamed);
+    dialogs_.inform(CompilationSuccessMessage(result.folders, profile.target) +
+                    DiscImagesLines(result.images) + renamed);
   else if (result.outcome == CompilationOutcome::FilesNotCopied)
     dialogs_.error(FilesNotCopiedMessage(result.folders, result.notCopied, result.leftBehind) +
                    problems + renamed);

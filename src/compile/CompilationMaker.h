@@ -54,6 +54,7 @@ struct CompilationResult {
   CompilationOutcome outcome = CompilationOutcome::EmptyPlaylist;
   std::string folder;                  // the compilation folder, once created (the first disc's)
   std::vector<std::string> folders;    // every disc's folder, once created
+  std::vector<std::string> images;     // the disc images written, one per disc folder
   std::vector<std::string> notCopied;  // copies that could not be made (full paths)
   std::vector<std::string> leftBehind;  // incomplete copies in the folder that could not be removed
   // Names the target's rules changed, below the destination folder when there are several
@@ -69,7 +70,9 @@ struct CompilationResult {
 // For a target other than a plain folder the playlist is planned first: a track too large for it
 // is named before anything is asked or made; a playlist that needs several discs gets one
 // folder per disc ("Road Trip (Disc 2)"), after the person agreed (or options.split said so);
-// names follow the target's rules, and the last message lists those that changed.
+// names follow the target's rules, and the last message lists those that changed. A data disc
+// asked for with an image gets one per disc folder beside it, the free space for it checked with
+// that of the copies.
 class CompilationMaker {
  public:
   explicit CompilationMaker(UserDialogs& dialogs,
@@ -139,6 +142,9 @@ class CompilationMaker {
   void WriteExtras(CompilationResult& result, const std::string& folder, const std::string& title,
                    const std::vector<CompilationCopy>& arrived, const CompilationOptions& options,
                    int trackTotal, std::size_t disc);
+  // An ISO image of each disc's folder beside it ("Road Trip.iso"), once every copy arrived as
+  // it should; an image that fails is named among the files not written.
+  void WriteImages(CompilationResult& result);
   // The last message: success, the files not copied and the other problems, or the
   // cancellation; with the names the target's rules changed.
   void ReportCopy(const CompilationResult& result, const TargetProfile& profile);

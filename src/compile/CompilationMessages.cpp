@@ -131,3 +131,9 @@ std::string CreatedWithProblemsMessage(const std::vector<std::string>& folders,
   return "MP3 Compilation was created in the following " + FoldersText(folders) +
          AfterCopyProblemsList(problems);
 }
+
+std::string DiscImagesLines(const std::vector<std::string>& images) {
+  std::string lines;
+  for (const std::string& image : images) lines += "\r\nDisc image: " + image;
+  return lines;
+}

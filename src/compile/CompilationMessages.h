@@ -42,6 +42,9 @@ std::string CompilationSuccessMessage(const std::string& folder,
 // The same for the folders of several discs, one a line.
 std::string CompilationSuccessMessage(const std::vector<std::string>& folders,
                                       CompilationTarget target = CompilationTarget::Folder);
+// The lines after the success message naming the disc images written: "Disc image: <path>"
+// each; "" when none were.
+std::string DiscImagesLines(const std::vector<std::string>& images);
 // Every other file arrived in folder; these copies (full paths) could not be made. leftBehind:
 // the incomplete copies in folder that could not be removed, named after the rest.
 std::string FilesNotCopiedMessage(const std::string& folder,

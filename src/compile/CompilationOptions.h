@@ -17,6 +17,11 @@ struct LevelChoice {
   friend bool operator==(const LevelChoice&, const LevelChoice&) = default;
 };
 
+// The disc a disc target's plan assumes: an 80-minute CD-R (360,000 sectors, 80:00), a 74-minute
+// one (333,000 sectors, 74:00), or a single-layer DVD±R (2,295,104 sectors). The CD targets take
+// the CD sizes, the DVD target the DVD (see DiscSizes).
+enum class DiscSize { Cd80, Cd74, Dvd };
+
 // How a compilation is made, beyond the playlist and the destination. The choices left unset
 // follow the target.
 struct CompilationOptions {
@@ -27,6 +32,8 @@ struct CompilationOptions {
   bool retag = false;
   bool level = false;  // off: the copies keep their sources' loudness
   LevelChoice levelling{};
+  std::optional<DiscSize> disc;  // unset: the target's own (an 80-minute CD-R, a DVD±R)
+  bool image = false;            // a data disc also gets an ISO image per disc beside its folder
 
   friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };
@@ -51,4 +58,10 @@ inline bool EffectiveM3u(const CompilationOptions& options) {
 // Whether the printable track list is written into the compilation: by default for disc targets.
 inline bool EffectiveTracklist(const CompilationOptions& options) {
   return options.tracklist.value_or(IsDiscTarget(options.target));
+}
+
+// Whether each disc's folder is also mastered as an ISO image: asked for, on a data disc.
+inline bool WritesIsoImage(const CompilationOptions& options) {
+  return options.image &&
+         (options.target == CompilationTarget::DataCd || options.target == CompilationTarget::Dvd);
 }

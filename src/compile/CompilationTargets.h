@@ -31,6 +31,7 @@ struct TargetProfile {
   int folderFiles = 0;         // files per folder; more go into numbered subfolders
   NameRule names = NameRule::AsToday;
   int nameUnits = 0;  // UTF-16 units per name, the position prefix included
+  std::string_view discCaption{};  // the disc size assumed, as a person reads it: "80 min"
 };
 
 // Every target, in the order of CompilationTarget.

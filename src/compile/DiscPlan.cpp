@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include <optional>
+
+#include "compile/DiscSizes.h"
+
 namespace {
 
 bool Exceeds(std::int64_t value, std::int64_t limit) { return limit > 0 && value > limit; }
 
-// Whether a track of these measures goes onto the disc as it is.
+// Whether a track goes onto the disc as it is, the disc then taking `bytes` in all.
 bool Fits(const PlannedDisc& disc, std::int64_t bytes, std::int64_t durationMs,
           const TargetProfile& profile) {
-  return !Exceeds(disc.bytes + bytes, profile.discBytes) &&
+  return !Exceeds(bytes, profile.discBytes) &&
          !Exceeds(disc.durationMs + durationMs, profile.discMs) &&
          !Exceeds(static_cast<std::int64_t>(disc.count) + 1, profile.discTracks);
 }
@@ -26,6 +30,15 @@ std::size_t TopFolderEntries(std::size_t files, const TargetProfile& profile) {
   return subfolders > 0 ? subfolders : files;
 }
 
+// A data disc is burnt as a file system image, which the disc must hold whole.
+bool HoldsImage(const TargetProfile& profile) { return profile.disc && profile.sectorBytes > 1; }
+
+// What a disc takes with one track more: its image, or its files' bytes.
+std::int64_t BytesWith(const PlannedDisc& disc, const std::optional<DiscImageSize>& image,
+                       const CompilationTrack& track, const TargetProfile& profile) {
+  return image ? image->bytesWith(track) : disc.bytes + StoredBytes(track.size, profile);
+}
+
 }  // namespace
 
 std::int64_t StoredBytes(std::int64_t size, const TargetProfile& profile) {
@@ -40,22 +53,33 @@ std::size_t SubfolderCount(std::size_t files, const TargetProfile& profile) {
   return (files + perFolder - 1) / perFolder;
 }
 
-DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile) {
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
+                   const DiscLists& lists) {
   DiscPlan plan;
+  std::optional<DiscImageSize> image;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    const std::int64_t bytes = StoredBytes(tracks[i].size, profile);
-    const std::int64_t durationMs = std::max<std::int64_t>(tracks[i].durationMs, 0);
-    if (TooLarge(tracks[i].size, bytes, durationMs, profile)) {
+    const CompilationTrack& track = tracks[i];
+    const std::int64_t durationMs = std::max<std::int64_t>(track.durationMs, 0);
+    bool tooLarge = Exceeds(track.size, profile.fileBytes);
+    if (!tooLarge && (plan.discs.empty() ||
+                      !Fits(plan.discs.back(), BytesWith(plan.discs.back(), image, track, profile),
+                            durationMs, profile))) {
+      // A track that does not fit a fresh disc fits none.
+      plan.discs.push_back(PlannedDisc{.first = i});
+      if (HoldsImage(profile)) image.emplace(profile, lists, tracks.size());
+      tooLarge = TooLarge(track.size, BytesWith(plan.discs.back(), image, track, profile),
+                          durationMs, profile);
+    }
+    if (tooLarge) {
       plan.discs.clear();
       plan.problem = PlanProblem::TrackTooLarge;
       plan.track = i;
       return plan;
     }
-    if (plan.discs.empty() || !Fits(plan.discs.back(), bytes, durationMs, profile))
-      plan.discs.push_back(PlannedDisc{.first = i});
     PlannedDisc& disc = plan.discs.back();
+    disc.bytes = BytesWith(disc, image, track, profile);
+    if (image) image->add(track);
     ++disc.count;
-    disc.bytes += bytes;
     disc.durationMs += durationMs;
   }
   if (Exceeds(static_cast<std::int64_t>(TopFolderEntries(tracks.size(), profile)),
@@ -64,4 +88,9 @@ DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile
     plan.problem = PlanProblem::TooManyFiles;
   }
   return plan;
+}
+
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const CompilationOptions& options) {
+  return PlanDiscs(tracks, EffectiveProfile(options),
+                   DiscLists{.m3u = EffectiveM3u(options), .tracklist = EffectiveTracklist(options)});
 }

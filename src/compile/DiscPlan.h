@@ -5,8 +5,10 @@
 #include <span>
 #include <vector>
 
+#include "compile/CompilationOptions.h"
 #include "compile/CompilationTargets.h"
 #include "compile/CompilationTrack.h"
+#include "compile/DiscImageSize.h"
 
 // One disc of a plan: a run of tracks in playlist order and what they take of it. A target that
 // is not a disc has a single one holding every track.
@@ -31,10 +33,16 @@ struct DiscPlan {
 
 // The tracks split over the target's discs at track boundaries, in playlist order, each disc
 // filled as far as it goes before the next starts. A disc holds its byte, time and track limits
-// exactly (80:00 fits an Audio CD); on a data disc each file counts its size rounded up to whole
-// sectors, and nothing else (the disc's own directories, the files written beside the copies)
-// is counted. Linear and without file access: it runs on every edit of a long playlist.
-DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile);
+// exactly (80:00 fits an Audio CD). A data disc counts the image it is burnt from (see
+// DiscImageSize): each file in whole sectors, the lists inside that `lists` names, and the file
+// system's directories, descriptors and padding, so a disc said to hold its tracks masters to an
+// image that fits; a disc's bytes are its image's. Linear and without file access: it runs on
+// every edit of a long playlist.
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
+                   const DiscLists& lists = {});
+
+// The plan for the options: their target with their disc size, and the lists they write.
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const CompilationOptions& options);
 
 // The bytes a file of `size` takes of a disc of the profile.
 std::int64_t StoredBytes(std::int64_t size, const TargetProfile& profile);

@@ -42,6 +42,12 @@ bool FileLimitBroken(const CompilationTrack& track, const TargetProfile& profile
   return profile.fileBytes > 0 && track.size > profile.fileBytes;
 }
 
+// "2 Data CDs (80 min)": the discs of a capacity line with the size assumed.
+std::string DiscsAssumed(std::size_t discs, const TargetProfile& profile) {
+  const std::string text = DiscCountText(discs, profile);
+  return profile.discCaption.empty() ? text : text + " (" + std::string(profile.discCaption) + ")";
+}
+
 std::string TooManyFilesText(const TargetProfile& profile) {
   return "too many tracks for one folder of the " + std::string(profile.caption) + " (at most " +
          GroupedNumber(profile.folderEntries) + ")";
@@ -63,13 +69,13 @@ std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPla
     return TrackLabel(track) + " does not fit on one " + std::string(profile.caption);
   }
   if (!profile.disc) return {};
-  if (plan.discs.size() > 1) return "needs " + DiscCountText(plan.discs.size(), profile);
+  if (plan.discs.size() > 1) return "needs " + DiscsAssumed(plan.discs.size(), profile);
   const PlannedDisc disc = plan.discs.empty() ? PlannedDisc{} : plan.discs.front();
   const std::int64_t left =
       CountsTime(profile) ? profile.discMs - disc.durationMs : profile.discBytes - disc.bytes;
   const std::string leftText =
       left == 0 ? "nothing" : (CountsTime(profile) ? TimeText(left) : SizeText(left));
-  return "fits on " + DiscCountText(1, profile) + ", " + leftText + " left";
+  return "fits on " + DiscsAssumed(1, profile) + ", " + leftText + " left";
 }
 
 std::vector<std::string> PlacementLines(std::span<const CompilationTrack> tracks,

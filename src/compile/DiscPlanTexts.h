@@ -12,9 +12,9 @@
 
 // What a person reads about a disc plan. "\r\n" is the message box's line break.
 
-// How the playlist fits the target, for the playlist's totals line: "fits on 1 Audio CD, 12:34
-// left" (time for an Audio CD, else space, as the totals line writes sizes), "needs 3 Audio
-// CDs", or what stops the plan ("\"Live Set\" does not fit on one Audio CD"). "" for a target
+// How the playlist fits the target, for the playlist's totals line: "fits on 1 Audio CD (80 min),
+// 12:34 left" (time for an Audio CD, else space, as the totals line writes sizes; the disc size
+// assumed in brackets), "needs 3 Audio CDs (80 min)", or what stops the plan ("\"Live Set\" does not fit on one Audio CD"). "" for a target
 // that is not a disc, unless something stops its plan.
 std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
                          const TargetProfile& profile);

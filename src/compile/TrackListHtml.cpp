@@ -40,11 +40,7 @@ std::string Head(const std::string& title) {
 
 std::string TrackRows(const std::vector<CompilationCopy>& copies) {
   std::string rows;
-  for (const CompilationCopy& copy : copies) {
-    rows += Row(Cell("td", "number", std::to_string(copy.position)) +
-                Cell("td", "name", copy.track.name) +
-                Cell("td", "time", TrackListDuration(copy.track.durationMs)));
-  }
+  for (const CompilationCopy& copy : copies) rows += TrackListRow(copy);
   return rows;
 }
 
@@ -63,6 +59,12 @@ std::string TrackListDuration(std::int64_t durationMs) {
   std::string text = DurationText(static_cast<double>(shown) / kMsPerSecond);
   if (text.size() == 5 && text[0] == '0') text.erase(0, 1);
   return text;
+}
+
+std::string TrackListRow(const CompilationCopy& copy) {
+  return Row(Cell("td", "number", std::to_string(copy.position)) +
+             Cell("td", "name", copy.track.name) +
+             Cell("td", "time", TrackListDuration(copy.track.durationMs)));
 }
 
 std::string TrackListHtml(const std::string& title, const std::vector<CompilationCopy>& copies) {

@@ -18,3 +18,6 @@ std::string TrackListDuration(std::int64_t durationMs);
 // durations, and the total time. It fits the width of A4 and Letter paper alike, and a long list
 // breaks between rows onto the next pages with the column heads repeated.
 std::string TrackListHtml(const std::string& title, const std::vector<CompilationCopy>& copies);
+
+// The table row of one copy in that page.
+std::string TrackListRow(const CompilationCopy& copy);

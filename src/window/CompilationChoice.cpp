@@ -5,6 +5,7 @@
 #include "compile/CompilationTargets.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
+#include "compile/DiscSizes.h"
 #include "compile/PlaylistTracks.h"
 
 CompilationChoice::CompilationChoice(TrackTables& tables)
@@ -19,17 +20,32 @@ void CompilationChoice::setTarget(CompilationTarget target) {
   lineChanges_.markStale();
 }
 
+void CompilationChoice::setM3u(bool on) {
+  options_.m3u = on;
+  lineChanges_.markStale();
+}
+
+void CompilationChoice::setTracklist(bool on) {
+  options_.tracklist = on;
+  lineChanges_.markStale();
+}
+
+void CompilationChoice::setDiscSize(DiscSize size) {
+  options_.disc = size;
+  lineChanges_.markStale();
+}
+
 void CompilationChoice::setOptions(const CompilationOptions& options) {
-  if (options.target != options_.target) lineChanges_.markStale();
+  if (options != options_) lineChanges_.markStale();
   options_ = options;
   options_.split = false;
 }
 
 const std::string& CompilationChoice::capacityLine() {
   if (lineChanges_.fresh()) return line_;
-  const TargetProfile& profile = ProfileOf(options_.target);
+  const TargetProfile profile = EffectiveProfile(options_);
   const std::vector<CompilationTrack> tracks = PlaylistTracks(tables_);
-  line_ = CapacityLine(tracks, PlanDiscs(tracks, profile), profile);
+  line_ = CapacityLine(tracks, PlanDiscs(tracks, options_), profile);
   lineChanges_.markFresh();
   ++computations_;
   return line_;

@@ -20,8 +20,12 @@ class CompilationChoice {
   // Another target: verify and the two lists go back to its defaults.
   void setTarget(CompilationTarget target);
   void setVerify(bool on) { options_.verify = on; }
-  void setM3u(bool on) { options_.m3u = on; }
-  void setTracklist(bool on) { options_.tracklist = on; }
+  // The lists inside a data disc take its space: the line is worked out again.
+  void setM3u(bool on);
+  void setTracklist(bool on);
+  // The disc size the plan assumes (kept when another target does not take it).
+  void setDiscSize(DiscSize size);
+  void setImage(bool on) { options_.image = on; }
   void setRetag(bool on) { options_.retag = on; }
   void setContinueNumbering(bool on) { options_.continueNumbering = on; }
   // Copies levelled to the loudness target (kept while levelling is off).

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "compile/CompilationTargets.h"
+#include "compile/DiscSizes.h"
 #include "player/Volume.h"
 #include "window/MainWindowCore.h"
 
@@ -85,6 +86,9 @@ CompilationOptions ReadCompilation(const SettingsStore& store) {
   options.continueNumbering = ReadBool(store, "compile/continueNumbering", false);
   options.level = ReadBool(store, "compile/level", false);
   options.levelling.target = ReadLevelTarget(store);
+  if (const std::optional<std::string> disc = store.read("compile/disc"))
+    options.disc = FindDiscSizeByCommandName(*disc);
+  options.image = ReadBool(store, "compile/image", false);
   return options;
 }
 
@@ -97,6 +101,9 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/continueNumbering", Bool(options.continueNumbering));
   store.write("compile/level", Bool(options.level));
   store.write("compile/levelTarget", std::to_string(static_cast<int>(options.levelling.target)));
+  store.write("compile/disc",
+              options.disc ? std::string(DiscSizeCommandName(*options.disc)) : "default");
+  store.write("compile/image", Bool(options.image));
 }
 
 }  // namespace

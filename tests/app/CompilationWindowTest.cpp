@@ -136,7 +136,7 @@ TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
   chooseTarget(QStringLiteral("Audio CD"));
   EXPECT_EQ(window_->core().compilationChoice().target(), CompilationTarget::AudioCd);
   ASSERT_TRUE(WaitUntil([&] {
-    return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD, 1:19:");
+    return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD (80 min), 1:19:");
   })) << bar_->lblCapacity->fullText().toStdString();
   EXPECT_EQ(bar_->lblCapacity->toolTip(), bar_->lblCapacity->fullText());
   // On its own row the line is shown whole, within the playlist side, at the smallest window size.
@@ -165,6 +165,30 @@ TEST_F(CompilationWindowTest, AnOptionClickedInTheMenuChangesTheCoresChoice) {
   clickOption(bar_->actM3u);
   EXPECT_EQ(choice.options().m3u, false);
   EXPECT_FALSE(bar_->actM3u->isChecked());
+}
+
+// The disc image and the disc size are options of the disc targets; the line names the size.
+TEST_F(CompilationWindowTest, TheDiscSizeAndTheImageAreChosenWithTheOptions) {
+  const CompilationChoice& choice = window_->core().compilationChoice();
+  EXPECT_FALSE(bar_->actImage->isEnabled());
+  EXPECT_FALSE(bar_->mnuDiscSize->isEnabled());
+  openPlaylist();
+  ASSERT_TRUE(
+      WaitUntil([&] { return window_->core().tables().grid(GridId::Playlist).dataRowCount() == 3; }));
+  chooseTarget(QStringLiteral("Data CD"));
+  EXPECT_TRUE(bar_->actImage->isEnabled());
+  EXPECT_TRUE(bar_->mnuDiscSize->isEnabled());
+  EXPECT_TRUE(bar_->actDiscSizes[0]->isChecked());
+  EXPECT_FALSE(bar_->actDiscSizes[2]->isEnabled());  // a DVD's size is not a CD's
+  clickOption(bar_->actImage);
+  EXPECT_TRUE(choice.options().image);
+  EXPECT_TRUE(bar_->actImage->isChecked());
+  bar_->actDiscSizes[1]->trigger();
+  EXPECT_EQ(choice.options().disc, DiscSize::Cd74);
+  ASSERT_TRUE(WaitUntil([&] {
+    return bar_->lblCapacity->fullText().startsWith("fits on 1 Data CD (74 min), ");
+  })) << bar_->lblCapacity->fullText().toStdString();
+  EXPECT_TRUE(bar_->actDiscSizes[1]->isChecked());
 }
 
 // The box is as wide as its longest caption: the chosen target reads whole.

@@ -189,6 +189,8 @@ TEST_F(CompileCommandTest, OptionsGoAnywhereAroundThePaths) {
       {{"l.m3u", "--split", "d", "--target", "audio-cd"}, "audio-cd", true, false},
       {{"l.m3u", "d", "--allow-unplayable", "--split"}, "folder", true, true},
       {{"--target", "nonsense", "l.m3u", "d"}, "nonsense", false, false},
+      {{"l.m3u", "--disc", "cd74", "d", "--image", "--target", "data-cd"}, "data-cd", false,
+       false},
   };
   for (const Case& c : cases) {
     const auto arguments = ParseCompileArguments(c.args);
@@ -198,6 +200,9 @@ TEST_F(CompileCommandTest, OptionsGoAnywhereAroundThePaths) {
     EXPECT_EQ(arguments->target, c.target);
     EXPECT_EQ(arguments->options.split, c.split);
     EXPECT_EQ(arguments->copyUnplayable, c.unplayable);
+    EXPECT_EQ(arguments->options.image, c.target == "data-cd");
+    EXPECT_EQ(arguments->disc, c.target == "data-cd" ? std::optional<std::string>("cd74")
+                                                     : std::nullopt);
   }
 }
 
@@ -310,6 +315,47 @@ TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
 
 // The playlist and track list show the entries' names (the playlist's own, else the files'),
 // the copies are retagged, and the sources stay as they were.
+// A data disc with --image: its folder and, beside it, the ISO image of what is inside.
+TEST_F(CompileCommandTest, ADataDiscWithImageGetsAnIsoBesideItsFolder) {
+  const std::string list = WritePlaylist();
+  std::ostringstream out, err;
+  ASSERT_EQ(RunSongloomCli({"compile", list, dest, "--target", "data-cd", "--image", "--disc",
+                            "cd74"},
+                           out, err),
+            0)
+      << err.str();
+  const std::string image = dest + "/Road Trip.iso";
+  EXPECT_EQ(out.str(), folder + "\n" + image + "\n");
+  EXPECT_NE(err.str().find("\nDisc image: " + image), std::string::npos) << err.str();
+  EXPECT_EQ(SortedFolderNames(dest), (std::vector<std::string>{"Road Trip", "Road Trip.iso"}));
+  const std::string bytes = ReadFileBytes(image);
+  EXPECT_EQ(bytes.size() % 2'048, 0u);
+  EXPECT_NE(bytes.find(kTrackB), std::string::npos);
+  EXPECT_EQ(bytes.substr(16 * 2'048 + 1, 5), "CD001");  // the primary volume descriptor
+}
+
+TEST_F(CompileCommandTest, DiscAndImageOptionsTheTargetDoesNotTakeAreErrors) {
+  const std::string list = WritePlaylist();
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--target", "audio-cd", "--disc", "dvd"},
+       "songloom-cli: the Audio CD does not take the disc size \"dvd\"; it takes: cd80, cd74\n"},
+      {{"--target", "usb", "--image"},
+       "songloom-cli: the USB stick (FAT32) writes no disc image; --image is for the disc "
+       "targets\n"},
+      {{"--image"},
+       "songloom-cli: the Folder writes no disc image; --image is for the disc targets\n"},
+  };
+  for (const auto& [options, message] : cases) {
+    std::ostringstream out, err;
+    std::vector<std::string> args = {"compile", list, dest};
+    args.insert(args.end(), options.begin(), options.end());
+    EXPECT_EQ(RunSongloomCli(args, out, err), 1) << message;
+    EXPECT_EQ(err.str(), message);
+    EXPECT_EQ(out.str(), "");
+  }
+  EXPECT_TRUE(stdfs::is_empty(dest));
+}
+
 TEST_F(CompileCommandTest, VerifyPlaylistTrackListAndRetagEndToEnd) {
   const std::string list = WritePlaylist("#EXTINF:12,Named Entry\r\na.mp3\r\nsub/b.mp3\r\n");
   const CliRun run =

@@ -46,15 +46,12 @@ TEST_F(FitCommandTest, PrintsTheCapacityLineAndWhereTheTracksGo) {
   };
   const std::string track = SizeText(static_cast<std::int64_t>(LongTrack(2400).size()));
   const Case cases[] = {
-      {{3840}, "audio-cd", "fits on 1 Audio CD, 16:00 left\nDisc 1: track 1, 1:04:00\n"},
-      {{2400, 2400}, "audio-cd", "fits on 1 Audio CD, nothing left\nDisc 1: tracks 1-2, 1:20:00\n"},
+      {{3840}, "audio-cd", "fits on 1 Audio CD (80 min), 16:00 left\nDisc 1: track 1, 1:04:00\n"},
+      {{2400, 2400}, "audio-cd", "fits on 1 Audio CD (80 min), nothing left\nDisc 1: tracks 1-2, 1:20:00\n"},
       {{2400, 2400, 2400}, "audio-cd",
-       "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n"},
-      {{2400}, "data-cd",
-       "fits on 1 Data CD, " + SizeText(737'280'000 - 2048) + " left\nDisc 1: track 1, " +
-           SizeText(2048) + "\n"},
+       "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n"},
       {{2400}, "usb", "Folder: track 1, " + track + "\n"},
-      {{}, "dvd", "fits on 1 DVD, " + SizeText(4'700'372'992) + " left\n"},
+      {{}, "dvd", "fits on 1 DVD (4.7 GB), " + SizeText(4'700'372'992) + " left\n"},
   };
   for (const Case& c : cases) {
     out.str("");  // each case writes the playlist and its files anew
@@ -64,10 +61,59 @@ TEST_F(FitCommandTest, PrintsTheCapacityLineAndWhereTheTracksGo) {
   }
 }
 
+// The first line names the disc assumed; a data disc counts its image, more than its files.
+TEST_F(FitCommandTest, TheDiscSizeIsChosenAndNamed) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string firstLine;
+  };
+  const Case cases[] = {
+      {{"--target", "data-cd"}, "fits on 1 Data CD (80 min), "},
+      {{"--target", "data-cd", "--disc", "cd74"}, "fits on 1 Data CD (74 min), "},
+      {{"--disc", "cd74", "--target", "audio-cd"}, "fits on 1 Audio CD (74 min), 34:00 left\n"},
+      {{"--target", "dvd", "--disc", "dvd"}, "fits on 1 DVD (4.7 GB), "},
+  };
+  for (const Case& c : cases) {
+    out.str("");
+    std::vector<std::string> args = {"fit", Playlist({2400})};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    EXPECT_EQ(Fit(args), 0) << c.firstLine;
+    EXPECT_EQ(out.str().substr(0, c.firstLine.size()), c.firstLine);
+    EXPECT_EQ(err.str(), "");
+  }
+  out.str("");
+  ASSERT_EQ(Fit({"fit", Playlist({2400}), "--target", "data-cd"}), 0);
+  const std::string file = SizeText(static_cast<std::int64_t>(LongTrack(2400).size()));
+  EXPECT_EQ(out.str().find("Disc 1: track 1, " + file + "\n"), std::string::npos);
+}
+
+TEST_F(FitCommandTest, ADiscSizeTheTargetDoesNotTakeIsAnError) {
+  const std::string list = Playlist({2400});
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--target", "audio-cd", "--disc", "dvd"},
+       "songloom-cli: the Audio CD does not take the disc size \"dvd\"; it takes: cd80, cd74\n"},
+      {{"--target", "dvd", "--disc", "cd80"},
+       "songloom-cli: the DVD does not take the disc size \"cd80\"; it takes: dvd\n"},
+      {{"--target", "usb", "--disc", "cd80"},
+       "songloom-cli: the USB stick (FAT32) does not take the disc size \"cd80\"; it has no "
+       "discs\n"},
+      {{"--target", "data-cd", "--disc", "cd90"},
+       "songloom-cli: unknown disc size \"cd90\"; the sizes are: cd80, cd74, dvd\n"},
+  };
+  for (const auto& [options, message] : cases) {
+    err.str("");
+    std::vector<std::string> args = {"fit", list};
+    args.insert(args.end(), options.begin(), options.end());
+    EXPECT_EQ(Fit(args), 1) << message;
+    EXPECT_EQ(err.str(), message);
+  }
+  EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(FitCommandTest, MissingTracksAreLeftOutAndCounted) {
   const std::string list = Playlist({2400, 2400, 2400}, "gone.mp3\r\n");
   EXPECT_EQ(Fit({"fit", "--target", "audio-cd", list}), 0);
-  EXPECT_EQ(out.str(), "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+  EXPECT_EQ(out.str(), "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
   EXPECT_EQ(err.str(), "songloom-cli: 1 missing track(s) of the playlist were left out: their "
                        "files do not exist\n");
 }
@@ -98,7 +144,7 @@ TEST_F(FitCommandTest, ExecutablePrintsTheFit) {
   const CliRun run = RunCliExecutable({"fit", list, "--target", "audio-cd"}, false);
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_EQ(run.output,
-            "needs 2 Audio CDs\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+            "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
 }
 
 }  // namespace

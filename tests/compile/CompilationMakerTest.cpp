@@ -619,6 +619,47 @@ TEST_F(CompilationTargetTest, WithoutPlayingTimesTheFilesSizesArePlanned) {
             (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
 }
 
+// Each disc's folder gets its image beside it, named in the last message; the free space
+// checked first counts the images too.
+TEST_F(CompilationTargetTest, ADataDiscWithAnImageGetsOneIsoPerDisc) {
+  CompilationPlaylist playlist = Playlist(3, PlaylistName::OfFile("Mix"));
+  CompilationOptions options = For(CompilationTarget::DataCd);
+  options.image = true;
+  const std::int64_t images = PlanDiscs(playlist.tracks, options).discs.front().bytes;
+  fs.freeSpaceOverride = playlist.totalSize() + images - 1;
+  dialogs.willChooseFolder(dest);
+  EXPECT_EQ(MakeFor(playlist, options).outcome, CompilationOutcome::NotEnoughSpace);
+  EXPECT_EQ(Messages().back(), NotEnoughSpaceMessage(dest + "/Mix", playlist.totalSize() + images));
+
+  fs.freeSpaceOverride = -1;
+  dir.write("dest/Mix1.iso", "in the way");
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(playlist, options);
+  EXPECT_EQ(result.outcome, CompilationOutcome::Created);
+  EXPECT_EQ(result.images, (std::vector<std::string>{dest + "/Mix1 2.iso"}));
+  EXPECT_EQ(SortedFolderNames(dest),
+            (std::vector<std::string>{"Mix", "Mix1", "Mix1 2.iso", "Mix1.iso"}));
+  const std::string image = ReadFileBytes(dest + "/Mix1 2.iso");
+  EXPECT_EQ(static_cast<std::int64_t>(image.size()) % 2'048, 0);
+  EXPECT_LE(static_cast<std::int64_t>(image.size()), images);
+  EXPECT_NE(image.find(kTrack), std::string::npos);
+  EXPECT_EQ(Messages().back(),
+            CompilationSuccessMessage(std::vector<std::string>{dest + "/Mix1"},
+                                      CompilationTarget::DataCd) +
+                "\r\nDisc image: " + dest + "/Mix1 2.iso");
+}
+
+TEST_F(CompilationTargetTest, AnImageThatFailsIsNamedAndLeavesNothingBehind) {
+  CompilationOptions options = For(CompilationTarget::DataCd);
+  options.image = true;
+  fs.failRename = true;  // the copies are written in place; the image through a new name
+  dialogs.willChooseFolder(dest);
+  const CompilationResult result = MakeFor(Playlist(2, PlaylistName::OfFile("Mix")), options);
+  EXPECT_EQ(result.outcome, CompilationOutcome::ExtrasNotWritten);
+  EXPECT_EQ(result.problems.notWritten, std::vector<std::string>{dest + "/Mix.iso"});
+  EXPECT_EQ(SortedFolderNames(dest), std::vector<std::string>{"Mix"});
+}
+
 TEST_F(CompilationMakerTest, VerifyNamesACopyThatDoesNotMatchInsteadOfSuccess) {
   CompilationOptions options;
   options.verify = true;

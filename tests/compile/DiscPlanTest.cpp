@@ -15,6 +15,12 @@ constexpr std::int64_t kFat32File = 4'294'967'295;
 
 const TargetProfile& Profile(CompilationTarget target) { return ProfileOf(target); }
 
+// What a data disc's image takes beyond the sectors of its one file named "1.mp3".
+std::int64_t Overhead(CompilationTarget target) {
+  const std::vector<CompilationTrack> one = {{"/m/1.mp3", "", 1, 0}};
+  return PlanDiscs(one, ProfileOf(target)).discs.front().bytes - 2'048;
+}
+
 // Tracks of these sizes and playing times.
 std::vector<CompilationTrack> Tracks(const std::vector<std::pair<std::int64_t, std::int64_t>>& s) {
   std::vector<CompilationTrack> tracks;
@@ -68,19 +74,16 @@ TEST(DiscPlanTest, TracksAreSplitAtTheEdgesOfEachLimit) {
        {{0, 1}, {1, 3}}},
       {"unknown times", T::AudioCd, Same(3, 1, 0), {{0, 3}}},
       {"empty", T::AudioCd, {}, {}},
-      // Data CD: bytes in whole 2,048-byte sectors.
-      {"a full CD", T::DataCd, Tracks({{kCd, 0}}), {{0, 1}}},
-      {"a byte short of full", T::DataCd, Tracks({{kCd - 1, 0}}), {{0, 1}}},
-      {"a byte over", T::DataCd, Tracks({{5, 0}, {kCd + 1, 0}}), {}, PlanProblem::TrackTooLarge,
-       1},
-      {"two halves", T::DataCd, Tracks({{kCd / 2, 0}, {kCd / 2, 0}}), {{0, 2}}},
-      {"a half and a byte", T::DataCd, Tracks({{kCd / 2, 0}, {kCd / 2 + 1, 0}}),
-       {{0, 1}, {1, 1}}},
-      {"sectors of one byte", T::DataCd, Same(360'001, 1, 0), {{0, 360'000}, {360'000, 1}}},
+      // Data CD and DVD: the image, its files in whole 2,048-byte sectors (see the test below).
+      {"a full CD", T::DataCd, Tracks({{kCd - Overhead(T::DataCd), 0}}), {{0, 1}}},
+      {"a byte over", T::DataCd, Tracks({{5, 0}, {kCd - Overhead(T::DataCd) + 1, 0}}), {},
+       PlanProblem::TrackTooLarge, 1},
+      {"a half and a sector", T::DataCd,
+       Tracks({{kCd / 2, 0}, {kCd / 2 - Overhead(T::DataCd) + 1, 0}}), {{0, 1}, {1, 1}}},
       {"time is no limit", T::DataCd, Same(2, 1000, 90 * kMinute), {{0, 2}}},
-      // DVD: 4,700,372,992 bytes.
-      {"a full DVD", T::Dvd, Tracks({{kDvd, 0}}), {{0, 1}}},
-      {"a DVD and a byte", T::Dvd, Tracks({{kDvd + 1, 0}}), {}, PlanProblem::TrackTooLarge, 0},
+      {"a full DVD", T::Dvd, Tracks({{kDvd - Overhead(T::Dvd), 0}}), {{0, 1}}},
+      {"a DVD and a byte", T::Dvd, Tracks({{kDvd - Overhead(T::Dvd) + 1, 0}}), {},
+       PlanProblem::TrackTooLarge, 0},
       {"three of 2 GB", T::Dvd, Same(3, 2'000'000'000, 0), {{0, 2}, {2, 1}}},
       // USB stick: 4 GiB - 1 per file, 65,534 files in its folder, no other limit.
       {"the largest file", T::UsbStick, Same(3, kFat32File, 0), {{0, 3}}},
@@ -114,8 +117,44 @@ TEST(DiscPlanTest, EachDiscCountsWhatItTakes) {
   EXPECT_EQ(audio.discs[1].bytes, 2049 + 4096);
   const DiscPlan data = PlanDiscs(tracks, Profile(CompilationTarget::DataCd));
   ASSERT_EQ(data.discs.size(), 1u);
-  EXPECT_EQ(data.discs[0].bytes, 2048 + 4096 + 4096);
+  EXPECT_EQ(data.discs[0].bytes % 2'048, 0);
+  EXPECT_GE(data.discs[0].bytes, 2048 + 4096 + 4096 + Overhead(CompilationTarget::DataCd));
   EXPECT_EQ(data.discs[0].durationMs, 120 * kMinute);
+}
+
+// Files of exactly 360,000 sectors were said to fill a CD; their image takes more: the file
+// system's structures, the lists inside and the padding.
+TEST(DiscPlanTest, FilesOfAWholeCdNeedTwoDiscsOnceTheImageIsCounted) {
+  const std::vector<CompilationTrack> tracks = Same(20, 18'000 * 2'048, 0);
+  EXPECT_EQ(Discs(PlanDiscs(tracks, Profile(CompilationTarget::DataCd))),
+            (std::vector<Disc>{{0, 19}, {19, 1}}));
+}
+
+// An image of one small file: the padding of 150 sectors and a few dozen of structures.
+TEST(DiscPlanTest, ADataDiscCountsItsFileSystemAndPadding) {
+  for (const CompilationTarget target : {CompilationTarget::DataCd, CompilationTarget::Dvd}) {
+    EXPECT_GE(Overhead(target), (150 + 20) * 2'048);
+    EXPECT_LE(Overhead(target), (150 + 45) * 2'048);
+  }
+}
+
+// The lists inside a data disc take their sectors, and the plan for the options counts them
+// and the disc size chosen.
+TEST(DiscPlanTest, ThePlanOfTheOptionsCountsTheListsAndTheDiscSize) {
+  std::vector<CompilationTrack> tracks = Same(30, 100'000, 4 * kMinute);
+  for (CompilationTrack& track : tracks) track.name = "Artist - A Title Of Some Length";
+  CompilationOptions options;
+  options.target = CompilationTarget::DataCd;
+  const std::int64_t withLists = PlanDiscs(tracks, options).discs.front().bytes;
+  options.m3u = false;
+  options.tracklist = false;
+  const std::int64_t without = PlanDiscs(tracks, options).discs.front().bytes;
+  EXPECT_GE(withLists - without, 2 * 2'048);
+
+  const std::vector<CompilationTrack> large = Same(2, 350'000'000, 0);
+  EXPECT_EQ(PlanDiscs(large, options).discs.size(), 1u);
+  options.disc = DiscSize::Cd74;
+  EXPECT_EQ(PlanDiscs(large, options).discs.size(), 2u);
 }
 
 TEST(DiscPlanTest, StoredBytesAreWholeSectorsOnDataDiscsOnly) {

@@ -20,6 +20,11 @@ std::vector<CompilationTrack> Tracks(std::size_t count, std::int64_t size, std::
   return tracks;
 }
 
+// The bytes of the first disc's image of the tracks.
+std::int64_t ImageBytes(const std::vector<CompilationTrack>& tracks, T target) {
+  return PlanDiscs(tracks, ProfileOf(target)).discs.front().bytes;
+}
+
 std::string Line(const std::vector<CompilationTrack>& tracks, T target) {
   const TargetProfile& profile = ProfileOf(target);
   return CapacityLine(tracks, PlanDiscs(tracks, profile), profile);
@@ -27,6 +32,7 @@ std::string Line(const std::vector<CompilationTrack>& tracks, T target) {
 
 TEST(DiscPlanTextsTest, TheCapacityLineSaysHowThePlaylistFits) {
   std::vector<CompilationTrack> unnamed = Tracks(1, 5'000'000'000, 0);
+  const std::int64_t oneImage = ImageBytes(Tracks(1, 1, 0), T::DataCd);
   unnamed[0].name.clear();
   struct Case {
     std::vector<CompilationTrack> tracks;
@@ -34,19 +40,18 @@ TEST(DiscPlanTextsTest, TheCapacityLineSaysHowThePlaylistFits) {
     std::string line;
   };
   const Case cases[] = {
-      {Tracks(1, 1, 67 * kMinute + 26'000), T::AudioCd, "fits on 1 Audio CD, 12:34 left"},
-      {Tracks(1, 1, 67 * kMinute + 26'500), T::AudioCd, "fits on 1 Audio CD, 12:33 left"},
-      {Tracks(2, 1, 40 * kMinute), T::AudioCd, "fits on 1 Audio CD, nothing left"},
-      {Tracks(0, 1, 0), T::AudioCd, "fits on 1 Audio CD, 1:20:00 left"},
-      {Tracks(3, 1, 40 * kMinute), T::AudioCd, "needs 2 Audio CDs"},
-      {Tracks(100, 1, 1000), T::AudioCd, "needs 2 Audio CDs"},
+      {Tracks(1, 1, 67 * kMinute + 26'000), T::AudioCd, "fits on 1 Audio CD (80 min), 12:34 left"},
+      {Tracks(1, 1, 67 * kMinute + 26'500), T::AudioCd, "fits on 1 Audio CD (80 min), 12:33 left"},
+      {Tracks(2, 1, 40 * kMinute), T::AudioCd, "fits on 1 Audio CD (80 min), nothing left"},
+      {Tracks(0, 1, 0), T::AudioCd, "fits on 1 Audio CD (80 min), 1:20:00 left"},
+      {Tracks(3, 1, 40 * kMinute), T::AudioCd, "needs 2 Audio CDs (80 min)"},
+      {Tracks(100, 1, 1000), T::AudioCd, "needs 2 Audio CDs (80 min)"},
       {Tracks(1, 1, 81 * kMinute), T::AudioCd, "\"Track 1\" does not fit on one Audio CD"},
-      {Tracks(2, kCd / 2, 0), T::DataCd, "fits on 1 Data CD, nothing left"},
-      {Tracks(1, kCd - 100 * 1'048'576, 0), T::DataCd,
-       "fits on 1 Data CD, " + SizeText(100 * 1'048'576) + " left"},
-      {Tracks(0, 1, 0), T::Dvd, "fits on 1 DVD, " + SizeText(4'700'372'992) + " left"},
-      {Tracks(3, 2'000'000'000, 0), T::Dvd, "needs 2 DVDs"},
-      {Tracks(5, 2'000'000'000, 0), T::Dvd, "needs 3 DVDs"},
+      {Tracks(1, kCd - oneImage + 2'048, 0), T::DataCd, "fits on 1 Data CD (80 min), nothing left"},
+      {Tracks(1, 1, 0), T::DataCd, "fits on 1 Data CD (80 min), " + SizeText(kCd - oneImage) + " left"},
+      {Tracks(0, 1, 0), T::Dvd, "fits on 1 DVD (4.7 GB), " + SizeText(4'700'372'992) + " left"},
+      {Tracks(3, 2'000'000'000, 0), T::Dvd, "needs 2 DVDs (4.7 GB)"},
+      {Tracks(5, 2'000'000'000, 0), T::Dvd, "needs 3 DVDs (4.7 GB)"},
       {unnamed, T::Dvd, "\"t1.mp3\" does not fit on one DVD"},
       // Targets that are not discs say nothing unless something stops them.
       {Tracks(3, 1000, kMinute), T::Folder, ""},
@@ -68,8 +73,9 @@ TEST(DiscPlanTextsTest, PlacementLinesShowWhereTheTracksGo) {
   const Case cases[] = {
       {Tracks(3, 1, 40 * kMinute), T::AudioCd,
        {"Disc 1: tracks 1-2, 1:20:00", "Disc 2: track 3, 40:00"}},
-      {Tracks(3, kCd / 2, 0), T::DataCd,
-       {"Disc 1: tracks 1-2, " + SizeText(kCd), "Disc 2: track 3, " + SizeText(kCd / 2)}},
+      {Tracks(3, kCd / 3, 0), T::DataCd,
+       {"Disc 1: tracks 1-2, " + SizeText(ImageBytes(Tracks(2, kCd / 3, 0), T::DataCd)),
+        "Disc 2: track 3, " + SizeText(ImageBytes(Tracks(1, kCd / 3, 0), T::DataCd))}},
       {Tracks(3, 1000, kMinute), T::UsbStick, {"Folder: tracks 1-3, " + SizeText(3000)}},
       {Tracks(1, 1000, kMinute), T::Folder, {"Folder: track 1, " + SizeText(1000)}},
       {Tracks(600, 1000, kMinute), T::CarStereo,

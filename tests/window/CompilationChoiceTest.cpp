@@ -88,29 +88,29 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
   const std::vector<Step> steps = {
       {"first start", [] {}, ""},
       {"Audio CD, empty playlist", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD, 1:20:00 left"},
-      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); }, "fits on 1 Audio CD, 10:00 left"},
+       "fits on 1 Audio CD (80 min), 1:20:00 left"},
+      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); }, "fits on 1 Audio CD (80 min), 10:00 left"},
       {"add until a second disc is needed",
        [&] {
          Track("c", 20);
          AppendFromBrowser("c.mp3");
        },
-       "needs 2 Audio CDs"},
+       "needs 2 Audio CDs (80 min)"},
       {"remove one", [&] { SelectPlaylistRows({3}); core.Execute(MainCommand::RemoveSel); },
-       "fits on 1 Audio CD, 10:00 left"},
+       "fits on 1 Audio CD (80 min), 10:00 left"},
       {"crop",
        [&] {
          SelectPlaylistRows({1});
          dialogs.willAnswer(DialogAnswer::Yes);
          core.Execute(MainCommand::Crop);
        },
-       "fits on 1 Audio CD, 40:00 left"},
+       "fits on 1 Audio CD (80 min), 40:00 left"},
       {"Folder", [&] { choice.setTarget(CompilationTarget::Folder); }, ""},
       {"Car stereo", [&] { choice.setTarget(CompilationTarget::CarStereo); }, ""},
       {"Audio CD again", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD, 40:00 left"},
+       "fits on 1 Audio CD (80 min), 40:00 left"},
       {"new", [&] { dialogs.willAnswer(DialogAnswer::No); core.Execute(MainCommand::New); },
-       "fits on 1 Audio CD, 1:20:00 left"},
+       "fits on 1 Audio CD (80 min), 1:20:00 left"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -124,7 +124,7 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
 TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   choice.setTarget(CompilationTarget::AudioCd);
   OpenPlaylist({{"a", 40}, {"b", 50}, {"c", 40}});
-  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs");
+  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs (80 min)");
   struct Step {
     const char* what;
     std::vector<int> selected;
@@ -132,11 +132,11 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
     std::string line;
   };
   const Step steps[] = {
-      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs"},
-      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs"},
-      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs"},
-      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs"},
-      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs"},
+      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs (80 min)"},
+      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs (80 min)"},
+      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs (80 min)"},
+      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs (80 min)"},
+      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs (80 min)"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -147,7 +147,27 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   // A drop of playlist rows moves them too.
   SelectPlaylistRows({1});
   core.adder().grdPlaylistOleDrop(core.grids().activeGrid(), 3);
-  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs");
+  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs (80 min)");
+}
+
+// The disc size and the lists inside change the line at once; a size another target does not
+// take is kept for the target that does.
+TEST_F(CompilationChoiceTest, TheDiscSizeAndTheListsInsideAreCounted) {
+  choice.setTarget(CompilationTarget::AudioCd);
+  OpenPlaylist({{"a", 40}, {"b", 30}});
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (80 min), 10:00 left");
+  choice.setDiscSize(DiscSize::Cd74);
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (74 min), 4:00 left");
+  choice.setTarget(CompilationTarget::Dvd);
+  EXPECT_TRUE(choice.capacityLine().starts_with("fits on 1 DVD (4.7 GB), ")) << choice.capacityLine();
+  choice.setTarget(CompilationTarget::DataCd);
+  EXPECT_TRUE(choice.capacityLine().starts_with("fits on 1 Data CD (74 min), "));
+  const std::int64_t computed = choice.lineComputations();
+  choice.setM3u(false);
+  choice.capacityLine();
+  choice.setTracklist(false);
+  choice.capacityLine();
+  EXPECT_EQ(choice.lineComputations(), computed + 2);
 }
 
 // Refreshes that change nothing in the playlist (player ticks, selections, the totals line)

@@ -45,6 +45,8 @@ RememberedSettings Everything() {
   settings.compilation.continueNumbering = true;
   settings.compilation.level = true;
   settings.compilation.levelling.target = -23.0;
+  settings.compilation.disc = DiscSize::Dvd;
+  settings.compilation.image = true;
   return settings;
 }
 
@@ -57,6 +59,8 @@ TEST(RememberedSettingsTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(store.values.at("compile/target"), "dvd");
   EXPECT_EQ(store.values.at("compile/m3u"), "default");  // left to the target
   EXPECT_EQ(store.values.at("compile/levelTarget"), "-23");
+  EXPECT_EQ(store.values.at("compile/disc"), "dvd");
+  EXPECT_EQ(store.values.at("compile/image"), "true");
 }
 
 TEST(RememberedSettingsTest, NothingKeptMeansTheDefaults) {
@@ -81,6 +85,7 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
       {"compile/verify", "no"},       {"compile/retag", "1"},
       {"compile/level", "on"},        {"compile/levelTarget", "-20"},
       {"compile/levelTarget", "loud"},
+      {"compile/disc", "cd90"},       {"compile/image", "yes"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {
@@ -104,6 +109,8 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     if (key == "compile/retag") expected.compilation.retag = false;
     if (key == "compile/level") expected.compilation.level = false;
     if (key == "compile/levelTarget") expected.compilation.levelling.target = kDefaultLoudnessTarget;
+    if (key == "compile/disc") expected.compilation.disc.reset();
+    if (key == "compile/image") expected.compilation.image = false;
     EXPECT_EQ(read, expected);
   }
 }
