@@ -27,6 +27,7 @@ class CompilationBar : public GradientPanel {
   QAction* actVerify;
   QAction* actM3u;
   QAction* actTracklist;
+  QAction* actTrackNames;
   QAction* actRetag;
   QAction* actContinueNumbering;
   QAction* actLevel;              // "Level loudness"
