@@ -6,16 +6,8 @@
 # by the medians and by the fastest runs, and the file system the copies went to.
 # Extra arguments go to the benchmark program (e.g. --benchmark_repetitions=3).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
-if [ -n "${SONGLOOM_BENCH_BIN:-}" ]; then
-  run=("$SONGLOOM_BENCH_BIN")
-else
-  run=(bash "$root/scripts/songloom.sh" bench)
-fi
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-"${run[@]}" --benchmark_filter='CopyLoopVsCp' --benchmark_out="$json" \
-  --benchmark_out_format=json "$@"
+filter='CopyLoopVsCp'
+source "$(dirname "$0")/run-filtered.sh"
 echo "copies went to: $(df -T "${TMPDIR:-/tmp}" | awk 'NR == 2 { print $2 " (" $7 ")" }')"
 # The JSON report holds one "key": value per line; each run starts with its name.
 awk '
