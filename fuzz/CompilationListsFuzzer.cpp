@@ -19,7 +19,8 @@ namespace {
 constexpr char kFolder[] = "/disc/Mix";
 
 // Tracks from the input: a file name, then a track name, alternately, separated by NUL. Track
-// names are UTF-8 as the playlist gives them; file names are any bytes.
+// names are UTF-8 as the playlist gives them; file names are any bytes, of MP3 files (a
+// playlist lists nothing else).
 std::vector<CompilationTrack> Tracks(const std::string& text) {
   std::vector<CompilationTrack> tracks;
   std::vector<std::string> parts;
@@ -29,7 +30,7 @@ std::vector<CompilationTrack> Tracks(const std::string& text) {
     start = end + 1;
   }
   for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
-    tracks.push_back({"/music/" + parts[i], SanitizeUtf8(parts[i + 1]), 1000, 1000 * static_cast<std::int64_t>(i)});
+    tracks.push_back({"/music/" + parts[i] + ".mp3", SanitizeUtf8(parts[i + 1]), 1000, 1000 * static_cast<std::int64_t>(i)});
   return tracks;
 }
 

@@ -82,8 +82,8 @@ void CheckFolder(const std::vector<DeviceNameParts>& entries, const TargetProfil
 
 }  // namespace
 
-// The input: a byte choosing the target, then names separated by NUL; every other name gets
-// ".mp3" and a position prefix.
+// The input: a byte choosing the target, then names separated by NUL; each gets a position
+// prefix as a copy's name does, and every other one ".mp3".
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const TargetProfile& profile = ProfileOf(kTargets[data[0] % std::size(kTargets)]);
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t start = 0, n = 0; start <= text.size(); ++n) {
     const std::size_t end = std::min(text.find('\0', start), text.size());
     const std::string name = text.substr(start, end - start);
-    entries.push_back({n % 2 == 0 ? "" : std::to_string(n) + " ", n % 2 == 0 ? name : name + ".mp3"});
+    entries.push_back({std::string(n % 3, '0') + std::to_string(n + 1) + " ",
+                       n % 2 == 0 ? name : name + ".mp3"});
     CheckFolderName(name, "", profile);
     CheckFolderName(name, std::to_string(n + 1), profile);
     CheckFolderName(name, " (Disc " + std::to_string(n + 1) + ")", profile);

@@ -30,7 +30,7 @@ std::string TrackNamedFile(const CompilationTrack& track) {
   for (char& c : name)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
   const std::size_t dot = file.rfind('.');
-  return dot == std::string::npos || dot == 0 ? name : name + file.substr(dot);
+  return dot == std::string::npos ? name : name + file.substr(dot);
 }
 
 std::string TargetName(int row, int count, std::string_view source) {

@@ -101,7 +101,8 @@ struct NameParts {
 NameParts SplitExtension(std::string_view prefix, std::string name) {
   NameParts parts{std::string(prefix), std::move(name), {}};
   const std::size_t dot = parts.stem.rfind('.');
-  if (dot == std::string::npos || dot == 0) return parts;
+  // A name that is all extension (".mp3") keeps it after a prefix; alone it is a hidden name.
+  if (dot == std::string::npos || (dot == 0 && parts.prefix.empty())) return parts;
   const std::string_view ending = std::string_view(parts.stem).substr(dot);
   if (ending.size() < 2 || ending.size() > kMaxExtensionBytes) return parts;
   if (ending.find(' ') != std::string_view::npos) return parts;

@@ -267,13 +267,17 @@ class LocalFileSystem final : public FileSystem {
     for (;;) {
       const ssize_t n =
           ::copy_file_range(in->fd(), &offset, out->fd(), nullptr, kKernelCopyBytes, 0);
-      if (n == 0) return true;
+      if (n == 0) break;
       if (n > 0 || errno == EINTR) continue;
       // Two file systems that cannot copy between each other: by hand from where it stopped.
       if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
         return CopyChunks(from, offset, to, buffer);
       return false;
     }
+    // The copy's pages start on their way to the disk now, while the next file is copied, so
+    // that the one flush at the end finds them written. Only a hint: the flush still decides.
+    ::sync_file_range(out->fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
   }
 
   bool flushFile(const std::string& path) override { return SyncPath(path, 0); }

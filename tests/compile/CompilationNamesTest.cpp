@@ -73,7 +73,7 @@ TEST(CompilationNamesTest, TrackNamedFilesTakeTheNameAndTheSourcesExtension) {
       {"", "/music/05 Pluto.mp3", "05 Pluto.mp3"},
       {"  ", "/music/05 Pluto.mp3", "05 Pluto.mp3"},
       {"No Extension", "/music/track", "No Extension"},
-      {"Hidden", "/music/.mp3", "Hidden"},
+      {"Hidden", "/music/.mp3", "Hidden.mp3"},
   };
   for (const Case& c : cases) {
     CompilationTrack track;

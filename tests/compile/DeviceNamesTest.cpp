@@ -249,6 +249,8 @@ TEST(DeviceNamesTest, NamesInAFolderAreMadeUnique) {
       {&kDataCd, {{"", "a.mp3"}, {"", "A.MP3"}, {"", "a.mp3"}}, {"a.mp3", "A (2).MP3", "a (3).mp3"}},
       // A plain folder names its copies as it always did.
       {&kFolder, {{"1 ", "a?.mp3"}, {"2 ", "A.mp3"}}, {"1 a?.mp3", "2 A.mp3"}},
+      // A name that is all extension keeps it when made unique.
+      {&kCar, {{"1 ", ".mp3"}, {"1 ", ".MP3"}}, {"1 .mp3", "1  (2).MP3"}},
       {&kUsb, {}, {}},
   };
   for (const FolderCase& c : cases) {
