@@ -50,7 +50,7 @@ configure_and_build() {
 # rules and the compilation's lists about 15 seconds).
 fuzz_targets=(track_info:mp3:400000 id3v2:id3v2:900000 playlist:playlist:70000
               tag_round_trip:mp3:60000 global_gain:gain:50000 name_rules:names:6000
-              compilation_lists:names:1200)
+              compilation_lists:names:4000)
 
 # Runs every fuzz target for $1 seconds from its seeds and the corpus of earlier runs; crash
 # inputs are kept in $build/fuzz-runs/crashes. Fails when a target crashed.
