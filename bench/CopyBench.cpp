@@ -1,10 +1,10 @@
 // Copying a compilation's files with the core's copy loop against the system's cp, over the
-// same 200 files of 2 MB on the same disk, page cache warm. Each iteration copies with both, in
-// alternating order, into fresh folders, each after a sync so neither pays for the other's
-// writeback; the folders are removed afterwards. Reports the loop's time and the loop-to-cp
-// ratios of the medians and of the fastest runs. The loop flushes each copy to the disk before
-// the next one begins and cp does not, so the ratio is the price of that flush (without it the
-// loop kept within 10 % of cp).
+// same 200 files of 2 MB on the same disk, page cache warm, without and with verify (argument 1).
+// Each iteration copies with both, in alternating order, into fresh folders, each after a sync
+// so neither pays for the other's writeback; the folders are removed afterwards. Reports the
+// loop's time and the loop-to-cp ratios of the medians and of the fastest runs. The loop flushes
+// every copy and the folder once at its end, as cp does not: cp_sync_median_ms is cp followed
+// by a sync, the same promise made. bench/copy-side-by-side.sh prints the ratios.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -91,13 +91,14 @@ bool RunCp(const std::vector<std::string>& sources, const std::string& dest) {
 }
 
 void BM_CopyLoopVsCp(benchmark::State& state) {
+  const bool verify = state.range(0) != 0;
   static ScratchFolder dir("songloom-copybench");
   const std::vector<std::string>& sources = Sources(dir.mkdir("sources"));
   const std::vector<CompilationCopy> copies = Numbered(sources);
   std::ostringstream quiet;
   ConsoleDialogs dialogs("", quiet);
   NullCopyView view;
-  std::vector<double> loopTimes, cpTimes;
+  std::vector<double> loopTimes, cpTimes, cpSyncTimes;
   int round = 0;
   for (auto _ : state) {
     // Each folder is made just before its copy: the order in which folders are made decides
@@ -110,13 +111,15 @@ void BM_CopyLoopVsCp(benchmark::State& state) {
       const auto start = std::chrono::steady_clock::now();
       if (!RunCp(sources, cpDest)) state.SkipWithError("cp failed");
       cpTimes.push_back(SecondsSince(start));
+      ::sync();
+      cpSyncTimes.push_back(SecondsSince(start));
     };
     const auto runLoop = [&] {
       stdfs::create_directory(loopDest);
       ::sync();
       const auto start = std::chrono::steady_clock::now();
       const CopyOutcome outcome =
-          CopyFiles(copies, loopDest, false, view, dialogs, platform::localFileSystem());
+          CopyFiles(copies, loopDest, verify, view, dialogs, platform::localFileSystem());
       loopTimes.push_back(SecondsSince(start));
       if (!outcome.notCopied.empty()) state.SkipWithError("the loop failed to copy");
     };
@@ -139,11 +142,18 @@ void BM_CopyLoopVsCp(benchmark::State& state) {
   const double cpBest = *std::min_element(cpTimes.begin(), cpTimes.end());
   const double loopBest = *std::min_element(loopTimes.begin(), loopTimes.end());
   state.counters["cp_median_ms"] = 1000 * cpMedian;
+  state.counters["cp_sync_median_ms"] = 1000 * Median(cpSyncTimes);
   state.counters["loop_median_ms"] = 1000 * loopMedian;
   state.counters["median_ratio"] = loopMedian / cpMedian;
   state.counters["best_ratio"] = loopBest / cpBest;
   state.SetBytesProcessed(state.iterations() * kFiles * static_cast<std::int64_t>(kFileBytes));
 }
-BENCHMARK(BM_CopyLoopVsCp)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+BENCHMARK(BM_CopyLoopVsCp)
+    ->ArgName("verify")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15);
 
 }  // namespace

@@ -176,9 +176,9 @@ void BM_CopyTenFiles(benchmark::State& state) {
     for (std::size_t i = 0; i < TheFiles().paths.size(); ++i) {
       const std::string copy = target + "/" + std::to_string(i) + ".mp3";
       if (steps == 0) {
-        CopyOneFile(fs, TheFiles().paths[i], copy, false, buffers);
+        CopyOneFile(fs, TheFiles().paths[i], copy, buffers);
       } else {
-        CopyLevelledFile(fs, TheFiles().paths[i], copy, steps, false);
+        CopyLevelledFile(fs, TheFiles().paths[i], copy, steps);
       }
       state.PauseTiming();
       fs.remove(copy);

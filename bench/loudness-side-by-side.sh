@@ -8,16 +8,8 @@
 # the wall times show what the cores the machine could spare gave).
 # Extra arguments go to the benchmark program (e.g. --benchmark_repetitions=3).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
 filter='TenFilesOn|LoudgainTenFiles|MeasureTurns'
-if [ -n "${SONGLOOM_BENCH_BIN:-}" ]; then
-  run=("$SONGLOOM_BENCH_BIN")
-else
-  run=(bash "$root/scripts/songloom.sh" bench)
-fi
-json=$(mktemp)
-trap 'rm -f "$json"' EXIT
-"${run[@]}" --benchmark_filter="$filter" --benchmark_out="$json" --benchmark_out_format=json "$@"
+source "$(dirname "$0")/run-filtered.sh"
 # The JSON report holds one "key": value per line; each run starts with its name.
 awk '
   {

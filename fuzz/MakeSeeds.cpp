@@ -3,7 +3,8 @@
 // FOLDER/mp3: small MP3 files (CBR, Xing, VBRI, an encoder mark, ID3v1, ID3v2.2/2.3/2.4 tags with
 // unsynchronisation and extended headers); FOLDER/id3v2: the tags alone; FOLDER/playlist: M3U and
 // PLS files with Windows paths, #EXTINF lines, a byte order mark and the three kinds of line end;
-// FOLDER/gain: the MP3 files after a byte that picks the gain steps.
+// FOLDER/gain: the MP3 files after a byte that picks the gain steps; FOLDER/names: names for the
+// name rules, and file and track names for the compilation's lists, separated by NUL bytes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,20 @@ Seeds GainSeeds() {
   return seeds;
 }
 
+// A byte that picks the target, then names separated by NUL: device names, forbidden characters,
+// long and wide names, trailing dots and blanks, names equal but for their case.
+Seeds NameSeeds() {
+  using namespace std::string_literals;
+  const std::string wide(40, 'x');
+  return {
+      {"devices", "\x01"s + "CON\0com1.mp3\0LPT1 \0nul . .mp3\0Aux\0COM"s},
+      {"forbidden", "\x00"s + "a*b:c;d?e\\f/g.mp3\0tab\there\0emoji \xF0\x9F\x98\x80.mp3"s},
+      {"long", "\x02"s + "CON"s + std::string(70, ' ') + "x\0"s + wide + "\xF0\x9D\x84\x9E" + wide},
+      {"case", "\x01"s + "Björk.mp3\0BJÖRK.mp3\0b.\0B \0..\0 "s},
+      {"lists", "\x01"s + "05 Pluto.mp3\0Björk - Pluto\0#1.mp3\0AC/DC\0a\nb.mp3\0Two\r\nLines"s},
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +188,8 @@ int main(int argc, char** argv) {
   const bool ok = WriteSeeds(folder / "mp3", Mp3Files()) &&
                   WriteSeeds(folder / "id3v2", TagsAsFiles()) &&
                   WriteSeeds(folder / "playlist", Playlists()) &&
-                  WriteSeeds(folder / "gain", GainSeeds());
+                  WriteSeeds(folder / "gain", GainSeeds()) &&
+                  WriteSeeds(folder / "names", NameSeeds());
   if (!ok) std::fprintf(stderr, "cannot write the seeds under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

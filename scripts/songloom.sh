@@ -52,9 +52,11 @@ configure_and_build() {
 }
 
 # Each fuzz target, the seed folder it starts from (as songloom_fuzz_seeds writes them) and the
-# number of inputs a repeatable run tries (about half a minute each on a small machine).
+# number of inputs a repeatable run tries (about half a minute each on a small machine; the name
+# rules and the compilation's lists about 15 seconds).
 fuzz_targets=(track_info:mp3:400000 id3v2:id3v2:900000 playlist:playlist:70000
-              tag_round_trip:mp3:60000 global_gain:gain:50000)
+              tag_round_trip:mp3:60000 global_gain:gain:50000 name_rules:names:6000
+              compilation_lists:names:4000)
 
 # Runs every fuzz target for $1 seconds from its seeds and the corpus of earlier runs; crash
 # inputs are kept in $build/fuzz-runs/crashes. Fails when a target crashed.

@@ -84,6 +84,8 @@ CompilationBar::CompilationBar(QWidget* parent)
   actVerify = addOption("actVerify", QStringLiteral("Verify copies"));
   actM3u = addOption("actM3u", QStringLiteral("Playlist file inside (M3U8)"));
   actTracklist = addOption("actTracklist", QStringLiteral("Track list inside (tracklist.html)"));
+  actTrackNames =
+      addOption("actTrackNames", QStringLiteral("Name the copies after the track names"));
   actRetag = addOption("actRetag", QStringLiteral("Retag the copies (track number, album)"));
   actContinueNumbering =
       addOption("actContinueNumbering", QStringLiteral("Number discs on from the last"));
@@ -150,6 +152,7 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   SetChecked(actVerify, EffectiveVerify(options));
   SetChecked(actM3u, EffectiveM3u(options));
   SetChecked(actTracklist, EffectiveTracklist(options));
+  SetChecked(actTrackNames, EffectiveTrackNames(options));
   SetChecked(actRetag, options.retag);
   SetChecked(actContinueNumbering, options.continueNumbering);
   actContinueNumbering->setEnabled(choice.continueNumberingApplies());

@@ -27,6 +27,7 @@ class CompilationBar : public GradientPanel {
   QAction* actVerify;
   QAction* actM3u;
   QAction* actTracklist;
+  QAction* actTrackNames;
   QAction* actRetag;
   QAction* actContinueNumbering;
   QAction* actImage;         // "Also write a disc image", for the disc targets

@@ -23,6 +23,7 @@ void TfrmSongloomMain::connectCompilationBar() {
   forward(bar->actVerify, &CompilationChoice::setVerify);
   forward(bar->actM3u, &CompilationChoice::setM3u);
   forward(bar->actTracklist, &CompilationChoice::setTracklist);
+  forward(bar->actTrackNames, &CompilationChoice::setTrackNames);
   forward(bar->actRetag, &CompilationChoice::setRetag);
   forward(bar->actContinueNumbering, &CompilationChoice::setContinueNumbering);
   forward(bar->actLevel, &CompilationChoice::setLevel);

@@ -25,7 +25,7 @@ constexpr std::array<CommandHelp, 10> kCommands{{
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
      "[--target NAME] [--disc SIZE] [--image] [--split] [--verify] [--m3u]\n"
-     "[--tracklist] [--retag] [--level [LUFS]] [--store PATH]",
+     "[--tracklist] [--retag] [--level [LUFS]] [--store PATH] [--track-names]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -38,6 +38,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --verify            reads every copy back and compares it with its source\n"
      "  --m3u               writes the playlist (M3U8) into the folder\n"
      "  --tracklist         writes the track list (tracklist.html) into the folder\n"
+     "  --track-names       names the copies after the playlist's track names\n"
+     "                      (\"01 Artist - Title.mp3\"); on by default for the car\n"
      "  --retag             gives the copies their track number and the album name\n"
      "  --allow-unplayable  copies files in which no MPEG audio is found all the same\n"
      "  --allow-duplicates  copies a file that stands in the playlist twice as often;\n"
@@ -46,8 +48,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "                      it, its peak kept from clipping; the sources stay as they are\n"
      "  --store PATH        keeps the loudness measured in the library store PATH, so\n"
      "                      that a file that did not change is measured once\n"
-     "Without --verify, --m3u and --tracklist the target decides. Any failure is told on\n"
-     "stderr, and the status is 1.\n",
+     "Without --verify, --m3u, --tracklist and --track-names the target decides. Any\n"
+     "failure is told on stderr, and the status is 1.\n",
      UsageList::Targets},
     {"list", "FOLDER",
      "Prints the rows the browser shows for FOLDER, tab-separated under a header line,\n"

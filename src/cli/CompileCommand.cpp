@@ -27,6 +27,8 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
     options.m3u = true;
   else if (arg == "--tracklist")
     options.tracklist = true;
+  else if (arg == "--track-names")
+    options.trackNames = true;
   else if (arg == "--retag")
     options.retag = true;
   else if (arg == "--split")

@@ -51,7 +51,7 @@ ExtrasOutcome WriteCompilationExtras(platform::FileSystem& fs, const std::string
       outcome.notRetagged.push_back(path);
   }
   if (EffectiveM3u(options))
-    WriteExtraFile(fs, folder + "/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies),
+    WriteExtraFile(fs, folder + "/" + CompilationM3u8Name(folder, ProfileOf(options.target)), CompilationM3u8Text(copies),
                    outcome);
   if (EffectiveTracklist(options))
     WriteExtraFile(fs, folder + "/" + kTrackListFileName,

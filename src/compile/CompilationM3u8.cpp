@@ -1,5 +1,6 @@
 #include "compile/CompilationM3u8.h"
 
+#include "compile/DeviceNames.h"
 #include "platform/PathParts.h"
 #include "tracks/PlaylistFile.h"
 
@@ -17,10 +18,10 @@ long long WholeSeconds(std::int64_t durationMs) {
 
 }  // namespace
 
-std::string CompilationM3u8Name(const std::string& folder) {
+std::string CompilationM3u8Name(const std::string& folder, const TargetProfile& profile) {
   std::string path = folder;
   while (path.size() > 1 && path.back() == '/') path.pop_back();
-  return FileNamePart(path) + kExtension;
+  return DeviceSafeName("", FileNamePart(path) + kExtension, profile);
 }
 
 std::string CompilationM3u8Text(const std::vector<CompilationCopy>& copies) {

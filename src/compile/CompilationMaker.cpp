@@ -106,7 +106,7 @@ CompilationResult CompilationMaker::Make(const CompilationPlaylist& playlist,
   }
   lastDestination_ = destination;
 
-  std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering);
+  std::vector<DiscCopies> discs = PlanCopies(tracks, plan, profile, options.continueNumbering, EffectiveTrackNames(options));
   if (discs.empty()) discs.emplace_back();  // never without a folder to report
   if (!MakeFolders(destination, playlist.name, discs, profile, result)) return result;
   if (!EnoughSpace(result.folder, playlist.totalSize() + ImagesBytes(plan, options))) {

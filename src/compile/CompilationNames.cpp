@@ -23,6 +23,16 @@ std::string PositionPrefix(int position, int count) {
 
 std::string SourceFileName(std::string_view source) { return TextAsUtf8(FileNamePart(source)); }
 
+std::string TrackNamedFile(const CompilationTrack& track) {
+  const std::string file = SourceFileName(track.source);
+  if (track.name.find_first_not_of(' ') == std::string::npos) return file;
+  std::string name = WithoutSeparators(track.name);
+  for (char& c : name)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '_';
+  const std::size_t dot = file.rfind('.');
+  return dot == std::string::npos ? name : name + file.substr(dot);
+}
+
 std::string TargetName(int row, int count, std::string_view source) {
   return PositionPrefix(row, count) + SourceFileName(source);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "compile/CompilationTrack.h"
 #include "tracks/PlaylistName.h"
 
 // How the compilation folder and the copies in it are named.
@@ -26,6 +27,11 @@ std::string PositionPrefix(int position, int count);
 // The file name of a source as copies and messages name it: UTF-8, read as Windows-1252 when its
 // bytes are not.
 std::string SourceFileName(std::string_view source);
+
+// The file name a copy gets after its track: the track name with "/" and control characters as
+// "_" (it names one file, on one line), and the extension of the source's file name
+// ("Björk - Pluto" + ".mp3"). The source's file name when the track has no name.
+std::string TrackNamedFile(const CompilationTrack& track);
 
 // The name of the copy of source at position row (1 … count): the row zero-padded to the
 // width of count, one blank, and the source's file name (SourceFileName) with its extension.

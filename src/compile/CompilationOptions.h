@@ -29,6 +29,9 @@ struct CompilationOptions {
   bool split = false;              // a playlist that needs several discs goes on without asking
   bool continueNumbering = false;  // disc 2 starts where disc 1 ended instead of at 1
   std::optional<bool> verify, m3u, tracklist;  // unset: the target's default
+  // The copies named after the playlist's track names instead of their files' names; unset:
+  // the target's default.
+  std::optional<bool> trackNames;
   bool retag = false;
   bool level = false;  // off: the copies keep their sources' loudness
   LevelChoice levelling{};
@@ -53,6 +56,12 @@ inline bool IsDiscTarget(CompilationTarget target) {
 // Whether the M3U8 playlist is written into the compilation: by default for disc targets.
 inline bool EffectiveM3u(const CompilationOptions& options) {
   return options.m3u.value_or(IsDiscTarget(options.target));
+}
+
+// Whether the copies are named after the track names: by default for the car stereo, whose
+// display shows the file names.
+inline bool EffectiveTrackNames(const CompilationOptions& options) {
+  return options.trackNames.value_or(options.target == CompilationTarget::CarStereo);
 }
 
 // Whether the printable track list is written into the compilation: by default for disc targets.

@@ -20,6 +20,12 @@ bool IsFatForbidden(char32_t c) {
   return IsControl(c) || kForbidden.find(c) != std::u32string_view::npos;
 }
 
+// Joliet names are UCS-2: a character beyond U+FFFF has no place in them.
+bool IsJolietForbidden(char32_t c) {
+  constexpr std::u32string_view kForbidden = U"*/:;?\\";
+  return IsControl(c) || c > 0xFFFF || kForbidden.find(c) != std::u32string_view::npos;
+}
+
 std::size_t UnitsOf(const Utf8Step& step) { return step.valid && step.cp > 0xFFFF ? 2 : 1; }
 
 // text with every character that replaced(cp) picks as "_", and every byte run that is not
@@ -39,16 +45,22 @@ std::string ReplaceCharacters(std::string_view text, bool invalidToo, Pick repla
   return out;
 }
 
-// text with every byte run that is not UTF-8, and with fat every forbidden character, as "_".
-std::string CleanCharacters(std::string_view text, bool fat) {
-  return ReplaceCharacters(text, true, [fat](char32_t c) { return fat && IsFatForbidden(c); });
+// text with every byte run that is not UTF-8, and every character the rule forbids, as "_".
+std::string CleanCharacters(std::string_view text, NameRule rule) {
+  return ReplaceCharacters(text, true, [rule](char32_t c) {
+    return rule == NameRule::Fat ? IsFatForbidden(c) : IsJolietForbidden(c);
+  });
 }
+
+// A file name every list inside the folder can name: control characters as "_" (a line break
+// would split the line that names the file).
+std::string OneLineName(std::string_view name) { return ReplaceCharacters(name, false, IsControl); }
 
 // A folder name that every target takes and a person sees: control characters as "_" (a line
 // break would split every line that names the folder), and a leading "." as "_" (the folder
 // would be hidden, and "." or ".." names another folder); "_" for an empty name.
 std::string VisibleFolderName(std::string_view name) {
-  std::string visible = ReplaceCharacters(name, false, IsControl);
+  std::string visible = OneLineName(name);
   if (visible.empty()) return "_";
   if (visible.front() == '.') visible.front() = '_';
   return visible;
@@ -89,7 +101,8 @@ struct NameParts {
 NameParts SplitExtension(std::string_view prefix, std::string name) {
   NameParts parts{std::string(prefix), std::move(name), {}};
   const std::size_t dot = parts.stem.rfind('.');
-  if (dot == std::string::npos || dot == 0) return parts;
+  // A name that is all extension (".mp3") keeps it after a prefix; alone it is a hidden name.
+  if (dot == std::string::npos || (dot == 0 && parts.prefix.empty())) return parts;
   const std::string_view ending = std::string_view(parts.stem).substr(dot);
   if (ending.size() < 2 || ending.size() > kMaxExtensionBytes) return parts;
   if (ending.find(' ') != std::string_view::npos) return parts;
@@ -98,34 +111,30 @@ NameParts SplitExtension(std::string_view prefix, std::string name) {
   return parts;
 }
 
-// Windows takes "con.mp3", "Con .txt" for the device: the part before the first dot, without
-// its trailing blanks, decides. A "_" after that part makes it an ordinary name.
-void AvoidReservedName(NameParts& parts) {
-  const std::string whole = parts.prefix + parts.stem + parts.extension;
-  const std::string_view first = std::string_view(whole).substr(0, whole.find('.'));
+// Where Windows takes a name for a device: "con.mp3", "Con .txt", "COM1" are one, as the part
+// before the first dot, without its trailing blanks, decides. The end of that part; 0 when the
+// name is an ordinary one.
+std::size_t ReservedPartEnd(std::string_view whole) {
+  const std::string_view first = whole.substr(0, whole.find('.'));
   const std::size_t end = first.find_last_not_of(' ') + 1;  // npos + 1 == 0
-  if (!IsReservedDeviceName(first.substr(0, end)) || end <= parts.prefix.size()) return;
-  parts.stem.insert(end - parts.prefix.size(), "_");
+  return IsReservedDeviceName(first.substr(0, end)) ? end : 0;
 }
 
-// The name with the rule's characters, ending and device names seen to; splitExtension: a file's
-// extension is kept apart, to survive a cut.
+// The name with the rule's characters and ending seen to; splitExtension: a file's extension is
+// kept apart, to survive a cut.
 NameParts Prepare(std::string_view prefix, std::string_view name, const TargetProfile& profile,
                   bool splitExtension = true) {
-  const bool fat = profile.names == NameRule::Fat;
-  std::string cleaned = CleanCharacters(name, fat);
-  if (fat) TrimTrailingDotsAndBlanks(cleaned);
+  std::string cleaned = CleanCharacters(name, profile.names);
+  TrimTrailingDotsAndBlanks(cleaned);
   if (cleaned.empty()) cleaned = "_";
-  NameParts parts = splitExtension ? SplitExtension(prefix, std::move(cleaned))
-                                   : NameParts{std::string(prefix), std::move(cleaned), {}};
-  if (fat) AvoidReservedName(parts);
-  return parts;
+  return splitExtension ? SplitExtension(prefix, std::move(cleaned))
+                        : NameParts{std::string(prefix), std::move(cleaned), {}};
 }
 
-// prefix + stem + suffix + extension, the stem cut so that the whole fits the profile's length.
-std::string Compose(const NameParts& parts, std::string_view suffix, const TargetProfile& profile) {
+// prefix + stem + suffix + extension, the stem cut so that the whole fits within limit units
+// (0: any length).
+std::string ComposeWithin(const NameParts& parts, std::string_view suffix, std::size_t limit) {
   std::string stem = parts.stem;
-  const std::size_t limit = static_cast<std::size_t>(std::max(profile.nameUnits, 0));
   const std::size_t fixed =
       Utf16Length(parts.prefix) + Utf16Length(suffix) + Utf16Length(parts.extension);
   if (limit > 0 && fixed + Utf16Length(stem) > limit) {
@@ -133,9 +142,28 @@ std::string Compose(const NameParts& parts, std::string_view suffix, const Targe
     // A cut ends the name's readable part: no dangling blank or dot before the extension, and
     // none at the end of a name without one.
     TrimTrailingDotsAndBlanks(stem);
-    if (stem.empty() && suffix.empty() && parts.extension.empty()) stem = "_";
   }
+  if (stem.empty() && suffix.empty() && parts.extension.empty()) stem = "_";
   return parts.prefix + stem + std::string(suffix) + parts.extension;
+}
+
+// The name as ComposeWithin makes it, and, on FAT, never a device name: those rules look at the
+// final name, after the suffix and the cut ("COM" + "1", "CON" + blanks cut away), and a "_"
+// after the device part makes it ordinary. The "_" goes into the stem, where a cut keeps it (a
+// device part is at most four characters), or at its end when the device part reaches into the
+// suffix.
+std::string Compose(NameParts parts, std::string_view suffix, const TargetProfile& profile) {
+  const std::size_t limit = static_cast<std::size_t>(std::max(profile.nameUnits, 0));
+  std::string name = ComposeWithin(parts, suffix, limit);
+  if (profile.names != NameRule::Fat) return name;
+  // A second "_" is only wanted where a cut took the first; a device part has room for few.
+  constexpr int kMaxMarks = 4;
+  for (int marks = 0; marks < kMaxMarks && ReservedPartEnd(name) > parts.prefix.size(); ++marks) {
+    const std::size_t end = ReservedPartEnd(name);
+    parts.stem.insert(std::min(end - parts.prefix.size(), parts.stem.size()), "_");
+    name = ComposeWithin(parts, suffix, limit);
+  }
+  return name;
 }
 
 }  // namespace
@@ -152,7 +180,7 @@ std::size_t Utf16Length(std::string_view text) {
 
 std::string DeviceSafeName(std::string_view prefix, std::string_view name,
                            const TargetProfile& profile) {
-  if (profile.names == NameRule::AsToday) return std::string(prefix) + std::string(name);
+  if (profile.names == NameRule::AsToday) return std::string(prefix) + OneLineName(name);
   return Compose(Prepare(prefix, name, profile), "", profile);
 }
 
@@ -168,16 +196,18 @@ std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entr
   std::vector<std::string> names;
   names.reserve(entries.size());
   if (profile.names == NameRule::AsToday) {
-    for (const DeviceNameParts& entry : entries) names.push_back(entry.prefix + entry.name);
+    for (const DeviceNameParts& entry : entries)
+      names.push_back(entry.prefix + OneLineName(entry.name));
     return names;
   }
-  const bool ignoreCase = profile.names == NameRule::Fat;
+  // Windows reads a stick and a disc alike without regard to case.
   std::unordered_set<std::string> taken;
   for (const DeviceNameParts& entry : entries) {
+    int number = 1;
     const NameParts parts = Prepare(entry.prefix, entry.name, profile);
     std::string name = Compose(parts, "", profile);
-    for (int k = 2; !taken.insert(ignoreCase ? UpperCaseText(name) : name).second; ++k)
-      name = Compose(parts, " (" + std::to_string(k) + ")", profile);
+    while (!taken.insert(UpperCaseText(name)).second)
+      name = Compose(parts, " (" + std::to_string(++number) + ")", profile);
     names.push_back(std::move(name));
   }
   return names;

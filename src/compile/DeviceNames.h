@@ -22,14 +22,18 @@ struct DeviceNameParts {
 };
 
 // prefix + name fit for the profile's rule, not yet unique in its folder. The rules change only
-// the part after the prefix:
-// - Joliet and FAT: bytes that are not UTF-8 become "_"; a name longer than the profile's
-//   length (prefix included, in UTF-16 units) loses characters from the end of the part before
-//   its extension, which stays, and never half a character.
-// - FAT also: < > : " / \ ? * | and control characters become "_"; trailing dots and blanks go;
-//   a reserved device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, any case, any extension) gets
-//   a "_" after it.
-// - As today: unchanged.
+// the part after the prefix, and look at the final name, after every cut and number, so that
+// applying them again changes nothing:
+// - Joliet and FAT: bytes that are not UTF-8 become "_"; trailing dots and blanks go; a name
+//   longer than the profile's length (prefix included, in UTF-16 units) loses characters from
+//   the end of the part before its extension, which stays, and never half a character.
+// - Joliet also: * / : ; ? \ and control characters become "_", and so does every character
+//   beyond U+FFFF (Joliet names are UCS-2).
+// - FAT also: < > : " / \ ? * | and control characters become "_"; a name that is a reserved
+//   device name (CON, PRN, AUX, NUL, COM1-9, LPT1-9, any case, any extension) gets a "_" after
+//   that part.
+// - As today: unchanged but for control characters, which become "_" (a line break would split
+//   the line of the playlist inside that names the file).
 std::string DeviceSafeName(std::string_view prefix, std::string_view name,
                            const TargetProfile& profile);
 
@@ -41,7 +45,8 @@ std::string DeviceSafeFolderName(std::string_view name, std::string_view suffix,
                                  const TargetProfile& profile);
 
 // The names of one folder's files, in order, each made safe and unique in the folder: a name
-// already taken (for FAT without regard to case, as FAT compares) gets " (2)", " (3)", ...
-// before its extension, within the length limit. As today: prefix + name, unchanged.
+// already taken without regard to case (as Windows reads a stick or a disc) gets " (2)", " (3)", ...
+// before its extension, within the length limit. As today: prefix + name as DeviceSafeName
+// makes it.
 std::vector<std::string> DeviceFolderNames(std::span<const DeviceNameParts> entries,
                                            const TargetProfile& profile);

@@ -11,12 +11,13 @@ namespace {
 // `position` of `numbered`.
 void AddFolder(std::span<const CompilationTrack> tracks, std::size_t first, std::size_t count,
                const std::string& folder, int position, int numbered, const TargetProfile& profile,
-               DiscCopies& disc) {
+               bool trackNames, DiscCopies& disc) {
   std::vector<DeviceNameParts> entries;
   entries.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     entries.push_back({PositionPrefix(position + static_cast<int>(i), numbered),
-                       SourceFileName(tracks[first + i].source)});
+                       trackNames ? TrackNamedFile(tracks[first + i])
+                                  : SourceFileName(tracks[first + i].source)});
   }
   const std::vector<std::string> names = DeviceFolderNames(entries, profile);
   for (std::size_t i = 0; i < count; ++i) {
@@ -39,7 +40,8 @@ std::string SubfolderName(std::size_t index, std::size_t count) {
 }
 
 std::vector<DiscCopies> PlanCopies(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
-                                   const TargetProfile& profile, bool continueNumbering) {
+                                   const TargetProfile& profile, bool continueNumbering,
+                                   bool trackNames) {
   std::vector<DiscCopies> discs;
   discs.reserve(plan.discs.size());
   for (const PlannedDisc& planned : plan.discs) {
@@ -54,7 +56,7 @@ std::vector<DiscCopies> PlanCopies(std::span<const CompilationTrack> tracks, con
       if (!folder.empty()) disc.subfolders.push_back(folder);
       AddFolder(tracks, planned.first + start, std::min(perFolder, planned.count - start),
                 folder.empty() ? folder : folder + "/", firstPosition + static_cast<int>(start),
-                numbered, profile, disc);
+                numbered, profile, trackNames, disc);
     }
   }
   return discs;

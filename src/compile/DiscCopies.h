@@ -27,9 +27,11 @@ struct DiscCopies {
 std::string SubfolderName(std::size_t index, std::size_t count);
 
 // Where each track of the plan goes, disc by disc. A copy's name is its position, zero-padded
-// to the digits of the count it numbers, a blank, and the source's file name as the target's
-// rules make it (see DeviceFolderNames). Positions restart at 1 on each disc, or with
+// to the digits of the count it numbers, a blank, and the source's file name (with trackNames
+// the track name and the source's extension, see TrackNamedFile) as the target's rules make it
+// (see DeviceFolderNames). Positions restart at 1 on each disc, or with
 // continueNumbering go on through the whole playlist. Copies beyond profile.folderFiles go into
 // numbered subfolders "01", "02", ... of that many files each, numbered on through them.
 std::vector<DiscCopies> PlanCopies(std::span<const CompilationTrack> tracks, const DiscPlan& plan,
-                                   const TargetProfile& profile, bool continueNumbering);
+                                   const TargetProfile& profile, bool continueNumbering,
+                                   bool trackNames = false);

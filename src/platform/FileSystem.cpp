@@ -37,6 +37,24 @@ std::unique_ptr<WriteFile> FileSystem::createNewFile(const std::string& path) {
   return createFile(path);
 }
 
+bool FileSystem::copyFileContent(ReadFile& from, WriteFile& to, std::vector<char>& buffer) {
+  return CopyChunks(from, 0, to, buffer);
+}
+
+bool FileSystem::flushFile(const std::string& path) { return fileExists(path); }
+
+bool FileSystem::flushFolder(const std::string& path) { return directoryExists(path); }
+
+bool CopyChunks(ReadFile& from, std::int64_t offset, WriteFile& to, std::vector<char>& buffer) {
+  for (;;) {
+    const std::int64_t got = from.readAt(offset, buffer.data(), buffer.size());
+    if (got < 0) return false;
+    if (got == 0) return true;
+    if (!to.write(buffer.data(), static_cast<std::size_t>(got))) return false;
+    offset += got;
+  }
+}
+
 namespace {
 
 // Enough tries to get past names taken meanwhile; any other failure ends the tries at once.

@@ -78,6 +78,17 @@ class FileSystem {
   virtual bool createDirectory(const std::string& path) = 0;
   // Copies the whole file, replacing `to`, and keeps the modification time.
   virtual bool copyFile(const std::string& from, const std::string& to) = 0;
+  // Appends everything `from` holds, from its start, to `to`; false when a read or a write
+  // fails. buffer is the room for the chunks where they pass through this process. The default
+  // reads and writes chunk by chunk; the local file system copies inside the kernel
+  // (copy_file_range) where both files allow it, as cp does.
+  virtual bool copyFileContent(ReadFile& from, WriteFile& to, std::vector<char>& buffer);
+  // Pushes a written and closed file's data to the disk; false when that fails. The default only
+  // checks that the file is there.
+  virtual bool flushFile(const std::string& path);
+  // Pushes a folder's entries to the disk, so the files in it are found after a power cut or an
+  // unplugged stick; false when that fails. The default only checks that the folder is there.
+  virtual bool flushFolder(const std::string& path);
   // Gives `to` the permission bits of `from` (best effort).
   virtual bool copyPermissions(const std::string& from, const std::string& to) = 0;
   // Gives `to` the access and modification times of `from` (best effort).
@@ -126,6 +137,10 @@ ReplaceResult TryReplaceFileAtomically(FileSystem& fs, const std::string& path,
 
 // Creates a folder and any folders above it that are missing; true when it exists afterwards.
 bool CreateFolderPath(FileSystem& fs, const std::string& folder);
+
+// Appends from's bytes from offset on to `to`, chunk by chunk through buffer (not empty); false
+// when a read or a write fails.
+bool CopyChunks(ReadFile& from, std::int64_t offset, WriteFile& to, std::vector<char>& buffer);
 
 // Reads a whole file; false when it cannot be opened or read.
 bool readWholeFile(FileSystem& fs, const std::string& path, std::string& content);

@@ -27,6 +27,7 @@ class LocalReadFile final : public ReadFile {
   LocalReadFile& operator=(const LocalReadFile&) = delete;
 
   std::int64_t size() const override { return size_; }
+  int fd() const { return fd_; }
 
   std::int64_t readAt(std::int64_t offset, void* buffer, std::size_t n) override {
     if (offset < 0) return -1;
@@ -73,6 +74,7 @@ class LocalWriteFile final : public WriteFile {
   }
 
   bool flush() override { return ::fsync(fd_) == 0; }
+  int fd() const { return fd_; }
 
   bool close() override {
     const int fd = fd_;
@@ -150,6 +152,18 @@ bool CopyContents(int in, int out) {
     return false;
   }
 }
+
+// Pushes what the system holds of the entry at path to the disk; a folder is opened as one.
+bool SyncPath(const std::string& path, int flags) {
+  const ScopedFd fd{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags)};
+  if (fd.fd < 0) return false;
+  while (::fsync(fd.fd) != 0)
+    if (errno != EINTR) return false;
+  return true;
+}
+
+// The most one copy_file_range call is asked for: large, so a file takes a call or two.
+constexpr std::size_t kKernelCopyBytes = std::size_t{1} << 30;
 
 class LocalFileSystem final : public FileSystem {
  public:
@@ -241,6 +255,34 @@ class LocalFileSystem final : public FileSystem {
     ::futimens(out.fd, times);
     return ::close(std::exchange(out.fd, -1)) == 0;
   }
+
+  bool copyFileContent(ReadFile& from, WriteFile& to, std::vector<char>& buffer) override {
+    auto* in = dynamic_cast<LocalReadFile*>(&from);
+    auto* out = dynamic_cast<LocalWriteFile*>(&to);
+    if (in == nullptr || out == nullptr) return FileSystem::copyFileContent(from, to, buffer);
+    ::posix_fadvise(in->fd(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    // The source is read at explicit offsets (its own offset stays where reads leave it); the
+    // copy grows at its end.
+    off_t offset = 0;
+    for (;;) {
+      const ssize_t n =
+          ::copy_file_range(in->fd(), &offset, out->fd(), nullptr, kKernelCopyBytes, 0);
+      if (n == 0) break;
+      if (n > 0 || errno == EINTR) continue;
+      // Two file systems that cannot copy between each other: by hand from where it stopped.
+      if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+        return CopyChunks(from, offset, to, buffer);
+      return false;
+    }
+    // The copy's pages start on their way to the disk now, while the next file is copied, so
+    // that the one flush at the end finds them written. Only a hint: the flush still decides.
+    ::sync_file_range(out->fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return true;
+  }
+
+  bool flushFile(const std::string& path) override { return SyncPath(path, 0); }
+
+  bool flushFolder(const std::string& path) override { return SyncPath(path, O_DIRECTORY); }
 
   bool copyPermissions(const std::string& from, const std::string& to) override {
     struct stat st {};

@@ -179,6 +179,14 @@ bool MemoryFileSystem::copyFile(const std::string& from, const std::string& to) 
   return true;
 }
 
+bool MemoryFileSystem::flushFile(const std::string& path) {
+  return fileExists(path) && !strike(faults.flush);
+}
+
+bool MemoryFileSystem::flushFolder(const std::string& path) {
+  return directoryExists(path) && !strike(faults.flush);
+}
+
 bool MemoryFileSystem::copyPermissions(const std::string& from, const std::string& to) {
   return files_.contains(from) && files_.contains(to);
 }

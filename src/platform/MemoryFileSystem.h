@@ -22,7 +22,7 @@ class MemoryFileSystem : public FileSystem {
   struct Faults {
     bool create = false;
     std::int64_t writeLimit = -1;  // >= 0: a write fails once a file got this many bytes
-    bool flush = false;
+    bool flush = false;  // a written file's flush, flushFile and flushFolder
     bool close = false;
     bool rename = false;
     std::set<std::string> refusedFolders{};  // openFolder fails for these (no trailing "/")
@@ -50,6 +50,8 @@ class MemoryFileSystem : public FileSystem {
   bool remove(const std::string& path) override;
   bool createDirectory(const std::string& path) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  bool flushFile(const std::string& path) override;
+  bool flushFolder(const std::string& path) override;
   bool copyPermissions(const std::string& from, const std::string& to) override;
   bool copyTimes(const std::string& from, const std::string& to) override;
   std::int64_t freeSpace(const std::string& path) override;

@@ -17,6 +17,7 @@ void CompilationChoice::setTarget(CompilationTarget target) {
   options_.verify.reset();
   options_.m3u.reset();
   options_.tracklist.reset();
+  options_.trackNames.reset();
   lineChanges_.markStale();
 }
 

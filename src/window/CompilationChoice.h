@@ -17,7 +17,7 @@ class CompilationChoice {
   // What Create MP3 Compilation is given. It never splits unasked: the window asks first.
   const CompilationOptions& options() const { return options_; }
   CompilationTarget target() const { return options_.target; }
-  // Another target: verify and the two lists go back to its defaults.
+  // Another target: verify, the two lists and the track names go back to its defaults.
   void setTarget(CompilationTarget target);
   void setVerify(bool on) { options_.verify = on; }
   // The lists inside a data disc take its space: the line is worked out again.
@@ -26,6 +26,7 @@ class CompilationChoice {
   // The disc size the plan assumes (kept when another target does not take it).
   void setDiscSize(DiscSize size);
   void setImage(bool on) { options_.image = on; }
+  void setTrackNames(bool on) { options_.trackNames = on; }
   void setRetag(bool on) { options_.retag = on; }
   void setContinueNumbering(bool on) { options_.continueNumbering = on; }
   // Copies levelled to the loudness target (kept while levelling is off).

@@ -82,6 +82,7 @@ CompilationOptions ReadCompilation(const SettingsStore& store) {
   options.verify = ReadChoice(store, "compile/verify");
   options.m3u = ReadChoice(store, "compile/m3u");
   options.tracklist = ReadChoice(store, "compile/tracklist");
+  options.trackNames = ReadChoice(store, "compile/trackNames");
   options.retag = ReadBool(store, "compile/retag", false);
   options.continueNumbering = ReadBool(store, "compile/continueNumbering", false);
   options.level = ReadBool(store, "compile/level", false);
@@ -97,6 +98,7 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/verify", Choice(options.verify));
   store.write("compile/m3u", Choice(options.m3u));
   store.write("compile/tracklist", Choice(options.tracklist));
+  store.write("compile/trackNames", Choice(options.trackNames));
   store.write("compile/retag", Bool(options.retag));
   store.write("compile/continueNumbering", Bool(options.continueNumbering));
   store.write("compile/level", Bool(options.level));

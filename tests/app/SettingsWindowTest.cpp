@@ -220,6 +220,7 @@ TEST_F(SettingsWindowTest, TheCompilationTargetComesBackInTheBar) {
     choice.setTarget(CompilationTarget::DataCd);
     choice.setM3u(false);
     choice.setRetag(true);
+    choice.setTrackNames(true);
     window->close();
   }
   {
@@ -229,6 +230,10 @@ TEST_F(SettingsWindowTest, TheCompilationTargetComesBackInTheBar) {
     EXPECT_FALSE(bar->actM3u->isChecked());
     EXPECT_TRUE(bar->actTracklist->isChecked());
     EXPECT_TRUE(bar->actRetag->isChecked());
+    // Off by default for a disc; ticked, remembered, and unticked from the menu.
+    EXPECT_TRUE(bar->actTrackNames->isChecked());
+    bar->actTrackNames->trigger();
+    EXPECT_EQ(window->core().compilationChoice().options().trackNames, false);
     window->close();
   }
   {

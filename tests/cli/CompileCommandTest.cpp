@@ -285,6 +285,7 @@ TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
     std::vector<std::string> args;
     bool fits;
     bool unplayable = false, verify = false, m3u = false, tracklist = false, retag = false;
+    bool trackNames = false;
   };
   const Case cases[] = {
       {{"l.m3u", "d"}, true, false, false, false, false, false},
@@ -292,6 +293,7 @@ TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
        true},
       {{"l.m3u", "d", "--allow-unplayable", "--retag"}, true, true, false, false, false, true},
       {{"l.m3u", "d", "--verify", "--verify"}, true, false, true, false, false, false},
+      {{"--track-names", "l.m3u", "d"}, true, false, false, false, false, false, true},
       {{"l.m3u", "--verify"}, false},
       {{"l.m3u", "d", "e"}, false},
       {{"l.m3u", "d", "--fast"}, false},
@@ -309,6 +311,8 @@ TEST(CompileArgumentsTest, OptionsGoAnywhereAroundTheTwoPaths) {
     EXPECT_EQ(arguments->options.m3u, c.m3u ? std::optional<bool>(true) : std::nullopt);
     EXPECT_EQ(arguments->options.tracklist, c.tracklist ? std::optional<bool>(true) : std::nullopt);
     EXPECT_EQ(arguments->options.retag, c.retag);
+    EXPECT_EQ(arguments->options.trackNames,
+              c.trackNames ? std::optional<bool>(true) : std::nullopt);
     EXPECT_EQ(arguments->options.target, CompilationTarget::Folder);
   }
 }

@@ -16,7 +16,7 @@ const std::string kProgramUsage =
     "       songloom-cli playlist PLAYLIST\n"
     "       songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
     "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-    "                        [--level [LUFS]] [--store PATH]\n"
+    "                        [--level [LUFS]] [--store PATH] [--track-names]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
@@ -101,7 +101,7 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
       {{"compile", "list.m3u", "--help"},
        "usage: songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
        "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-       "                        [--level [LUFS]] [--store PATH]\n"
+       "                        [--level [LUFS]] [--store PATH] [--track-names]\n"
        "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
       {{"export", "--help"},
        "usage: songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "compile/DeviceNames.h"
 #include "support/TempDir.h"
 #include "tracks/PlaylistFile.h"
 
@@ -19,9 +20,39 @@ CompilationCopy Copy(const std::string& name, std::int64_t durationMs, const std
   return {track, relative, position};
 }
 
+const TargetProfile& kFolder = ProfileOf(CompilationTarget::Folder);
+
 TEST(CompilationM3u8Test, NamedAfterTheFolder) {
-  EXPECT_EQ(CompilationM3u8Name("/media/stick/Road Trip"), "Road Trip.m3u8");
-  EXPECT_EQ(CompilationM3u8Name("/media/stick/Road Trip (Disc 2)/"), "Road Trip (Disc 2).m3u8");
+  EXPECT_EQ(CompilationM3u8Name("/media/stick/Road Trip", kFolder), "Road Trip.m3u8");
+  EXPECT_EQ(CompilationM3u8Name("/media/stick/Road Trip (Disc 2)/", kFolder),
+            "Road Trip (Disc 2).m3u8");
+}
+
+// A folder's name takes the whole length a target allows: the playlist's name is cut before its
+// ".m3u8", which stays, so that mastering and the stick keep it.
+TEST(CompilationM3u8Test, ItsNameKeepsWithinTheTargetsLength) {
+  const std::string longName(64, 'a');
+  const std::string longWide = std::string(30, 'x') + "\xf0\x9d\x84\x9e";  // 32 units
+  struct NameCase {
+    CompilationTarget target;
+    std::string folder, expected;
+  };
+  const NameCase cases[] = {
+      {CompilationTarget::DataCd, longName, std::string(59, 'a') + ".m3u8"},
+      {CompilationTarget::Dvd, longName, std::string(59, 'a') + ".m3u8"},
+      {CompilationTarget::CarStereo, longName, std::string(59, 'a') + ".m3u8"},
+      {CompilationTarget::UsbStick, longName, longName + ".m3u8"},
+      {CompilationTarget::Folder, longName, longName + ".m3u8"},
+      {CompilationTarget::CarStereo, longWide + longWide, longWide + std::string(27, 'x') + ".m3u8"},
+  };
+  for (const NameCase& c : cases) {
+    const TargetProfile& profile = ProfileOf(c.target);
+    const std::string name = CompilationM3u8Name("/media/" + c.folder, profile);
+    EXPECT_EQ(name, c.expected) << profile.caption;
+    if (profile.nameUnits > 0) {
+      EXPECT_LE(Utf16Length(name), std::size_t(profile.nameUnits));
+    }
+  }
 }
 
 // Whole seconds (truncated, -1 when unknown), the name on one line, the relative path with "/",
@@ -52,7 +83,7 @@ TEST(CompilationM3u8Test, OurReaderReadsItBack) {
   };
   for (const CompilationCopy& copy : copies) dir.write("Road Trip/" + copy.relativePath, "x");
   const std::string playlist =
-      dir.write("Road Trip/" + CompilationM3u8Name(folder), CompilationM3u8Text(copies));
+      dir.write("Road Trip/" + CompilationM3u8Name(folder, kFolder), CompilationM3u8Text(copies));
 
   const PlaylistReadResult read = ReadPlaylistFile(playlist);
   EXPECT_FALSE(read.error);

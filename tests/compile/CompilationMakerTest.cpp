@@ -508,10 +508,11 @@ TEST_F(CompilationTargetTest, TheCarGetsSubfoldersOf255Files) {
   EXPECT_EQ(result.outcome, CompilationOutcome::Created);
   EXPECT_EQ(SortedFolderNames(folder), (std::vector<std::string>{"01", "02"}));
   EXPECT_EQ(SortedFolderNames(folder + "/01").size(), 255u);
-  EXPECT_EQ(SortedFolderNames(folder + "/02"), std::vector<std::string>{"256 256.mp3"});
+  // The car names its copies after the track names by default.
+  EXPECT_EQ(SortedFolderNames(folder + "/02"), std::vector<std::string>{"256 Track 256.mp3"});
   ASSERT_EQ(dialogs.copyProgress().size(), 1u);
-  EXPECT_EQ(dialogs.copyProgress()[0].labels.front(), "01/001 1.mp3");
-  EXPECT_EQ(dialogs.copyProgress()[0].copied.back(), folder + "/02/256 256.mp3");
+  EXPECT_EQ(dialogs.copyProgress()[0].labels.front(), "01/001 Track 1.mp3");
+  EXPECT_EQ(dialogs.copyProgress()[0].copied.back(), folder + "/02/256 Track 256.mp3");
 }
 
 TEST_F(CompilationTargetTest, NamesTheRulesChangeAreListedInTheLastMessage) {
@@ -533,7 +534,7 @@ TEST_F(CompilationTargetTest, NamesTheRulesChangeAreListedInTheLastMessage) {
 
 TEST_F(CompilationTargetTest, WithSeveralDiscsAChangedNameIsToldWithItsFolder) {
   const std::string longName(70, 'c');
-  CompilationPlaylist playlist = Timed({"a?.mp3", "b.mp3", longName + ".mp3"},
+  CompilationPlaylist playlist = Timed({"a|.mp3", "b.mp3", longName + ".mp3"},
                                        {kMinute, kMinute, kMinute});
   // A data CD counts bytes: two tracks of half a disc and one byte do not go together.
   for (CompilationTrack& track : playlist.tracks) track.size = 737'280'000 / 2 + 1;
@@ -541,8 +542,8 @@ TEST_F(CompilationTargetTest, WithSeveralDiscsAChangedNameIsToldWithItsFolder) {
   const CompilationResult result = MakeFor(playlist, For(CompilationTarget::DataCd, true));
   ASSERT_EQ(result.folders.size(), 3u);
   const std::string cut = "1 " + std::string(58, 'c') + ".mp3";
-  // A disc keeps the "?"; the long name is cut to 64 units.
-  EXPECT_EQ(SortedFolderNames(result.folders[0]), std::vector<std::string>{"1 a?.mp3"});
+  // A disc keeps the "|"; the long name is cut to 64 units.
+  EXPECT_EQ(SortedFolderNames(result.folders[0]), std::vector<std::string>{"1 a|.mp3"});
   EXPECT_EQ(SortedFolderNames(result.folders[2]), std::vector<std::string>{cut});
   EXPECT_EQ(Messages(), std::vector<std::string>{
                             CompilationSuccessMessage(result.folders) +

@@ -57,3 +57,30 @@ TEST(CompilationNamesTest, FolderPathHasOneSeparator) {
 }
 
 }  // namespace
+
+namespace {
+
+// The track name with the source's extension; "/" and control characters cannot stand in one
+// file name on one line; without a name, the file's own.
+TEST(CompilationNamesTest, TrackNamedFilesTakeTheNameAndTheSourcesExtension) {
+  struct Case {
+    std::string name, source, expected;
+  };
+  const Case cases[] = {
+      {"Björk - Pluto", "/music/05 Pluto.mp3", "Björk - Pluto.mp3"},
+      {"AC/DC - T.N.T.", "/music/tnt.MP3", "AC_DC - T.N.T..MP3"},
+      {"Two\r\nLines\x7f", "/m/a.mp3", "Two__Lines_.mp3"},
+      {"", "/music/05 Pluto.mp3", "05 Pluto.mp3"},
+      {"  ", "/music/05 Pluto.mp3", "05 Pluto.mp3"},
+      {"No Extension", "/music/track", "No Extension"},
+      {"Hidden", "/music/.mp3", "Hidden.mp3"},
+  };
+  for (const Case& c : cases) {
+    CompilationTrack track;
+    track.source = c.source;
+    track.name = c.name;
+    EXPECT_EQ(TrackNamedFile(track), c.expected) << c.name;
+  }
+}
+
+}  // namespace

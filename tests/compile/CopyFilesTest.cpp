@@ -74,7 +74,8 @@ TEST_F(CopyFilesTest, CopiesEveryFileInOrderAndShowsEachStep) {
   EXPECT_EQ(shown.labels, (std::vector<std::string>{"1 1.mp3", "2 2.mp3", "3 3.mp3"}));
   EXPECT_EQ(shown.copied,
             (std::vector<std::string>{dest + "/1 1.mp3", dest + "/2 2.mp3", dest + "/3 3.mp3"}));
-  EXPECT_EQ(dialogs.processEventsCalls(), 3);
+  // After each copy, and after each flush at the end.
+  EXPECT_EQ(dialogs.processEventsCalls(), 6);
 }
 
 TEST_F(CopyFilesTest, CancelFinishesTheCurrentFileAndKeepsTheCopies) {
@@ -149,9 +150,11 @@ TEST_F(CopyFilesTest, CopiesKeepTheModificationTime) {
 }
 
 
-// Each copy is on the disk before the next begins: created, written in large chunks, flushed and
-// closed, in the order given (not the names' order), and read back only when verifying.
-TEST(CopyFilesOrderTest, EachFileIsWrittenFlushedAndClosedBeforeTheNextIsCreated) {
+// Each copy is created, written in large chunks and closed before the next is created, in the
+// order given (not the names' order), so a stick lists them in that order; nothing waits for the
+// disk per file: the copies, then their folders, are flushed once at the end, and only then read
+// back when verifying.
+TEST(CopyFilesOrderTest, FilesAreCreatedInOrderAndFlushedOnceBeforeTheyAreReadBack) {
   platform::MemoryFileSystem memory;
   const std::string big(2 * 1024 * 1024 + 5, 'b');  // three chunks
   memory.addFile("/src/z.mp3", "z");
@@ -179,20 +182,56 @@ TEST(CopyFilesOrderTest, EachFileIsWrittenFlushedAndClosedBeforeTheNextIsCreated
     });
     EXPECT_TRUE(outcome.notCopied.empty());
     EXPECT_TRUE(outcome.differing.empty());
+    EXPECT_EQ(outcome.arrived.size(), copies.size());
     std::vector<std::string> expected;
     for (const CompilationCopy& c : copies) {
       const std::string target = dest + "/" + c.relativePath;
       expected.push_back("create " + target);
       const int writes = c.track.source == "/src/big.mp3" ? 3 : 1;
       for (int i = 0; i < writes; ++i) expected.push_back("write " + target);
-      expected.push_back("flush " + target);
       expected.push_back("close " + target);
-      if (verify) expected.push_back("read back " + target);
     }
+    for (const CompilationCopy& c : copies) expected.push_back("flush file " + dest + "/" + c.relativePath);
+    for (const char* folder : {"/dest/Mix/01", "/dest/Mix/02", "/dest/Mix"})
+      expected.push_back(std::string("flush folder ") + folder);
+    if (verify)
+      for (const CompilationCopy& c : copies) expected.push_back("read back " + dest + "/" + c.relativePath);
     EXPECT_EQ(fs.events(), expected);
     EXPECT_EQ(*memory.content("/dest/Mix/02/2 big.mp3"), big);
     EXPECT_EQ(dialogs.copyProgress()[0].labels,
               (std::vector<std::string>{"01/1 z.mp3", "02/2 big.mp3", "02/3 a.mp3"}));
+  }
+}
+
+// A copy whose flush fails may be partial on the disk: removed and named; a folder that cannot
+// be flushed names its copies, which stay.
+TEST(CopyFilesFlushTest, ACopyOrFolderThatCannotBeFlushedIsNamed) {
+  for (const bool folderOnly : {false, true}) {
+    SCOPED_TRACE(folderOnly);
+    platform::MemoryFileSystem memory;
+    memory.addFile("/src/a.mp3", "a");
+    memory.addFolder("/dest/Mix");
+    CompilationTrack track;
+    track.source = "/src/a.mp3";
+    const std::vector<CompilationCopy> copies = {{track, "1 a.mp3", 1}};
+    ScriptedDialogs dialogs;
+    CopyOutcome outcome;
+    struct FolderFlushFails : RecordingFileSystem {
+      using RecordingFileSystem::RecordingFileSystem;
+      bool folderOnly = false;
+      bool flushFile(const std::string& path) override {
+        return folderOnly && RecordingFileSystem::flushFile(path);
+      }
+      bool flushFolder(const std::string&) override { return false; }
+    } fs(memory);
+    fs.folderOnly = folderOnly;
+    dialogs.showCopyProgress([&](CopyProgressView& view) {
+      outcome = CopyFiles(copies, "/dest/Mix", true, view, dialogs, fs);
+    });
+    EXPECT_EQ(outcome.notCopied, std::vector<std::string>{"/dest/Mix/1 a.mp3"});
+    EXPECT_TRUE(outcome.arrived.empty());
+    EXPECT_TRUE(outcome.differing.empty());
+    EXPECT_EQ(memory.content("/dest/Mix/1 a.mp3") != nullptr, folderOnly);
   }
 }
 

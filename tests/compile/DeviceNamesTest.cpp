@@ -49,14 +49,27 @@ TEST(DeviceNamesTest, FatReplacesEveryForbiddenCharacter) {
                                 "\x1f", "\x7f", "\xc2\x85", "\xc2\x9f"}) {
     cases.push_back({"01 ", "a" + bad + "b.mp3", &kUsb, "01 a_b.mp3"});
     cases.push_back({"01 ", "a" + bad + "b.mp3", &kCar, "01 a_b.mp3"});
-    // A disc's long names and a plain folder keep them.
-    cases.push_back({"01 ", "a" + bad + "b.mp3", &kDataCd, "01 a" + bad + "b.mp3"});
-    cases.push_back({"01 ", "a" + bad + "b.mp3", &kFolder, "01 a" + bad + "b.mp3"});
+    // A plain folder keeps them, but for control characters, which no list could name.
+    const bool control = static_cast<unsigned char>(bad[0]) < 0x20 || bad[0] == '\x7f' ||
+                         bad[0] == '\xc2';
+    cases.push_back({"01 ", "a" + bad + "b.mp3", &kFolder, control ? "01 a_b.mp3" : "01 a" + bad + "b.mp3"});
   }
   // Printable characters FAT allows stay, and so does the prefix.
   cases.push_back({"01 ", "AC-DC; [Live] #1 + 'x' & 100% {ok} ~ é.mp3", &kUsb,
                    "01 AC-DC; [Live] #1 + 'x' & 100% {ok} ~ é.mp3"});
   cases.push_back({"01 ", "What? Why: Who*.mp3", &kUsb, "01 What_ Why_ Who_.mp3"});
+  CheckCases(cases);
+}
+
+// A disc's long names are UCS-2 and refuse a few characters; the others stay.
+TEST(DeviceNamesTest, JolietReplacesItsForbiddenCharactersAndThoseBeyondUcs2) {
+  std::vector<Case> cases;
+  for (const std::string bad : {"*", "/", ":", ";", "?", "\\", "\x01", "\t", "\x1f", "\x7f",
+                                "\xc2\x85", "😀", "𝄞"})
+    cases.push_back({"01 ", "a" + bad + "b.mp3", &kDataCd, "01 a_b.mp3"});
+  for (const std::string good : {"<", ">", "\"", "|", "&", "é", "東", "\xef\xbf\xbd"})
+    cases.push_back({"01 ", "a" + good + "b.mp3", &kDataCd, "01 a" + good + "b.mp3"});
+  cases.push_back({"01 ", "Song . .", &kDataCd, "01 Song"});
   CheckCases(cases);
 }
 
@@ -104,7 +117,7 @@ TEST(DeviceNamesTest, FatDropsTrailingDotsAndBlanks) {
       // Inside the name they are allowed.
       {"01 ", "Song .mp3", &kUsb, "01 Song .mp3"},
       {"01 ", "Mr. Big..mp3", &kUsb, "01 Mr. Big..mp3"},
-      {"01 ", "Song.", &kDataCd, "01 Song."},
+      {"01 ", "Song. ", &kDataCd, "01 Song"},
   });
 }
 
@@ -135,7 +148,8 @@ TEST(DeviceNamesTest, LongNamesAreCutBeforeTheirExtensionInWholeCharacters) {
   // Mixed widths: whole characters of the name's start, filling the limit but for a unit when a
   // character of two does not fit.
   const std::string mixed = Repeat("яё𝄞x", 200);
-  for (const TargetProfile* profile : {&kUsb, &kCar, &kDataCd}) {
+  // (Joliet has no characters beyond U+FFFF.)
+  for (const TargetProfile* profile : {&kUsb, &kCar}) {
     const std::string name = DeviceSafeName("0001 ", mixed + ".mp3", *profile);
     const std::size_t limit = static_cast<std::size_t>(profile->nameUnits);
     EXPECT_GE(Utf16Length(name), limit - 1) << profile->caption;
@@ -181,6 +195,38 @@ TEST(DeviceNamesTest, FolderNamesAreVisibleAndOnOneLineForEveryTarget) {
       EXPECT_EQ(DeviceSafeFolderName(c.name, "", profile), c.expected) << profile.caption;
 }
 
+// The rules judge the final name: a number or a cut that makes a device name is seen to, and
+// a name the rules made stays as it is when they are applied again.
+TEST(DeviceNamesTest, FolderNamesAreFinalAfterTheirNumberAndCut) {
+  struct FolderCase {
+    std::string name, suffix;
+    const TargetProfile* profile;
+    std::string expected;
+  };
+  const std::string blanks(70, ' ');
+  const FolderCase cases[] = {
+      // A second "COM" compilation on a stick.
+      {"COM", "1", &kUsb, "COM_1"},
+      {"lpt", "9", &kCar, "lpt_9"},
+      {"COM", "10", &kUsb, "COM10"},
+      {"CON" + blanks + "x", "", &kCar, "CON_"},
+      {"LPT1" + blanks + "x", "", &kCar, "LPT1_"},
+      {"AUX" + blanks + "x", " (Disc 2)", &kCar, "AUX (Disc 2)"},
+      // Discs have no device names.
+      {"COM", "1", &kDataCd, "COM1"},
+  };
+  for (const FolderCase& c : cases) {
+    const std::string once = DeviceSafeFolderName(c.name, c.suffix, *c.profile);
+    EXPECT_EQ(once, c.expected) << c.name;
+    EXPECT_EQ(DeviceSafeFolderName(once, "", *c.profile), once) << c.name;
+  }
+  for (const std::string& name : {"CON" + blanks + "x.mp3", std::string("nul . .mp3"), "LPT1" + blanks})
+    for (const TargetProfile* profile : {&kUsb, &kCar, &kDataCd}) {
+      const std::string once = DeviceSafeName("", name, *profile);
+      EXPECT_EQ(DeviceSafeName("", once, *profile), once) << name << " on " << profile->caption;
+    }
+}
+
 TEST(DeviceNamesTest, NamesInAFolderAreMadeUnique) {
   struct FolderCase {
     const TargetProfile* profile;
@@ -199,10 +245,12 @@ TEST(DeviceNamesTest, NamesInAFolderAreMadeUnique) {
       // Names cut to the same length: the suffix still fits.
       {&kDataCd, {{"1 ", longA + "x.mp3"}, {"1 ", longA + "y.mp3"}},
        {"1 " + Repeat("a", 58) + ".mp3", "1 " + Repeat("a", 54) + " (2).mp3"}},
-      // A disc's names differ when their case does.
-      {&kDataCd, {{"", "a.mp3"}, {"", "A.MP3"}, {"", "a.mp3"}}, {"a.mp3", "A.MP3", "a (2).mp3"}},
+      // Windows reads a disc without regard to case too.
+      {&kDataCd, {{"", "a.mp3"}, {"", "A.MP3"}, {"", "a.mp3"}}, {"a.mp3", "A (2).MP3", "a (3).mp3"}},
       // A plain folder names its copies as it always did.
       {&kFolder, {{"1 ", "a?.mp3"}, {"2 ", "A.mp3"}}, {"1 a?.mp3", "2 A.mp3"}},
+      // A name that is all extension keeps it when made unique.
+      {&kCar, {{"1 ", ".mp3"}, {"1 ", ".MP3"}}, {"1 .mp3", "1  (2).MP3"}},
       {&kUsb, {}, {}},
   };
   for (const FolderCase& c : cases) {

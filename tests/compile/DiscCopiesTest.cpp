@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "compile/CompilationOptions.h"
+
 namespace {
 
 constexpr std::int64_t kMinute = 60'000;
@@ -125,14 +127,14 @@ TEST(DiscCopiesTest, NamesTheRulesChangeAreListedWithWhereTheyWouldHaveBeen) {
   EXPECT_EQ(car[0].renamed[1].to, "300 Who_ me.mp3");
   EXPECT_EQ(car[0].copies[299].relativePath, "02/300 Who_ me.mp3");
 
-  // A data CD keeps the characters and cuts the long name.
+  // A data CD keeps the characters Joliet takes and cuts the long name.
   const std::string longName(80, 'x');
   const std::vector<DiscCopies> cd =
-      Plan(Named({"What?.mp3", longName + ".mp3"}), CompilationTarget::DataCd);
+      Plan(Named({"What|.mp3", longName + ".mp3"}), CompilationTarget::DataCd);
   ASSERT_EQ(cd[0].renamed.size(), 1u);
   EXPECT_EQ(cd[0].renamed[0].from, "2 " + longName + ".mp3");
   EXPECT_EQ(cd[0].renamed[0].to, "2 " + std::string(58, 'x') + ".mp3");
-  EXPECT_EQ(Paths(cd[0]).front(), "1 What?.mp3");
+  EXPECT_EQ(Paths(cd[0]).front(), "1 What|.mp3");
 }
 
 TEST(DiscCopiesTest, SubfoldersAreNamedWithTwoDigitsOrMore) {
@@ -146,6 +148,44 @@ TEST(DiscCopiesTest, AFailedPlanHasNoCopies) {
   DiscPlan failed;
   failed.problem = PlanProblem::TrackTooLarge;
   EXPECT_TRUE(PlanCopies(Tracks(3), failed, ProfileOf(CompilationTarget::DataCd), false).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// With track names the copies are named "01 Artist - Title.mp3", by the target's rules: on by
+// default for the car stereo, whose display shows the names.
+TEST(DiscCopiesTest, CopiesNamedAfterTheirTracksFollowTheTargetsRules) {
+  std::vector<CompilationTrack> tracks = Named({"05 Pluto.mp3", "x.mp3", "y.MP3", "z.mp3"});
+  tracks[0].name = "Björk - Pluto";
+  tracks[1].name = "AC/DC: What?";
+  tracks[2].name = "con";
+  tracks[3].name = "björk - pluto";
+  struct Case {
+    CompilationTarget target;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {CompilationTarget::CarStereo,
+       {"1 Björk - Pluto.mp3", "2 AC_DC_ What_.mp3", "3 con.MP3", "4 björk - pluto.mp3"}},
+      {CompilationTarget::Folder,
+       {"1 Björk - Pluto.mp3", "2 AC_DC: What?.mp3", "3 con.MP3", "4 björk - pluto.mp3"}},
+  };
+  for (const Case& c : cases) {
+    const TargetProfile& profile = ProfileOf(c.target);
+    const std::vector<DiscCopies> discs =
+        PlanCopies(tracks, PlanDiscs(tracks, profile), profile, false, true);
+    ASSERT_EQ(discs.size(), 1u);
+    EXPECT_EQ(Paths(discs[0]), c.expected) << profile.caption;
+  }
+  CompilationOptions options;
+  for (const TargetProfile& profile : TargetProfiles()) {
+    options.target = profile.target;
+    EXPECT_EQ(EffectiveTrackNames(options), profile.target == CompilationTarget::CarStereo);
+  }
+  options.trackNames = false;
+  EXPECT_FALSE(EffectiveTrackNames(options));
 }
 
 }  // namespace

@@ -133,6 +133,27 @@ TEST(LocalFileSystem, WriteRenameAndCopyKeepContentAndTime) {
   EXPECT_EQ(ReadFileBytes(dir.file("copy.mp3")), "audio");
 }
 
+// The kernel's copy fills a created file with the whole source, after what it already holds, and
+// the file and its folder can be flushed by path afterwards; a missing one cannot.
+TEST(LocalFileSystem, CopyFileContentCopiesEveryByteAndFlushesGoByPath) {
+  TempDir dir;
+  std::string bytes(3 * 1024 * 1024 + 7, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+  const std::string source = dir.write("src.mp3", bytes);
+  const auto in = fs().openRead(source);
+  auto out = fs().createNewFile(dir.file("copy.mp3"));
+  ASSERT_TRUE(in && out);
+  ASSERT_TRUE(out->write("ab", 2));
+  std::vector<char> buffer(4096);
+  EXPECT_TRUE(fs().copyFileContent(*in, *out, buffer));
+  ASSERT_TRUE(out->close());
+  EXPECT_EQ(ReadFileBytes(dir.file("copy.mp3")), "ab" + bytes);
+  EXPECT_TRUE(fs().flushFile(dir.file("copy.mp3")));
+  EXPECT_TRUE(fs().flushFolder(dir.path()));
+  EXPECT_FALSE(fs().flushFile(dir.file("missing.mp3")));
+  EXPECT_FALSE(fs().flushFolder(dir.file("missing")));
+}
+
 TEST(LocalFileSystem, TimesAreCarriedOverAndAReadBackFromTheDiskGivesTheContent) {
   TempDir dir;
   const auto src = dir.write("src.mp3", "audio");

@@ -123,6 +123,14 @@ bool FaultyFileSystem::copyFile(const std::string& from, const std::string& to) 
   return real_.copyFile(from, to);
 }
 
+bool FaultyFileSystem::flushFile(const std::string& path) {
+  return !failFlush && real_.flushFile(path);
+}
+
+bool FaultyFileSystem::flushFolder(const std::string& path) {
+  return !failFlush && real_.flushFolder(path);
+}
+
 bool FaultyFileSystem::copyPermissions(const std::string& from, const std::string& to) {
   return real_.copyPermissions(from, to);
 }

@@ -21,7 +21,7 @@ class FaultyFileSystem : public platform::FileSystem {
   int occupyNewFileNames = 0;
   bool failWriteAfterBytes = false;  // a write fails once writeLimit bytes went through
   std::int64_t writeLimit = 0;
-  bool failFlush = false;
+  bool failFlush = false;  // a written file's flush, flushFile and flushFolder
   bool failClose = false;
   bool failRename = false;
   std::vector<std::string> refusedRenameTargets;  // a rename onto one of these fails
@@ -57,6 +57,8 @@ class FaultyFileSystem : public platform::FileSystem {
   bool remove(const std::string& path) override;
   bool createDirectory(const std::string& path) override;
   bool copyFile(const std::string& from, const std::string& to) override;
+  bool flushFile(const std::string& path) override;
+  bool flushFolder(const std::string& path) override;
   bool copyPermissions(const std::string& from, const std::string& to) override;
   bool copyTimes(const std::string& from, const std::string& to) override;
   std::int64_t freeSpace(const std::string& path) override;

@@ -39,6 +39,12 @@ class ForwardingFileSystem : public platform::FileSystem {
   bool copyFile(const std::string& from, const std::string& to) override {
     return inner_.copyFile(from, to);
   }
+  bool copyFileContent(platform::ReadFile& from, platform::WriteFile& to,
+                       std::vector<char>& buffer) override {
+    return inner_.copyFileContent(from, to, buffer);
+  }
+  bool flushFile(const std::string& path) override { return inner_.flushFile(path); }
+  bool flushFolder(const std::string& path) override { return inner_.flushFolder(path); }
   bool copyPermissions(const std::string& from, const std::string& to) override {
     return inner_.copyPermissions(from, to);
   }

@@ -55,3 +55,13 @@ bool RecordingFileSystem::remove(const std::string& path) {
   events_.push_back("remove " + path);
   return inner().remove(path);
 }
+
+bool RecordingFileSystem::flushFile(const std::string& path) {
+  events_.push_back("flush file " + path);
+  return inner().flushFile(path);
+}
+
+bool RecordingFileSystem::flushFolder(const std::string& path) {
+  events_.push_back("flush folder " + path);
+  return inner().flushFolder(path);
+}

@@ -205,6 +205,7 @@ TEST_F(CompilationChoiceTest, AnotherTargetResetsTheOptionalChoices) {
     choice.setVerify(!EffectiveVerify(choice.options()));
     choice.setM3u(!EffectiveM3u(choice.options()));
     choice.setTracklist(!EffectiveTracklist(choice.options()));
+    choice.setTrackNames(!EffectiveTrackNames(choice.options()));
     choice.setRetag(true);
     choice.setContinueNumbering(true);
     choice.setTarget(profile.target);
@@ -213,6 +214,7 @@ TEST_F(CompilationChoiceTest, AnotherTargetResetsTheOptionalChoices) {
     EXPECT_FALSE(options.verify.has_value());
     EXPECT_FALSE(options.m3u.has_value());
     EXPECT_FALSE(options.tracklist.has_value());
+    EXPECT_FALSE(options.trackNames.has_value());
     EXPECT_TRUE(options.retag);
     EXPECT_TRUE(options.continueNumbering);
     EXPECT_EQ(choice.continueNumberingApplies(), profile.disc);

@@ -41,6 +41,7 @@ RememberedSettings Everything() {
   settings.compilation.target = CompilationTarget::Dvd;
   settings.compilation.verify = false;
   settings.compilation.tracklist = true;
+  settings.compilation.trackNames = false;
   settings.compilation.retag = true;
   settings.compilation.continueNumbering = true;
   settings.compilation.level = true;
@@ -58,6 +59,7 @@ TEST(RememberedSettingsTest, WhatIsWrittenIsReadBack) {
   EXPECT_EQ(store.values.at("window/maximized"), "true");
   EXPECT_EQ(store.values.at("compile/target"), "dvd");
   EXPECT_EQ(store.values.at("compile/m3u"), "default");  // left to the target
+  EXPECT_EQ(store.values.at("compile/trackNames"), "false");
   EXPECT_EQ(store.values.at("compile/levelTarget"), "-23");
   EXPECT_EQ(store.values.at("compile/disc"), "dvd");
   EXPECT_EQ(store.values.at("compile/image"), "true");
