@@ -162,6 +162,20 @@ Seeds GainSeeds() {
   return seeds;
 }
 
+// Disc plans: a target byte, a gap byte, then tracks of eight bytes (scale, size, playing time,
+// samples, rate), a few for each target.
+Seeds PlanSeeds() {
+  Seeds seeds;
+  const std::string track = {'\x10', '\x20', '\x01', '\x50', '\x46', '\x11', '\x02', '\x07'};
+  for (char target = 0; target < 6; ++target) {
+    std::string tracks;
+    for (int i = 0; i < 12; ++i) tracks += track;
+    seeds.push_back({"plan-" + std::to_string(target), std::string{target, '\0'} + tracks});
+    seeds.push_back({"gapless-" + std::to_string(target), std::string{target, '\1'} + tracks});
+  }
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,7 +187,8 @@ int main(int argc, char** argv) {
   const bool ok = WriteSeeds(folder / "mp3", Mp3Files()) &&
                   WriteSeeds(folder / "id3v2", TagsAsFiles()) &&
                   WriteSeeds(folder / "playlist", Playlists()) &&
-                  WriteSeeds(folder / "gain", GainSeeds());
+                  WriteSeeds(folder / "gain", GainSeeds()) &&
+                  WriteSeeds(folder / "plan", PlanSeeds());
   if (!ok) std::fprintf(stderr, "cannot write the seeds under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

@@ -32,6 +32,9 @@ class CompilationBar : public GradientPanel {
   QAction* actLevel;              // "Level loudness"
   QMenu* mnuLevelTarget;          // its target, one radio entry per value of kLoudnessTargets
   QList<QAction*> actLevelTargets;
+  QMenu* mnuGap;                  // an Audio CD's pauses: "2-second pauses" or "no pauses"
+  QAction* actGapTwoSeconds;
+  QAction* actGapNone;
   ElidedLabel* lblCapacity;
 
   // The target, the options as they take effect, and the capacity line.
@@ -39,4 +42,5 @@ class CompilationBar : public GradientPanel {
 
  private:
   QAction* addOption(const char* name, const QString& caption);
+  void addGapMenu();
 };

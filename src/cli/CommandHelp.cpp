@@ -25,7 +25,7 @@ constexpr std::array<CommandHelp, 10> kCommands{{
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
      "[--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-     "[--level [LUFS]] [--store PATH]",
+     "[--level [LUFS]] [--store PATH] [--gap 2|0] [--image]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -42,6 +42,10 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "                      it, its peak kept from clipping; the sources stay as they are\n"
      "  --store PATH        keeps the loudness measured in the library store PATH, so\n"
      "                      that a file that did not change is measured once\n"
+     "  --gap 2|0           an Audio CD's pauses between tracks: 2 seconds (the default,\n"
+     "                      as most burning programs) or none (disc-at-once, gapless)\n"
+     "  --image             also writes a disc image beside the folder: for an Audio CD\n"
+     "                      a BIN/CUE pair and a cdrdao TOC file\n"
      "Without --verify, --m3u and --tracklist the target decides. Any failure is told on\n"
      "stderr, and the status is 1.\n",
      UsageList::Targets},
@@ -91,10 +95,12 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "the columns in their order, separated by commas (\"\" for none); without it every\n"
      "column is written. Prints the file written.\n",
      UsageList::Columns},
-    {"fit", "PLAYLIST --target NAME",
+    {"fit", "PLAYLIST --target NAME [--gap 2|0]",
      "Tells how PLAYLIST fits the target, without copying: the capacity line, then a\n"
-     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\"). A track too large is\n"
-     "named on stderr, and the status is 1.\n",
+     "line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\"). An Audio CD counts\n"
+     "each track's exact length in whole sectors, the first track's 2-second pregap and\n"
+     "the pauses --gap gives (2 seconds, the default, or 0); the first line says which.\n"
+     "A track too large is named on stderr, and the status is 1.\n",
      UsageList::Targets},
 }};
 

@@ -2,11 +2,13 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/GapArgument.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
 #include "cli/StoreArgument.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
+#include "compile/ExactLengths.h"
 #include "metadata/LegacyText.h"
 
 namespace {
@@ -30,6 +32,8 @@ bool TakeOption(const std::string& arg, CompileArguments& arguments) {
     options.retag = true;
   else if (arg == "--split")
     options.split = true;
+  else if (arg == "--image")
+    options.image = true;
   else
     return false;
   return true;
@@ -44,6 +48,8 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--gap") {
+      if (auto misfit = TakeGapOption(args, i, arguments.options.gap)) return *misfit;
     } else if (args[i] == "--store") {
       if (auto misfit = TakeOptionValue(args, i, arguments.store)) return *misfit;
     } else if (args[i] == "--level") {
@@ -73,9 +79,10 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   }
   CompilationOptions options = arguments.options;
   options.target = profile->target;
-  const std::optional<CompilationPlaylist> playlist =
+  std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
+  if (options.target == CompilationTarget::AudioCd) CountUnknownLengths(playlist->tracks, fs);
   ConsoleDialogs dialogs(arguments.destination, err);
   const std::unique_ptr<LibraryCatalog> library = OpenStoreArgument(arguments.store, err);
   CompilationMaker maker(dialogs, fs);

@@ -2,10 +2,12 @@
 
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
+#include "cli/GapArgument.h"
 #include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
+#include "compile/ExactLengths.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--target") {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
+    } else if (args[i] == "--gap") {
+      if (auto misfit = TakeGapOption(args, i, arguments.gap)) return *misfit;
     } else if (LooksLikeOption(args[i])) {
       return UnknownOption(args[i]);
     } else {
@@ -37,11 +41,12 @@ int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream
                   platform::FileSystem& fs) {
   const TargetProfile* profile = TargetArgument(arguments.target, err);
   if (!profile) return kFailureStatus;
-  const std::optional<CompilationPlaylist> playlist =
+  std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
   TellMissingTracks(*playlist, err);
-  const DiscPlan plan = PlanDiscs(playlist->tracks, *profile);
+  if (profile->target == CompilationTarget::AudioCd) CountUnknownLengths(playlist->tracks, fs);
+  const DiscPlan plan = PlanDiscs(playlist->tracks, *profile, arguments.gap);
   if (plan.problem != PlanProblem::None) {
     // The message box's lines, each on its own line, as the compile command tells them.
     ConsoleDialogs(std::string(), err).error(PlanProblemMessage(playlist->tracks, plan, *profile));

@@ -17,6 +17,10 @@ struct LevelChoice {
   friend bool operator==(const LevelChoice&, const LevelChoice&) = default;
 };
 
+// What a burn puts before each Audio CD track after the first: a 2-second pause, as most burning
+// programs do by default (track-at-once), or nothing (disc-at-once, gapless).
+enum class AudioGap { TwoSeconds, None };
+
 // How a compilation is made, beyond the playlist and the destination. The choices left unset
 // follow the target.
 struct CompilationOptions {
@@ -27,6 +31,8 @@ struct CompilationOptions {
   bool retag = false;
   bool level = false;  // off: the copies keep their sources' loudness
   LevelChoice levelling{};
+  AudioGap gap = AudioGap::TwoSeconds;  // an Audio CD's pauses between tracks
+  bool image = false;  // a disc target also gets a disc image beside the compilation folder
 
   friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };

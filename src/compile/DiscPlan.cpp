@@ -2,22 +2,53 @@
 
 #include <algorithm>
 
+#include "compile/AudioCdLayout.h"
+
 namespace {
 
 bool Exceeds(std::int64_t value, std::int64_t limit) { return limit > 0 && value > limit; }
 
+// What one track takes of a disc: bytes on a data disc, sectors of audio on an Audio CD.
+struct TrackMeasure {
+  std::int64_t bytes = 0;
+  std::int64_t sectors = 0;
+  std::int64_t durationMs = 0;
+  bool audio = false;  // on an Audio CD, which counts sectors
+};
+
+TrackMeasure Measure(const CompilationTrack& track, const TargetProfile& profile) {
+  return TrackMeasure{.bytes = StoredBytes(track.size, profile),
+                      .sectors = DiscSectors(profile) > 0 ? TrackSectors(track) : 0,
+                      .durationMs = std::max<std::int64_t>(track.durationMs, 0),
+                      .audio = DiscSectors(profile) > 0};
+}
+
+// The sectors the track adds to the disc: its own and the silence before it.
+std::int64_t AddedSectors(const PlannedDisc& disc, const TrackMeasure& track, AudioGap gap) {
+  return track.audio ? SectorsBefore(disc.count, gap) + track.sectors : 0;
+}
+
 // Whether a track of these measures goes onto the disc as it is.
-bool Fits(const PlannedDisc& disc, std::int64_t bytes, std::int64_t durationMs,
+bool Fits(const PlannedDisc& disc, const TrackMeasure& track, AudioGap gap,
           const TargetProfile& profile) {
-  return !Exceeds(disc.bytes + bytes, profile.discBytes) &&
-         !Exceeds(disc.durationMs + durationMs, profile.discMs) &&
+  return !Exceeds(disc.bytes + track.bytes, profile.discBytes) &&
+         !Exceeds(disc.sectors + AddedSectors(disc, track, gap), DiscSectors(profile)) &&
          !Exceeds(static_cast<std::int64_t>(disc.count) + 1, profile.discTracks);
 }
 
-bool TooLarge(std::int64_t size, std::int64_t bytes, std::int64_t durationMs,
+// Whether the track does not fit even an empty disc.
+bool TooLarge(std::int64_t size, const TrackMeasure& track, AudioGap gap,
               const TargetProfile& profile) {
-  return Exceeds(size, profile.fileBytes) || Exceeds(bytes, profile.discBytes) ||
-         Exceeds(durationMs, profile.discMs);
+  return Exceeds(size, profile.fileBytes) || !Fits(PlannedDisc{}, track, gap, profile);
+}
+
+void Add(PlannedDisc& disc, const TrackMeasure& track, AudioGap gap,
+         const TargetProfile& profile) {
+  disc.sectors += AddedSectors(disc, track, gap);
+  ++disc.count;
+  disc.bytes += track.bytes;
+  disc.durationMs = DiscSectors(profile) > 0 ? SectorsMs(disc.sectors)
+                                             : disc.durationMs + track.durationMs;
 }
 
 // The entries of the folder the copies go into: the files, or their subfolders.
@@ -40,23 +71,21 @@ std::size_t SubfolderCount(std::size_t files, const TargetProfile& profile) {
   return (files + perFolder - 1) / perFolder;
 }
 
-DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile) {
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
+                   AudioGap gap) {
   DiscPlan plan;
+  plan.gap = gap;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
-    const std::int64_t bytes = StoredBytes(tracks[i].size, profile);
-    const std::int64_t durationMs = std::max<std::int64_t>(tracks[i].durationMs, 0);
-    if (TooLarge(tracks[i].size, bytes, durationMs, profile)) {
+    const TrackMeasure track = Measure(tracks[i], profile);
+    if (TooLarge(tracks[i].size, track, gap, profile)) {
       plan.discs.clear();
       plan.problem = PlanProblem::TrackTooLarge;
       plan.track = i;
       return plan;
     }
-    if (plan.discs.empty() || !Fits(plan.discs.back(), bytes, durationMs, profile))
+    if (plan.discs.empty() || !Fits(plan.discs.back(), track, gap, profile))
       plan.discs.push_back(PlannedDisc{.first = i});
-    PlannedDisc& disc = plan.discs.back();
-    ++disc.count;
-    disc.bytes += bytes;
-    disc.durationMs += durationMs;
+    Add(plan.discs.back(), track, gap, profile);
   }
   if (Exceeds(static_cast<std::int64_t>(TopFolderEntries(tracks.size(), profile)),
               profile.folderEntries)) {

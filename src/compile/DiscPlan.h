@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "compile/CompilationOptions.h"
 #include "compile/CompilationTargets.h"
 #include "compile/CompilationTrack.h"
 
@@ -14,7 +15,8 @@ struct PlannedDisc {
   std::size_t first = 0;        // index of its first track
   std::size_t count = 0;        // tracks on it
   std::int64_t bytes = 0;       // as the disc counts them: whole sectors where it has sectors
-  std::int64_t durationMs = 0;  // playing time
+  std::int64_t durationMs = 0;  // playing time; an Audio CD's: the time its sectors take
+  std::int64_t sectors = 0;     // an Audio CD's: tracks, pregap and pauses
 };
 
 enum class PlanProblem {
@@ -27,14 +29,18 @@ struct DiscPlan {
   std::vector<PlannedDisc> discs;  // none for an empty playlist or when the plan failed
   PlanProblem problem = PlanProblem::None;
   std::size_t track = 0;  // TrackTooLarge: the index of the track
+  AudioGap gap = AudioGap::TwoSeconds;  // what an Audio CD's plan assumed between tracks
 };
 
 // The tracks split over the target's discs at track boundaries, in playlist order, each disc
-// filled as far as it goes before the next starts. A disc holds its byte, time and track limits
-// exactly (80:00 fits an Audio CD); on a data disc each file counts its size rounded up to whole
+// filled as far as it goes before the next starts. A disc holds its byte, sector and track
+// limits exactly. An Audio CD counts sectors (see AudioCdLayout): each track's exact length
+// rounded up to whole sectors, the first track's pregap and, with `gap` TwoSeconds, a pause
+// before every later track. On a data disc each file counts its size rounded up to whole
 // sectors, and nothing else (the disc's own directories, the files written beside the copies)
 // is counted. Linear and without file access: it runs on every edit of a long playlist.
-DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile);
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
+                   AudioGap gap = AudioGap::TwoSeconds);
 
 // The bytes a file of `size` takes of a disc of the profile.
 std::int64_t StoredBytes(std::int64_t size, const TargetProfile& profile);

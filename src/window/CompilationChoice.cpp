@@ -19,8 +19,14 @@ void CompilationChoice::setTarget(CompilationTarget target) {
   lineChanges_.markStale();
 }
 
+void CompilationChoice::setGap(AudioGap gap) {
+  if (gap == options_.gap) return;
+  options_.gap = gap;
+  lineChanges_.markStale();
+}
+
 void CompilationChoice::setOptions(const CompilationOptions& options) {
-  if (options.target != options_.target) lineChanges_.markStale();
+  if (options.target != options_.target || options.gap != options_.gap) lineChanges_.markStale();
   options_ = options;
   options_.split = false;
 }
@@ -29,7 +35,7 @@ const std::string& CompilationChoice::capacityLine() {
   if (lineChanges_.fresh()) return line_;
   const TargetProfile& profile = ProfileOf(options_.target);
   const std::vector<CompilationTrack> tracks = PlaylistTracks(tables_);
-  line_ = CapacityLine(tracks, PlanDiscs(tracks, profile), profile);
+  line_ = CapacityLine(tracks, PlanDiscs(tracks, profile, options_.gap), profile);
   lineChanges_.markFresh();
   ++computations_;
   return line_;

@@ -85,6 +85,8 @@ CompilationOptions ReadCompilation(const SettingsStore& store) {
   options.continueNumbering = ReadBool(store, "compile/continueNumbering", false);
   options.level = ReadBool(store, "compile/level", false);
   options.levelling.target = ReadLevelTarget(store);
+  // Pauses unless "0" was kept: the default of most burning programs.
+  options.gap = store.read("compile/gap") == "0" ? AudioGap::None : AudioGap::TwoSeconds;
   return options;
 }
 
@@ -97,6 +99,7 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/continueNumbering", Bool(options.continueNumbering));
   store.write("compile/level", Bool(options.level));
   store.write("compile/levelTarget", std::to_string(static_cast<int>(options.levelling.target)));
+  store.write("compile/gap", options.gap == AudioGap::None ? "0" : "2");
 }
 
 }  // namespace

@@ -212,9 +212,9 @@ TEST_F(CompileCommandTest, AnUnknownTargetIsToldWithTheNames) {
 }
 
 TEST_F(CompileCommandTest, SeveralDiscsNeedSplit) {
-  dir.write("lists/a.mp3", LongTrack(2400));
-  dir.write("lists/b.mp3", LongTrack(2400));
-  dir.write("lists/c.mp3", LongTrack(2400));
+  dir.write("lists/a.mp3", LongTrack(2398));
+  dir.write("lists/b.mp3", LongTrack(2398));
+  dir.write("lists/c.mp3", LongTrack(2398));
   const std::string list = dir.write("lists/Road Trip.m3u", "a.mp3\r\nb.mp3\r\nc.mp3\r\n");
   std::ostringstream out, err;
   EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd"}, out, err), 1);
@@ -245,7 +245,7 @@ TEST_F(CompileCommandTest, ATrackTooLongIsNamedAndNothingIsMade) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "The track \"Live Set\"\n(" + longOne +
                            ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
-                           "1:20:00.\nNothing was copied.\n");
+                           "1:19:58 after the 2-second pregap.\nNothing was copied.\n");
   EXPECT_TRUE(stdfs::is_empty(dest));
 }
 

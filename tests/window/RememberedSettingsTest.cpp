@@ -45,6 +45,7 @@ RememberedSettings Everything() {
   settings.compilation.continueNumbering = true;
   settings.compilation.level = true;
   settings.compilation.levelling.target = -23.0;
+  settings.compilation.gap = AudioGap::None;
   return settings;
 }
 
@@ -80,7 +81,7 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
       {"compile/target", "Blu-ray"},  {"compile/target", "DVD"},
       {"compile/verify", "no"},       {"compile/retag", "1"},
       {"compile/level", "on"},        {"compile/levelTarget", "-20"},
-      {"compile/levelTarget", "loud"},
+      {"compile/levelTarget", "loud"}, {"compile/gap", "2 s"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {
@@ -104,6 +105,7 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     if (key == "compile/retag") expected.compilation.retag = false;
     if (key == "compile/level") expected.compilation.level = false;
     if (key == "compile/levelTarget") expected.compilation.levelling.target = kDefaultLoudnessTarget;
+    if (key == "compile/gap") expected.compilation.gap = AudioGap::TwoSeconds;
     EXPECT_EQ(read, expected);
   }
 }
