@@ -71,7 +71,9 @@ std::string QuotedValue(std::istringstream& line) {
   return open == std::string::npos ? "" : rest.substr(open + 1, close - open - 1);
 }
 
-Sheet ParseCue(const std::string& text) {
+// Reads a CUE sheet or a cdrdao TOC back: both name their texts, pauses and file alike; the CUE
+// gives each start as INDEX 01, the TOC as the FILE line of the track.
+Sheet ParseSheet(const std::string& text) {
   Sheet sheet;
   std::istringstream lines(text);
   std::string raw;
@@ -86,8 +88,6 @@ Sheet ParseCue(const std::string& text) {
       (track ? track->title : sheet.title) = QuotedValue(line);
     } else if (word == "PERFORMER") {
       (track ? track->performer : sheet.performer) = QuotedValue(line);
-    } else if (word == "FILE") {
-      sheet.file = QuotedValue(line);
     } else if (word == "PREGAP" && track) {
       std::string msf;
       line >> msf;
@@ -96,34 +96,11 @@ Sheet ParseCue(const std::string& text) {
       std::string number, msf;
       line >> number >> msf;
       if (number == "01") track->start = MsfSectors(msf);
-    }
-  }
-  return sheet;
-}
-
-Sheet ParseToc(const std::string& text) {
-  Sheet sheet;
-  std::istringstream lines(text);
-  std::string raw;
-  while (std::getline(lines, raw)) {
-    std::istringstream line(raw);
-    std::string word;
-    line >> word;
-    SheetTrack* track = sheet.tracks.empty() ? nullptr : &sheet.tracks.back();
-    if (word == "TRACK") {
-      sheet.tracks.emplace_back();
-    } else if (word == "TITLE") {
-      (track ? track->title : sheet.title) = QuotedValue(line);
-    } else if (word == "PERFORMER") {
-      (track ? track->performer : sheet.performer) = QuotedValue(line);
-    } else if (word == "PREGAP" && track) {
-      std::string msf;
-      line >> msf;
-      track->pregap = MsfSectors(msf);
-    } else if (word == "FILE" && track) {
+    } else if (word == "FILE") {
       const std::size_t open = raw.find('"');
       const std::size_t close = raw.rfind('"');
       sheet.file = raw.substr(open + 1, close - open - 1);
+      if (!track) continue;
       std::istringstream after(raw.substr(close + 1));
       std::string swap, start, length;
       after >> swap >> start >> length;
@@ -160,8 +137,8 @@ TEST_P(AudioCdImageTest, TheBinHoldsTheDecodedTracksAndTheSheetsDescribeIt) {
                                                     dir.file("Road Trip.cue"),
                                                     dir.file("Road Trip.toc")}));
   const std::string bin = ReadAll(dir.file("Road Trip.bin"));
-  const Sheet cue = ParseCue(ReadAll(dir.file("Road Trip.cue")));
-  const Sheet toc = ParseToc(ReadAll(dir.file("Road Trip.toc")));
+  const Sheet cue = ParseSheet(ReadAll(dir.file("Road Trip.cue")));
+  const Sheet toc = ParseSheet(ReadAll(dir.file("Road Trip.toc")));
   EXPECT_EQ(cue.file, "Road Trip.bin");
   EXPECT_EQ(toc.file, "Road Trip.bin");
   EXPECT_EQ(cue.title, "Road Trip");
