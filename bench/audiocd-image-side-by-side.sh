@@ -17,14 +17,15 @@ command -v lame >/dev/null || { echo "lame is needed to make the MP3 files" >&2;
 mkdir -p "$work/mp3"
 seq -w 1 "$tracks" | xargs -P "$(nproc)" -I{} sh -c \
   "head -c $((240 * 44100 * 4)) /dev/urandom | lame --quiet -r -s 44.1 --bitwidth 16 \
-   --signed --little-endian -b 192 - '$work/mp3/{}.mp3'"
-ls "$work/mp3"/*.mp3 > "$work/Bench.m3u"
+   --signed --little-endian -b 192 - '$work/mp3/{}.mp3' 2>/dev/null"
+(cd "$work/mp3" && ls ./*.mp3) > "$work/mp3/Bench.m3u"
+mkdir -p "$work/out"
 
 now() { date +%s%N; }
 ms() { echo $(( ($2 - $1) / 1000000 )); }
 
 start=$(now)
-"$cli" compile "$work/Bench.m3u" "$work/out" --target audio-cd --image --split >/dev/null 2>&1
+"$cli" compile "$work/mp3/Bench.m3u" "$work/out" --target audio-cd --image --split >/dev/null
 ours=$(ms "$start" "$(now)")
 bin=$(ls "$work"/out/*.bin | head -n 1)
 echo "audio CD image of $tracks files of 4 minutes: ${ours} ms ($(stat -c %s "$bin") bytes of BIN)"

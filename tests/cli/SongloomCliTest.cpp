@@ -16,7 +16,7 @@ const std::string kProgramUsage =
     "       songloom-cli playlist FILE\n"
     "       songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
     "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-    "                        [--level [LUFS]] [--store PATH]\n"
+    "                        [--level [LUFS]] [--store PATH] [--gap 2|0] [--image]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
@@ -28,7 +28,7 @@ const std::string kProgramUsage =
     "       songloom-cli relink PLAYLIST [--store PATH] [--root DIR]...\n"
     "                        [--output OUT | --in-place]\n"
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
-    "       songloom-cli fit PLAYLIST --target NAME\n"
+    "       songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"
     "       songloom-cli COMMAND --help\n"
     "       songloom-cli --help | --version\n"
     "  targets: folder, audio-cd, data-cd, dvd, usb, car\n";
@@ -101,7 +101,7 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
       {{"compile", "list.m3u", "--help"},
        "usage: songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
        "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-       "                        [--level [LUFS]] [--store PATH]\n"
+       "                        [--level [LUFS]] [--store PATH] [--gap 2|0] [--image]\n"
        "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
       {{"export", "--help"},
        "usage: songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
@@ -137,7 +137,7 @@ TEST(SongloomCliTest, HelpAfterTheEndOfTheOptionsIsAFile) {
 TEST(SongloomCliTest, TheExecutablePrintsItsHelp) {
   const CliRun run = RunCliExecutable({"fit", "--help"}, false);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME\n"))
+  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"))
       << run.output;
 }
 

@@ -88,29 +88,34 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
   const std::vector<Step> steps = {
       {"first start", [] {}, ""},
       {"Audio CD, empty playlist", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD, 1:20:00 left"},
-      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); }, "fits on 1 Audio CD, 10:00 left"},
+       "fits on 1 Audio CD with 2 s pauses, 1:19:58 left"},
+      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); },
+       "fits on 1 Audio CD with 2 s pauses, 9:56 left"},
+      {"no pauses", [&] { choice.setGap(AudioGap::None); },
+       "fits on 1 Audio CD with no pauses, 9:58 left"},
+      {"pauses again", [&] { choice.setGap(AudioGap::TwoSeconds); },
+       "fits on 1 Audio CD with 2 s pauses, 9:56 left"},
       {"add until a second disc is needed",
        [&] {
          Track("c", 20);
          AppendFromBrowser("c.mp3");
        },
-       "needs 2 Audio CDs"},
+       "needs 2 Audio CDs with 2 s pauses"},
       {"remove one", [&] { SelectPlaylistRows({3}); core.Execute(MainCommand::RemoveSel); },
-       "fits on 1 Audio CD, 10:00 left"},
+       "fits on 1 Audio CD with 2 s pauses, 9:56 left"},
       {"crop",
        [&] {
          SelectPlaylistRows({1});
          dialogs.willAnswer(DialogAnswer::Yes);
          core.Execute(MainCommand::Crop);
        },
-       "fits on 1 Audio CD, 40:00 left"},
+       "fits on 1 Audio CD with 2 s pauses, 39:58 left"},
       {"Folder", [&] { choice.setTarget(CompilationTarget::Folder); }, ""},
       {"Car stereo", [&] { choice.setTarget(CompilationTarget::CarStereo); }, ""},
       {"Audio CD again", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD, 40:00 left"},
+       "fits on 1 Audio CD with 2 s pauses, 39:58 left"},
       {"new", [&] { dialogs.willAnswer(DialogAnswer::No); core.Execute(MainCommand::New); },
-       "fits on 1 Audio CD, 1:20:00 left"},
+       "fits on 1 Audio CD with 2 s pauses, 1:19:58 left"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -119,12 +124,12 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
   }
 }
 
-// Where the split falls depends on the order: 40, 50, 40 minutes need three discs, 40, 40, 50
+// Where the split falls depends on the order: 39, 50, 39 minutes need three discs, 39, 39, 50
 // only two.
 TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   choice.setTarget(CompilationTarget::AudioCd);
-  OpenPlaylist({{"a", 40}, {"b", 50}, {"c", 40}});
-  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs");
+  OpenPlaylist({{"a", 39}, {"b", 50}, {"c", 39}});
+  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs with 2 s pauses");
   struct Step {
     const char* what;
     std::vector<int> selected;
@@ -132,11 +137,11 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
     std::string line;
   };
   const Step steps[] = {
-      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs"},
-      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs"},
-      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs"},
-      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs"},
-      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs"},
+      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs with 2 s pauses"},
+      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs with 2 s pauses"},
+      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs with 2 s pauses"},
+      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs with 2 s pauses"},
+      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs with 2 s pauses"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -147,7 +152,7 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   // A drop of playlist rows moves them too.
   SelectPlaylistRows({1});
   core.adder().grdPlaylistOleDrop(core.grids().activeGrid(), 3);
-  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs");
+  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs with 2 s pauses");
 }
 
 // Refreshes that change nothing in the playlist (player ticks, selections, the totals line)
@@ -206,7 +211,7 @@ TEST_F(CompilationChoiceTest, AnotherTargetResetsTheOptionalChoices) {
 // Create MP3 Compilation takes the window's choices: the split asked for, the discs numbered on,
 // the M3U8 playlist without the track list.
 TEST_F(CompilationChoiceTest, TheWindowsOptionsReachTheCompilation) {
-  OpenPlaylist({{"a", 40}, {"b", 40}, {"c", 40}});
+  OpenPlaylist({{"a", 39}, {"b", 39}, {"c", 39}});
   choice.setTarget(CompilationTarget::AudioCd);
   choice.setTracklist(false);
   choice.setContinueNumbering(true);
