@@ -115,8 +115,23 @@ std::string UnusedBase(platform::FileSystem& fs, const std::string& base) {
   return candidate;
 }
 
+// Writes a file that did not exist under a temporary name, renamed once complete; nothing is
+// left on a failure. Not flushed: the image is read on this machine, and a flush of the whole
+// BIN would take longer than writing it.
+bool WriteNewFile(platform::FileSystem& fs, const std::string& path,
+                  const std::function<bool(platform::WriteFile&)>& write) {
+  const std::string temp = path + kTempSuffix;
+  const std::unique_ptr<platform::WriteFile> file = fs.createNewFile(temp);
+  if (!file) return false;
+  bool ok = write(*file);
+  ok = file->close() && ok;
+  if (ok && fs.rename(temp, path)) return true;
+  fs.remove(temp);
+  return false;
+}
+
 bool WriteText(platform::FileSystem& fs, const std::string& path, const std::string& text) {
-  return platform::ReplaceFileAtomically(fs, path, kTempSuffix, [&text](platform::WriteFile& file) {
+  return WriteNewFile(fs, path, [&text](platform::WriteFile& file) {
     return file.write(text.data(), text.size());
   });
 }
@@ -148,16 +163,15 @@ AudioCdImageResult WriteAudioCdImage(platform::FileSystem& fs, const AudioCdImag
 
   DecodeStop stop = DecodeStop::Done;
   std::size_t at = 0;
-  const bool binWritten =
-      platform::ReplaceFileAtomically(fs, bin, kTempSuffix, [&](platform::WriteFile& file) {
-        stop = DecodeInOrder(fs, request.tracks, progress, [&](std::size_t i, CdAudio& cd) {
-          layout.tracks[i].sectors = SectorsOfSamples(cd.stereoSamples());
-          if (!WriteTrack(file, cd)) return false;
-          if (progress.trackWritten) progress.trackWritten(i);
-          return true;
-        }, at);
-        return stop == DecodeStop::Done;
-      });
+  const bool binWritten = WriteNewFile(fs, bin, [&](platform::WriteFile& file) {
+    stop = DecodeInOrder(fs, request.tracks, progress, [&](std::size_t i, CdAudio& cd) {
+      layout.tracks[i].sectors = SectorsOfSamples(cd.stereoSamples());
+      if (!WriteTrack(file, cd)) return false;
+      if (progress.trackWritten) progress.trackWritten(i);
+      return true;
+    }, at);
+    return stop == DecodeStop::Done;
+  });
   if (!binWritten) {
     result.outcome = stop == DecodeStop::Cancelled ? ImageOutcome::Cancelled
                      : stop == DecodeStop::Failed  ? ImageOutcome::CannotDecode
