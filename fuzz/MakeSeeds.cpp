@@ -177,6 +177,20 @@ Seeds NameSeeds() {
   };
 }
 
+// Disc plans: a target byte, a gap byte, then tracks of eight bytes (scale, size, playing time,
+// samples, rate), a few for each target.
+Seeds PlanSeeds() {
+  Seeds seeds;
+  const std::string track = {'\x10', '\x20', '\x01', '\x50', '\x46', '\x11', '\x02', '\x07'};
+  for (char target = 0; target < 6; ++target) {
+    std::string tracks;
+    for (int i = 0; i < 12; ++i) tracks += track;
+    seeds.push_back({"plan-" + std::to_string(target), std::string{target, '\0'} + tracks});
+    seeds.push_back({"gapless-" + std::to_string(target), std::string{target, '\1'} + tracks});
+  }
+  return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -189,7 +203,8 @@ int main(int argc, char** argv) {
                   WriteSeeds(folder / "id3v2", TagsAsFiles()) &&
                   WriteSeeds(folder / "playlist", Playlists()) &&
                   WriteSeeds(folder / "gain", GainSeeds()) &&
-                  WriteSeeds(folder / "names", NameSeeds());
+                  WriteSeeds(folder / "names", NameSeeds()) &&
+                  WriteSeeds(folder / "plan", PlanSeeds());
   if (!ok) std::fprintf(stderr, "cannot write the seeds under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

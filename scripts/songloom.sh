@@ -15,7 +15,7 @@ build="${SONGLOOM_BUILD_DIR:-$root/build}"
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libbenchmark-dev libsqlite3-dev
           qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-good fonts-wine
-          libmpg123-dev libebur128-dev libisofs-dev)
+          libmpg123-dev libsoxr-dev libebur128-dev libisofs-dev)
 # The tests also check the desktop entry and the metainfo file with these validators, encode
 # test signals with lame, and master data disc plans with genisoimage (which brings isoinfo).
 test_packages=(desktop-file-utils appstream lame python3-mutagen genisoimage)
@@ -24,8 +24,8 @@ test_packages=(desktop-file-utils appstream lame python3-mutagen genisoimage)
 test_packages+=(man-db groff-base bash-completion dpkg-dev file)
 package_packages=(dpkg-dev file)
 # The fuzz build needs clang and its sanitizer runtimes (a recommendation, so named here), no Qt.
-fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libebur128-dev
-               libisofs-dev)
+fuzz_packages=(cmake ninja-build clang libclang-rt-14-dev pkg-config libmpg123-dev libsoxr-dev
+               libebur128-dev libisofs-dev)
 
 install_missing() {
   local missing=()
@@ -56,7 +56,7 @@ configure_and_build() {
 # rules and the compilation's lists about 15 seconds).
 fuzz_targets=(track_info:mp3:400000 id3v2:id3v2:900000 playlist:playlist:70000
               tag_round_trip:mp3:60000 global_gain:gain:50000 name_rules:names:6000
-              compilation_lists:names:4000)
+              compilation_lists:names:4000 disc_plan:plan:200000)
 
 # Runs every fuzz target for $1 seconds from its seeds and the corpus of earlier runs; crash
 # inputs are kept in $build/fuzz-runs/crashes. Fails when a target crashed.
@@ -80,7 +80,7 @@ run_fuzzers() {
     # Real files made by other programs, when the shared test data lies beside the clone.
     local testdata="$root/../shared/testdata"
     local data=()
-    [ "$kind" != playlist ] && [ -d "$testdata" ] && data+=("$testdata")
+    [ "$kind" != playlist ] && [ "$kind" != plan ] && [ -d "$testdata" ] && data+=("$testdata")
     mkdir -p "$corpus"
     echo "== fuzz_$target: ${seconds}s ${extra[*]}"
     if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \

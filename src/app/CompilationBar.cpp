@@ -115,6 +115,7 @@ CompilationBar::CompilationBar(QWidget* parent)
     targets->addAction(action);
     actLevelTargets.append(action);
   }
+  addGapMenu();
   btnCompileOptions->setMenu(mnuCompileOptions);
 
   lblCapacity = new ElidedLabel;
@@ -144,6 +145,22 @@ QAction* CompilationBar::addOption(const char* name, const QString& caption) {
   return action;
 }
 
+void CompilationBar::addGapMenu() {
+  mnuCompileOptions->addSeparator();
+  mnuGap = mnuCompileOptions->addMenu(QStringLiteral("Audio CD pauses"));
+  mnuGap->setObjectName(QStringLiteral("mnuGap"));
+  auto* gaps = new QActionGroup(mnuGap);
+  const auto add = [&](const char* name, const QString& caption) {
+    QAction* action = mnuGap->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    gaps->addAction(action);
+    return action;
+  };
+  actGapTwoSeconds = add("actGapTwoSeconds", QStringLiteral("2-second pauses"));
+  actGapNone = add("actGapNone", QStringLiteral("no pauses"));
+}
+
 void CompilationBar::showChoice(CompilationChoice& choice) {
   const CompilationOptions& options = choice.options();
   const int index = static_cast<int>(options.target);
@@ -168,6 +185,8 @@ void CompilationBar::showChoice(CompilationChoice& choice) {
   SetChecked(actLevel, options.level);
   for (QAction* action : actLevelTargets)
     SetChecked(action, action->data().toDouble() == options.levelling.target);
+  SetChecked(actGapTwoSeconds, options.gap == AudioGap::TwoSeconds);
+  SetChecked(actGapNone, options.gap == AudioGap::None);
   const QString capacity = FromUtf8(choice.capacityLine());
   lblCapacity->setFullText(capacity);
   if (lblCapacity->isHidden() != capacity.isEmpty()) {

@@ -36,6 +36,9 @@ class CompilationBar : public GradientPanel {
   QAction* actLevel;              // "Level loudness"
   QMenu* mnuLevelTarget;          // its target, one radio entry per value of kLoudnessTargets
   QList<QAction*> actLevelTargets;
+  QMenu* mnuGap;                  // an Audio CD's pauses: "2-second pauses" or "no pauses"
+  QAction* actGapTwoSeconds;
+  QAction* actGapNone;
   ElidedLabel* lblCapacity;
 
   // The target, the options as they take effect, and the capacity line.
@@ -43,4 +46,5 @@ class CompilationBar : public GradientPanel {
 
  private:
   QAction* addOption(const char* name, const QString& caption);
+  void addGapMenu();
 };

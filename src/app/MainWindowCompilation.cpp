@@ -38,4 +38,10 @@ void TfrmSongloomMain::connectCompilationBar() {
       run([&] { choice.setLevelTarget(action->data().toDouble()); });
     });
   }
+  const auto forwardGap = [this, &choice](QAction* action, AudioGap gap) {
+    connect(action, &QAction::triggered, this,
+            [this, &choice, gap] { run([&] { choice.setGap(gap); }); });
+  };
+  forwardGap(bar->actGapTwoSeconds, AudioGap::TwoSeconds);
+  forwardGap(bar->actGapNone, AudioGap::None);
 }

@@ -24,8 +24,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
-     "[--target NAME] [--disc SIZE] [--image] [--split] [--verify] [--m3u]\n"
-     "[--tracklist] [--retag] [--level [LUFS]] [--store PATH] [--track-names]",
+     "[--target NAME] [--disc SIZE] [--gap 2|0] [--image] [--split] [--verify]\n"
+     "[--m3u] [--tracklist] [--retag] [--level [LUFS]] [--store PATH] [--track-names]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"
@@ -48,6 +48,8 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "                      it, its peak kept from clipping; the sources stay as they are\n"
      "  --store PATH        keeps the loudness measured in the library store PATH, so\n"
      "                      that a file that did not change is measured once\n"
+     "  --gap 2|0           an Audio CD's pauses between tracks: 2 seconds (the default,\n"
+     "                      as most burning programs) or none (disc-at-once, gapless)\n"
      "Without --verify, --m3u, --tracklist and --track-names the target decides. Any\n"
      "failure is told on stderr, and the status is 1.\n",
      UsageList::Targets},
@@ -120,12 +122,15 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "  --columns LIST      the columns in their order, separated by commas (\"\" for\n"
      "                      none); without it every column is written\n",
      UsageList::Columns},
-    {"fit", "PLAYLIST --target NAME [--disc SIZE]",
+    {"fit", "PLAYLIST --target NAME [--disc SIZE] [--gap 2|0]",
      "Tells how PLAYLIST fits the target, without copying: the capacity line, which names\n"
-     "the disc assumed, then a line per disc or folder (\"Disc 1: tracks 1-17, 1:19:12\").\n"
-     "A data disc counts its file system and the lists inside.\n"
+     "the disc assumed (and for an Audio CD the pauses), then a line per disc or folder\n"
+     "(\"Disc 1: tracks 1-17, 1:19:12\"). A data disc counts its file system and the lists\n"
+     "inside; an Audio CD each track's exact length in whole sectors, the first track's\n"
+     "2-second pregap and the pauses.\n"
      "  --target NAME       where it goes, one of the targets above\n"
      "  --disc SIZE         the disc assumed, as for compile\n"
+     "  --gap 2|0           an Audio CD's pauses, as for compile\n"
      "A track too large is named on stderr, and the status is 1.\n",
      UsageList::Targets},
 }};

@@ -3,11 +3,13 @@
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/DiscArgument.h"
+#include "cli/GapArgument.h"
 #include "cli/LoudnessTarget.h"
 #include "cli/OptionValue.h"
 #include "cli/StoreArgument.h"
 #include "cli/TargetArgument.h"
 #include "compile/CompilationMaker.h"
+#include "compile/ExactLengths.h"
 #include "metadata/LegacyText.h"
 
 namespace {
@@ -51,6 +53,8 @@ Parsed<CompileArguments> ParseCompileArguments(const std::vector<std::string>& a
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
     } else if (args[i] == "--disc") {
       if (auto misfit = TakeOptionValue(args, i, arguments.disc)) return *misfit;
+    } else if (args[i] == "--gap") {
+      if (auto misfit = TakeGapOption(args, i, arguments.options.gap)) return *misfit;
     } else if (args[i] == "--store") {
       if (auto misfit = TakeOptionValue(args, i, arguments.store)) return *misfit;
     } else if (args[i] == "--level") {
@@ -82,9 +86,10 @@ int RunCompileCommand(const CompileArguments& arguments, std::ostream& out, std:
   options.target = profile->target;
   if (!DiscArgument(arguments.disc, options, err) || !ImageArgument(options, err))
     return kFailureStatus;
-  const std::optional<CompilationPlaylist> playlist =
+  std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
+  if (options.target == CompilationTarget::AudioCd) CountUnknownLengths(playlist->tracks, fs);
   ConsoleDialogs dialogs(arguments.destination, err);
   const std::unique_ptr<LibraryCatalog> library = OpenStoreArgument(arguments.store, err);
   CompilationMaker maker(dialogs, fs);

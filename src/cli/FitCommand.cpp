@@ -3,11 +3,13 @@
 #include "cli/CompilationPlaylistFile.h"
 #include "cli/ConsoleDialogs.h"
 #include "cli/DiscArgument.h"
+#include "cli/GapArgument.h"
 #include "cli/OptionValue.h"
 #include "cli/TargetArgument.h"
 #include "compile/DiscPlan.h"
 #include "compile/DiscPlanTexts.h"
 #include "compile/DiscSizes.h"
+#include "compile/ExactLengths.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ Parsed<FitArguments> ParseFitArguments(const std::vector<std::string>& args) {
       if (auto misfit = TakeOptionValue(args, i, target)) return *misfit;
     } else if (args[i] == "--disc") {
       if (auto misfit = TakeOptionValue(args, i, arguments.disc)) return *misfit;
+    } else if (args[i] == "--gap") {
+      if (auto misfit = TakeGapOption(args, i, arguments.gap)) return *misfit;
     } else if (LooksLikeOption(args[i])) {
       return UnknownOption(args[i]);
     } else {
@@ -43,13 +47,15 @@ int RunFitCommand(const FitArguments& arguments, std::ostream& out, std::ostream
   if (!target) return kFailureStatus;
   CompilationOptions options;
   options.target = target->target;
+  options.gap = arguments.gap;
   if (!DiscArgument(arguments.disc, options, err)) return kFailureStatus;
   const TargetProfile effective = EffectiveProfile(options);
   const TargetProfile* profile = &effective;
-  const std::optional<CompilationPlaylist> playlist =
+  std::optional<CompilationPlaylist> playlist =
       ReadCompilationPlaylist(arguments.playlist, err, fs);
   if (!playlist) return kFailureStatus;
   TellMissingTracks(*playlist, err);
+  if (options.target == CompilationTarget::AudioCd) CountUnknownLengths(playlist->tracks, fs);
   const DiscPlan plan = PlanDiscs(playlist->tracks, options);
   if (plan.problem != PlanProblem::None) {
     // The message box's lines, each on its own line, as the compile command tells them.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "tracks/DuplicateRows.h"
+#include "compile/AudioCdImage.h"
 #include "compile/CompilationExtras.h"
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
@@ -223,6 +224,9 @@ void CompilationMaker::CopyInto(const std::vector<DiscCopies>& discs, const std:
     cancelled = dialogs_.showCopyProgress([&](CopyProgressView& view) {
       if (options.level && !MeasureCopies(copies, options.levelling, view, result)) return;
       copied = CopyFiles(copies, result.folders[d], verify, view, dialogs_, fs_);
+      if (options.image && options.target == CompilationTarget::AudioCd &&
+          copied.notCopied.empty() && !view.cancelRequested())
+        WriteImage(copies, result.folders[d], title, options, view, result);
     });
     if (!cancelled) {
       // A view that closed before the loop got through must not pass for a finished copy.
@@ -294,6 +298,41 @@ std::optional<std::vector<Loudness>> CompilationMaker::MeasureSources(
   }
   if (!done) return std::nullopt;
   return loudness;
+}
+
+bool CompilationMaker::WriteImage(const std::vector<CompilationCopy>& copies,
+                                  const std::string& folder, const std::string& title,
+                                  const CompilationOptions& options, CopyProgressView& view,
+                                  CompilationResult& result) {
+  AudioCdImageRequest request{.base = folder, .title = title, .gap = options.gap};
+  for (const CompilationCopy& copy : copies) request.tracks.push_back(copy.track);
+  view.setRange(static_cast<int>(copies.size()));
+  view.setPosition(0);
+  const auto label = [&](std::size_t next) {
+    if (next < copies.size()) view.setFileLabel(kImageLabel + copies[next].relativePath);
+  };
+  label(0);
+  const AudioCdImageResult image = WriteAudioCdImage(
+      fs_, request,
+      ImageProgress{.trackWritten =
+                        [&](std::size_t i) {
+                          view.setPosition(static_cast<int>(i + 1));
+                          label(i + 1);
+                          dialogs_.processEvents();
+                        },
+                    .cancelled =
+                        [&] {
+                          dialogs_.processEvents();
+                          return view.cancelRequested();
+                        }});
+  if (image.outcome == ImageOutcome::Cancelled) return false;
+  if (image.outcome != ImageOutcome::Written) result.problems.notWritten.push_back(image.failed);
+  for (const std::string& file : image.files) view.fileCopied(file);
+  // The sheets name the BIN: they are what a burning program opens.
+  if (image.outcome == ImageOutcome::Written)
+    for (const std::string& file : image.files)
+      if (!file.ends_with(".bin")) result.images.push_back(file);
+  return true;
 }
 
 void CompilationMaker::WriteExtras(CompilationResult& result, const std::string& folder,

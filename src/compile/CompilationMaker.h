@@ -136,6 +136,11 @@ class CompilationMaker {
   // one is awaited and events run; nullopt when the person cancelled.
   std::optional<std::vector<Loudness>> MeasureSources(const std::vector<CompilationCopy>& copies,
                                                       CopyProgressView& view);
+  // The Audio CD image of a disc's copies beside its folder, its tracks counted in the view;
+  // an image not written goes into the result's problems. False when the person cancelled.
+  bool WriteImage(const std::vector<CompilationCopy>& copies, const std::string& folder,
+                  const std::string& title, const CompilationOptions& options,
+                  CopyProgressView& view, CompilationResult& result);
   // The playlist, the track list and the tags the options ask for, beside the copies that
   // arrived in folder (numbered up to trackTotal, whether or not they all arrived), the folder of
   // disc number disc in a split (0: none); what fails goes into the result's problems.

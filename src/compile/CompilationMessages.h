@@ -15,6 +15,8 @@ inline constexpr char kCancelledMessage[] = "Cancelled by User.";
 inline constexpr char kNothingCopiedLine[] = "\r\nNothing was copied.";
 // The copy view's label while a levelled compilation measures its tracks, before the name.
 inline constexpr char kMeasuringLabel[] = "Measuring ";
+// The copy view's label while an Audio CD image is written, before the track's name.
+inline constexpr char kImageLabel[] = "Disc image: ";
 // The instruction of the destination folder dialog.
 inline constexpr char kSelectDestinationTitle[] = "Select a destination folder";
 

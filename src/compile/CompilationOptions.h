@@ -22,6 +22,10 @@ struct LevelChoice {
 // the CD sizes, the DVD target the DVD (see DiscSizes).
 enum class DiscSize { Cd80, Cd74, Dvd };
 
+// What a burn puts before each Audio CD track after the first: a 2-second pause, as most burning
+// programs do by default (track-at-once), or nothing (disc-at-once, gapless).
+enum class AudioGap { TwoSeconds, None };
+
 // How a compilation is made, beyond the playlist and the destination. The choices left unset
 // follow the target.
 struct CompilationOptions {
@@ -36,7 +40,8 @@ struct CompilationOptions {
   bool level = false;  // off: the copies keep their sources' loudness
   LevelChoice levelling{};
   std::optional<DiscSize> disc;  // unset: the target's own (an 80-minute CD-R, a DVD±R)
-  bool image = false;            // a data disc also gets an ISO image per disc beside its folder
+  AudioGap gap = AudioGap::TwoSeconds;  // an Audio CD's pauses between tracks
+  bool image = false;  // a disc target also gets a disc image per disc beside its folder
 
   friend bool operator==(const CompilationOptions&, const CompilationOptions&) = default;
 };

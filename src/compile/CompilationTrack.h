@@ -7,10 +7,14 @@
 // One track of a compilation as the planning, the copy and the files written beside the copies
 // see it: gathered once from the playlist grid or a playlist file.
 struct CompilationTrack {
-  std::string source;           // full path of the file to copy
-  std::string name;             // the track name as the playlist shows it
+  std::string source{};         // full path of the file to copy
+  std::string name{};           // the track name as the playlist shows it
   std::int64_t size = 0;        // bytes
   std::int64_t durationMs = 0;  // playing time; 0 when unknown
+  // The exact decoded length, per channel, at sampleRate: what an Audio CD takes; 0 when unknown
+  // (the playing time stands in for it).
+  std::int64_t samples = 0;
+  std::int32_t sampleRate = 0;
 
   bool operator==(const CompilationTrack&) const = default;
 };

@@ -16,7 +16,8 @@ struct PlannedDisc {
   std::size_t first = 0;        // index of its first track
   std::size_t count = 0;        // tracks on it
   std::int64_t bytes = 0;       // as the disc counts them: whole sectors where it has sectors
-  std::int64_t durationMs = 0;  // playing time
+  std::int64_t durationMs = 0;  // playing time; an Audio CD's: the time its sectors take
+  std::int64_t sectors = 0;     // an Audio CD's: tracks, pregap and pauses
 };
 
 enum class PlanProblem {
@@ -29,19 +30,25 @@ struct DiscPlan {
   std::vector<PlannedDisc> discs;  // none for an empty playlist or when the plan failed
   PlanProblem problem = PlanProblem::None;
   std::size_t track = 0;  // TrackTooLarge: the index of the track
+  AudioGap gap = AudioGap::TwoSeconds;  // what an Audio CD's plan assumed between tracks
 };
 
 // The tracks split over the target's discs at track boundaries, in playlist order, each disc
-// filled as far as it goes before the next starts. A disc holds its byte, time and track limits
-// exactly (80:00 fits an Audio CD). A data disc counts the image it is burnt from (see
-// DiscImageSize): each file in whole sectors, the lists inside that `lists` names, and the file
-// system's directories, descriptors and padding, so a disc said to hold its tracks masters to an
-// image that fits; a disc's bytes are its image's. Linear and without file access: it runs on
-// every edit of a long playlist.
+// filled as far as it goes before the next starts. A disc holds its byte, sector and track
+// limits exactly. An Audio CD counts sectors (see AudioCdLayout): each track's exact length
+// rounded up to whole sectors, the first track's pregap and, with `gap` TwoSeconds, a pause
+// before every later track. A data disc counts the image it is burnt from (see DiscImageSize):
+// each file in whole sectors, the lists inside that `lists` names, and the file system's
+// directories, descriptors and padding, so a disc said to hold its tracks masters to an image
+// that fits; a disc's bytes are its image's. Linear and without file access: it runs on every
+// edit of a long playlist.
 DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
-                   const DiscLists& lists = {});
+                   const DiscLists& lists = {}, AudioGap gap = AudioGap::TwoSeconds);
+DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const TargetProfile& profile,
+                   AudioGap gap);
 
-// The plan for the options: their target with their disc size, and the lists they write.
+// The plan for the options: their target with their disc size, the lists they write and the
+// gap they assume.
 DiscPlan PlanDiscs(std::span<const CompilationTrack> tracks, const CompilationOptions& options);
 
 // The bytes a file of `size` takes of a disc of the profile.

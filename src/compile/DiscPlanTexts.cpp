@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "compile/AudioCdLayout.h"
 #include "compile/CompilationMessages.h"
 #include "compile/CompilationNames.h"
 #include "compile/ExportColumns.h"
@@ -19,6 +20,13 @@ std::string GroupedNumber(std::int64_t value) {
 }
 
 std::string TimeText(std::int64_t ms) { return DurationText(static_cast<double>(ms) / 1000.0); }
+
+// "1:02": the time left on a disc, without the grid's leading zero.
+std::string TimeLeftText(std::int64_t ms) {
+  std::string text = TimeText(ms);
+  if (text.size() == 5 && text.front() == '0') text.erase(0, 1);
+  return text;
+}
 
 // The name a person knows the track by: the playlist's, else the file's.
 std::string TrackLabel(const CompilationTrack& track) {
@@ -69,13 +77,20 @@ std::string CapacityLine(std::span<const CompilationTrack> tracks, const DiscPla
     return TrackLabel(track) + " does not fit on one " + std::string(profile.caption);
   }
   if (!profile.disc) return {};
-  if (plan.discs.size() > 1) return "needs " + DiscsAssumed(plan.discs.size(), profile);
+  // An Audio CD's line says which gap it assumed.
+  const std::string assumed = CountsTime(profile) ? " with " + GapText(plan.gap) : "";
+  if (plan.discs.size() > 1) return "needs " + DiscsAssumed(plan.discs.size(), profile) + assumed;
   const PlannedDisc disc = plan.discs.empty() ? PlannedDisc{} : plan.discs.front();
-  const std::int64_t left =
-      CountsTime(profile) ? profile.discMs - disc.durationMs : profile.discBytes - disc.bytes;
-  const std::string leftText =
-      left == 0 ? "nothing" : (CountsTime(profile) ? TimeText(left) : SizeText(left));
-  return "fits on " + DiscsAssumed(1, profile) + ", " + leftText + " left";
+  if (CountsTime(profile)) {
+    // An empty disc still has its first pregap to hold.
+    const std::int64_t used = std::max(disc.sectors, kCdPauseSectors);
+    const std::int64_t left = SectorsMs(DiscSectors(profile) - used);
+    return "fits on " + DiscsAssumed(1, profile) + assumed + ", " +
+           (left == 0 ? "nothing" : TimeLeftText(left)) + " left";
+  }
+  const std::int64_t left = profile.discBytes - disc.bytes;
+  return "fits on " + DiscsAssumed(1, profile) + ", " + (left == 0 ? "nothing" : SizeText(left)) +
+         " left";
 }
 
 std::vector<std::string> PlacementLines(std::span<const CompilationTrack> tracks,
@@ -118,9 +133,11 @@ std::string PlanProblemMessage(std::span<const CompilationTrack> tracks, const D
     return named + "is too large for the " + std::string(profile.caption) + ": it takes " +
            GroupedNumber(track.size) + " bytes, a file there at most " +
            GroupedNumber(profile.fileBytes) + ".";
-  if (CountsTime(profile) && track.durationMs > profile.discMs)
+  if (CountsTime(profile))
     return named + "does not fit on one " + std::string(profile.caption) + ": it plays " +
-           TimeText(track.durationMs) + ", a disc holds " + TimeText(profile.discMs) + ".";
+           TimeText(SectorsMs(TrackSectors(track))) + ", a disc holds " +
+           TimeText(SectorsMs(DiscSectors(profile) - kCdPauseSectors)) +
+           " after the 2-second pregap.";
   return named + "does not fit on one " + std::string(profile.caption) + ": it takes " +
          GroupedNumber(StoredBytes(track.size, profile)) + " bytes, a disc holds " +
          GroupedNumber(profile.discBytes) + ".";

@@ -33,7 +33,9 @@ std::vector<CompilationTrack> PlaylistTracks(const TrackTables& tables) {
         .source = std::string(grid.cellView(row, pathColumn)),
         .name = std::string(grid.cellView(row, nameColumn)),
         .size = totals.counted ? totals.size : SizeCell(grid.cellView(row, sizeColumn)),
-        .durationMs = DurationMs(totals.duration)};
+        .durationMs = DurationMs(totals.duration),
+        .samples = totals.samples,
+        .sampleRate = totals.sampleRate};
     // A name typed away: the lists beside the copies name the track after its file.
     if (track.name.empty()) track.name = RemoveExtension(SourceFileName(track.source));
     tracks.push_back(std::move(track));

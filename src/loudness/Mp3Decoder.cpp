@@ -1,32 +1,10 @@
 #include "loudness/Mp3Decoder.h"
 
-#include <memory>
-#include <mutex>
 #include <vector>
 
-#include <mpg123.h>
+#include "loudness/Mpg123Feed.h"
 
 namespace {
-
-struct HandleDeleter {
-  void operator()(mpg123_handle* handle) const {
-    mpg123_close(handle);
-    mpg123_delete(handle);
-  }
-};
-using Handle = std::unique_ptr<mpg123_handle, HandleDeleter>;
-
-Handle OpenFeed() {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { mpg123_init(); });
-  int error = MPG123_OK;
-  Handle handle(mpg123_new(nullptr, &error));
-  if (!handle) return nullptr;
-  mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_FORCE_FLOAT | MPG123_GAPLESS,
-               0.0);
-  if (mpg123_open_feed(handle.get()) != MPG123_OK) return nullptr;
-  return handle;
-}
 
 // The block as 32-bit floats, converting from doubles where the library decodes to those.
 std::span<const float> AsFloats(const unsigned char* audio, std::size_t bytes, int encoding,
@@ -42,7 +20,7 @@ std::span<const float> AsFloats(const unsigned char* audio, std::size_t bytes, i
 }  // namespace
 
 DecodeOutcome DecodeMp3(std::span<const std::uint8_t> file, const PcmSink& sink) {
-  Handle handle = OpenFeed();
+  Mpg123Handle handle = OpenMpg123Feed(MPG123_FORCE_FLOAT);
   if (!handle || mpg123_feed(handle.get(), file.data(), file.size()) != MPG123_OK) {
     return DecodeOutcome::Failed;
   }

@@ -103,6 +103,7 @@ void TMPEGaudio::ClearStream() {
   fileLength_ = 0;
   encoderText_.clear();
   vbr_ = VBRData{};
+  encoderInfo_ = EncoderInfo{};
   frame_ = MPEGFrameInfo{};
 }
 
@@ -125,6 +126,9 @@ bool TMPEGaudio::AnalyzeStream(platform::ReadFile& file) {
   std::int64_t got = ReadWindow(file, audioStart, window);
   if (got < 0) return false;
   bool found = FindFirstFrame(window.data(), frame_, vbr_);
+  if (found)
+    encoderInfo_ = ReadEncoderInfo(window, static_cast<std::size_t>(frame_.position) +
+                                               SideInfoOffset(frame_));
   if (!found && got == static_cast<std::int64_t>(window.size())) {
     // Some files carry junk after the tag; try once more in the middle of the audio.
     got = ReadWindow(file, (fileLength_ - audioStart) / 2, window);
@@ -177,3 +181,10 @@ double TMPEGaudio::DurationSeconds() const {
   const std::int64_t audioBytes = fileLength_ - id3v2_.audioStart() - frame_.position;
   return static_cast<double>(audioBytes) * 8 / kbps / 1000;
 }
+
+std::int64_t TMPEGaudio::ExactSampleCount() const {
+  if (!frame_.found) return 0;
+  return ExactSamples(encoderInfo_, SamplesFactor(frame_) * 8);
+}
+
+std::uint32_t TMPEGaudio::SampleRate() const { return frame_.found ? SampleRateHz(frame_) : 0; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "metadata/EncoderInfo.h"
 #include "metadata/ID3v1.h"
 #include "metadata/ID3v2.h"
 #include "platform/FileSystem.h"
@@ -45,10 +46,15 @@ class TMPEGaudio {
   bool AnalyzeFile(const std::string& fileName);
   std::uint16_t BitRateKbps() const;
   double DurationSeconds() const;
+  // The samples per channel the stream decodes to, from its encoder's Info or Xing header (and
+  // LAME tag); 0 when the header does not tell, and the audio must be decoded to know.
+  std::int64_t ExactSampleCount() const;
+  std::uint32_t SampleRate() const;
 
   std::int64_t fileLength() const { return fileLength_; }
   const MPEGFrameInfo& frame() const { return frame_; }
   const VBRData& vbr() const { return vbr_; }
+  const EncoderInfo& encoderInfo() const { return encoderInfo_; }
   const std::string& encoderText() const { return encoderText_; }
   const TID3v1& id3v1() const { return id3v1_; }
   const TID3v2& id3v2() const { return id3v2_; }
@@ -67,6 +73,7 @@ class TMPEGaudio {
   std::int64_t fileLength_ = 0;
   std::string encoderText_;
   VBRData vbr_;
+  EncoderInfo encoderInfo_;
   MPEGFrameInfo frame_;
   TID3v1 id3v1_;
   TID3v2 id3v2_;

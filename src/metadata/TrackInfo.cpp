@@ -22,6 +22,8 @@ void ReadTrackInfo(TMPEGaudio& analyser, const std::string& fileName, recMP3Info
   info.duration = analyser.DurationSeconds();
   info.bitrate = analyser.BitRateKbps();
   info.size = analyser.fileLength();
+  info.samples = analyser.ExactSampleCount();
+  info.sampleRate = static_cast<std::int32_t>(analyser.SampleRate());
   if (analyser.id3v2().exists()) {
     const TID3v2& tag = analyser.id3v2();
     TakeCommonTexts(tag, info);

@@ -16,6 +16,8 @@ struct recMP3Info {
   std::string year;
   std::string genre;  // a name, not a number
   std::string comment;
+  std::int64_t samples = 0;     // per channel, exact, as decoded; 0 when the headers do not tell
+  std::int32_t sampleRate = 0;  // Hz
 };
 
 // Analyses fileName with the given analyser and overwrites every field of

@@ -25,6 +25,8 @@ struct RowTotals {
   bool counted = false;  // an MP3 row: it counts in the totals
   std::int64_t size = 0;
   double duration = 0.0;
+  std::int64_t samples = 0;     // exact decoded length per channel; 0 when unknown
+  std::int32_t sampleRate = 0;  // Hz
 };
 
 // What changed in a grid's rows, cells and columns, in the terms a Qt item model needs. Row numbers

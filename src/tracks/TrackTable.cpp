@@ -177,7 +177,11 @@ void TrackTables::writeCells(TrackGrid& grid, int row, const TrackRecord& record
 }
 
 void TrackTables::setMp3Totals(TrackGrid& grid, int row, const recMP3Info& info) {
-  grid.setRowTotals(row, RowTotals{true, info.size, info.duration});
+  grid.setRowTotals(row, RowTotals{.counted = true,
+                                         .size = info.size,
+                                         .duration = info.duration,
+                                         .samples = info.samples,
+                                         .sampleRate = info.sampleRate});
   if (isPlaylist(grid) && pnlHelpVisible_) pnlHelpVisible_ = false;
 }
 

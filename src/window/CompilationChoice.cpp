@@ -36,6 +36,12 @@ void CompilationChoice::setDiscSize(DiscSize size) {
   lineChanges_.markStale();
 }
 
+void CompilationChoice::setGap(AudioGap gap) {
+  if (gap == options_.gap) return;
+  options_.gap = gap;
+  lineChanges_.markStale();
+}
+
 void CompilationChoice::setOptions(const CompilationOptions& options) {
   if (options != options_) lineChanges_.markStale();
   options_ = options;

@@ -32,6 +32,8 @@ class CompilationChoice {
   // Copies levelled to the loudness target (kept while levelling is off).
   void setLevel(bool on) { options_.level = on; }
   void setLevelTarget(double lufs) { options_.levelling.target = lufs; }
+  // An Audio CD's pauses: the capacity line says which it assumes.
+  void setGap(AudioGap gap);
   // Numbering on through the discs means something only where there are discs.
   bool continueNumberingApplies() const { return IsDiscTarget(options_.target); }
   // Everything at once, as remembered; split is left off.

@@ -90,6 +90,8 @@ CompilationOptions ReadCompilation(const SettingsStore& store) {
   if (const std::optional<std::string> disc = store.read("compile/disc"))
     options.disc = FindDiscSizeByCommandName(*disc);
   options.image = ReadBool(store, "compile/image", false);
+  // Pauses unless "0" was kept: the default of most burning programs.
+  options.gap = store.read("compile/gap") == "0" ? AudioGap::None : AudioGap::TwoSeconds;
   return options;
 }
 
@@ -106,6 +108,7 @@ void WriteCompilation(SettingsStore& store, const CompilationOptions& options) {
   store.write("compile/disc",
               options.disc ? std::string(DiscSizeCommandName(*options.disc)) : "default");
   store.write("compile/image", Bool(options.image));
+  store.write("compile/gap", options.gap == AudioGap::None ? "0" : "2");
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(CompilationWindowTest, ChoosingATargetShowsTheCapacityLine) {
   chooseTarget(QStringLiteral("Audio CD"));
   EXPECT_EQ(window_->core().compilationChoice().target(), CompilationTarget::AudioCd);
   ASSERT_TRUE(WaitUntil([&] {
-    return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD (80 min), 1:19:");
+    return bar_->lblCapacity->fullText().startsWith("fits on 1 Audio CD (80 min) with 2 s pauses, 1:19:");
   })) << bar_->lblCapacity->fullText().toStdString();
   EXPECT_EQ(bar_->lblCapacity->toolTip(), bar_->lblCapacity->fullText());
   // On its own row the line is shown whole, within the playlist side, at the smallest window size.

@@ -217,9 +217,9 @@ TEST_F(CompileCommandTest, AnUnknownTargetIsToldWithTheNames) {
 }
 
 TEST_F(CompileCommandTest, SeveralDiscsNeedSplit) {
-  dir.write("lists/a.mp3", LongTrack(2400));
-  dir.write("lists/b.mp3", LongTrack(2400));
-  dir.write("lists/c.mp3", LongTrack(2400));
+  dir.write("lists/a.mp3", LongTrack(2398));
+  dir.write("lists/b.mp3", LongTrack(2398));
+  dir.write("lists/c.mp3", LongTrack(2398));
   const std::string list = dir.write("lists/Road Trip.m3u", "a.mp3\r\nb.mp3\r\nc.mp3\r\n");
   std::ostringstream out, err;
   EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd"}, out, err), 1);
@@ -250,7 +250,7 @@ TEST_F(CompileCommandTest, ATrackTooLongIsNamedAndNothingIsMade) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "The track \"Live Set\"\n(" + longOne +
                            ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
-                           "1:20:00.\nNothing was copied.\n");
+                           "1:19:58 after the 2-second pregap.\nNothing was copied.\n");
   EXPECT_TRUE(stdfs::is_empty(dest));
 }
 
@@ -410,6 +410,42 @@ TEST_F(CompileCommandTest, ACopyThatDoesNotMatchIsToldAndExitsWith1) {
   EXPECT_EQ(err.str(), folder + "/1 a.mp3\n" + folder + "/2 b.mp3\n" +
                            "MP3 Compilation was created in the following folder:\n" + folder +
                            "\nThese copies do not match their sources:\n" + folder + "/2 b.mp3\n");
+}
+
+}  // namespace
+
+namespace {
+
+// An Audio CD with --image gets its BIN, CUE and TOC beside its folder; --gap 0 leaves the
+// pauses out of both sheets.
+TEST_F(CompileCommandTest, AnAudioCdImageIsWrittenBesideItsFolder) {
+  dir.write("lists/a.mp3", Mp3Frames(MpegFrame{}, 40));
+  dir.write("lists/b.mp3", Mp3Frames(MpegFrame{}, 30));
+  const std::string list = dir.write("lists/Road Trip.m3u", "a.mp3\r\nb.mp3\r\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(RunSongloomCli({"compile", list, dest, "--target", "audio-cd", "--image", "--gap", "0"},
+                           out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(SortedFolderNames(dest), (std::vector<std::string>{"Road Trip", "Road Trip.bin",
+                                                               "Road Trip.cue", "Road Trip.toc"}));
+  std::string cue, bin;
+  ASSERT_TRUE(platform::readWholeFile(platform::localFileSystem(), dest + "/Road Trip.cue", cue));
+  ASSERT_TRUE(platform::readWholeFile(platform::localFileSystem(), dest + "/Road Trip.bin", bin));
+  EXPECT_NE(cue.find("FILE \"Road Trip.bin\" BINARY"), std::string::npos);
+  EXPECT_NE(cue.find("TRACK 02 AUDIO"), std::string::npos);
+  EXPECT_EQ(cue.find("PREGAP"), std::string::npos);
+  EXPECT_EQ(bin.size() % 2352, 0u);
+  EXPECT_GT(bin.size(), 0u);
+}
+
+TEST_F(CompileCommandTest, GapAndImageAreTaken) {
+  const auto arguments = ParseCompileArguments({"a.m3u", "dest", "--gap", "0", "--image"});
+  ASSERT_TRUE(arguments);
+  EXPECT_EQ(arguments->options.gap, AudioGap::None);
+  EXPECT_TRUE(arguments->options.image);
+  EXPECT_EQ(ParseCompileArguments({"a.m3u", "dest"})->options.gap, AudioGap::TwoSeconds);
+  EXPECT_FALSE(ParseCompileArguments({"a.m3u", "dest", "--gap", "3"}));
 }
 
 }  // namespace

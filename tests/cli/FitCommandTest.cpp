@@ -43,19 +43,34 @@ TEST_F(FitCommandTest, PrintsTheCapacityLineAndWhereTheTracksGo) {
   struct Case {
     std::vector<int> seconds;
     std::string target, out;
+    std::vector<std::string> gap{};
   };
   const std::string track = SizeText(static_cast<std::int64_t>(LongTrack(2400).size()));
   const Case cases[] = {
-      {{3840}, "audio-cd", "fits on 1 Audio CD (80 min), 16:00 left\nDisc 1: track 1, 1:04:00\n"},
-      {{2400, 2400}, "audio-cd", "fits on 1 Audio CD (80 min), nothing left\nDisc 1: tracks 1-2, 1:20:00\n"},
-      {{2400, 2400, 2400}, "audio-cd",
-       "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n"},
+      // An Audio CD: the first track's 2-second pregap, and a pause before each later one
+      // unless --gap 0 says there is none.
+      {{3840}, "audio-cd",
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 15:58 left\nDisc 1: track 1, 1:04:02\n"},
+      {{2398, 2398}, "audio-cd",
+       "fits on 1 Audio CD (80 min) with 2 s pauses, nothing left\nDisc 1: tracks 1-2, 1:20:00\n"},
+      {{2398, 2398}, "audio-cd",
+       "fits on 1 Audio CD (80 min) with 2 s pauses, nothing left\nDisc 1: tracks 1-2, 1:20:00\n",
+       {"--gap", "2"}},
+      {{2400, 2398}, "audio-cd",
+       "needs 2 Audio CDs (80 min) with 2 s pauses\nDisc 1: track 1, 40:02\nDisc 2: track 2, 40:00\n"},
+      {{2400, 2398}, "audio-cd",
+       "fits on 1 Audio CD (80 min) with no pauses, nothing left\nDisc 1: tracks 1-2, 1:20:00\n",
+       {"--gap", "0"}},
+      {{2398, 2398, 2398}, "audio-cd",
+       "needs 2 Audio CDs (80 min) with 2 s pauses\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n"},
       {{2400}, "usb", "Folder: track 1, " + track + "\n"},
       {{}, "dvd", "fits on 1 DVD (4.7 GB), " + SizeText(4'700'372'992) + " left\n"},
   };
   for (const Case& c : cases) {
     out.str("");  // each case writes the playlist and its files anew
-    EXPECT_EQ(Fit({"fit", Playlist(c.seconds), "--target", c.target}), 0) << c.target;
+    std::vector<std::string> args = {"fit", Playlist(c.seconds), "--target", c.target};
+    args.insert(args.end(), c.gap.begin(), c.gap.end());
+    EXPECT_EQ(Fit(args), 0) << c.target;
     EXPECT_EQ(out.str(), c.out) << c.target;
     EXPECT_EQ(err.str(), "");
   }
@@ -111,9 +126,10 @@ TEST_F(FitCommandTest, ADiscSizeTheTargetDoesNotTakeIsAnError) {
 }
 
 TEST_F(FitCommandTest, MissingTracksAreLeftOutAndCounted) {
-  const std::string list = Playlist({2400, 2400, 2400}, "gone.mp3\r\n");
+  const std::string list = Playlist({2398, 2398, 2398}, "gone.mp3\r\n");
   EXPECT_EQ(Fit({"fit", "--target", "audio-cd", list}), 0);
-  EXPECT_EQ(out.str(), "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+  EXPECT_EQ(out.str(), "needs 2 Audio CDs (80 min) with 2 s pauses\nDisc 1: tracks 1-2, 1:20:00\n"
+                       "Disc 2: track 3, 40:00\n");
   EXPECT_EQ(err.str(), "songloom-cli: 1 missing track(s) of the playlist were left out: their "
                        "files do not exist\n");
 }
@@ -125,7 +141,21 @@ TEST_F(FitCommandTest, WhatStopsThePlanIsAnError) {
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "The track \"b\"\n(" + dir.file("lists/b.mp3") +
                            ")\ndoes not fit on one Audio CD: it plays 1:21:04, a disc holds "
-                           "1:20:00.\n");
+                           "1:19:58 after the 2-second pregap.\n");
+}
+
+TEST_F(FitCommandTest, GapTakesTwoOrZero) {
+  const std::string list = Playlist({64});
+  for (const char* value : {"1", "2s", ""}) {
+    const Parsed<FitArguments> parsed =
+        ParseFitArguments({list, "--target", "audio-cd", "--gap", value});
+    EXPECT_FALSE(parsed) << value;
+    EXPECT_EQ(parsed.problem(), "option --gap takes 2 or 0, not " + std::string(value));
+  }
+  EXPECT_EQ(ParseFitArguments({list, "--target", "audio-cd", "--gap"}).problem(),
+            "option --gap needs a value");
+  EXPECT_EQ(ParseFitArguments({list, "--target", "audio-cd"})->gap, AudioGap::TwoSeconds);
+  EXPECT_EQ(ParseFitArguments({"--gap", "0", list, "--target", "audio-cd"})->gap, AudioGap::None);
 }
 
 TEST_F(FitCommandTest, AnUnknownTargetOrPlaylistIsAnError) {
@@ -140,11 +170,11 @@ TEST_F(FitCommandTest, AnUnknownTargetOrPlaylistIsAnError) {
 }
 
 TEST_F(FitCommandTest, ExecutablePrintsTheFit) {
-  const std::string list = Playlist({2400, 2400, 2400});
+  const std::string list = Playlist({2398, 2398, 2398});
   const CliRun run = RunCliExecutable({"fit", list, "--target", "audio-cd"}, false);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(run.output,
-            "needs 2 Audio CDs (80 min)\nDisc 1: tracks 1-2, 1:20:00\nDisc 2: track 3, 40:00\n");
+  EXPECT_EQ(run.output, "needs 2 Audio CDs (80 min) with 2 s pauses\nDisc 1: tracks 1-2, 1:20:00\n"
+                        "Disc 2: track 3, 40:00\n");
 }
 
 }  // namespace

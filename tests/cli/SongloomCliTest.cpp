@@ -28,7 +28,7 @@ const std::string kProgramUsage =
     "       songloom-cli relink PLAYLIST [--store PATH] [--root DIR]...\n"
     "                        [--output OUT | --in-place]\n"
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
-    "       songloom-cli fit PLAYLIST --target NAME\n"
+    "       songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"
     "       songloom-cli COMMAND --help\n"
     "       songloom-cli --help | --version\n"
     "  targets: folder, audio-cd, data-cd, dvd, usb, car\n";
@@ -137,7 +137,7 @@ TEST(SongloomCliTest, HelpAfterTheEndOfTheOptionsIsAFile) {
 TEST(SongloomCliTest, TheExecutablePrintsItsHelp) {
   const CliRun run = RunCliExecutable({"fit", "--help"}, false);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME\n"))
+  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"))
       << run.output;
 }
 

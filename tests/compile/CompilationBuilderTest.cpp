@@ -137,9 +137,9 @@ std::string LongTrack(TempDir& dir, const std::string& name, int minutes) {
 }
 
 TEST_F(CompilationBuilderTest, TheTargetPlansWithTheRowsNamesAndPlayingTimes) {
-  Fill({{"", LongTrack(dir, "a", 40)},
-        {"Second one", LongTrack(dir, "b", 40)},
-        {"", LongTrack(dir, "c", 40)}});
+  Fill({{"", LongTrack(dir, "a", 39)},
+        {"Second one", LongTrack(dir, "b", 39)},
+        {"", LongTrack(dir, "c", 39)}});
   CompilationOptions options;
   options.target = CompilationTarget::AudioCd;
   dialogs.willAnswer(DialogAnswer::No);

@@ -351,9 +351,9 @@ class CompilationTargetTest : public CompilationMakerTest {
     }
     return playlist;
   }
-  // Three tracks of 40 minutes: two Audio CDs.
+  // Three tracks of 39:58: two Audio CDs with the pregap and a pause.
   CompilationPlaylist ThreeLong() {
-    return Timed({"a.mp3", "b.mp3", "c.mp3"}, {40 * kMinute, 40 * kMinute, 40 * kMinute});
+    return Timed({"a.mp3", "b.mp3", "c.mp3"}, {40 * kMinute - 2000, 40 * kMinute - 2000, 40 * kMinute - 2000});
   }
 
   CompilationResult MakeFor(const CompilationPlaylist& playlist, CompilationOptions options) {
@@ -448,7 +448,7 @@ TEST_F(CompilationTargetTest, ATrackTooLargeIsNamedBeforeAnythingIsAskedOrMade) 
   EXPECT_EQ(dialogs.texts(DialogKind::Error),
             std::vector<std::string>{"The track \"Track 2\"\r\n(" + playlist.tracks[1].source +
                                      ")\r\ndoes not fit on one Audio CD: it plays 1:20:01, a "
-                                     "disc holds 1:20:00.\r\nNothing was copied."});
+                                     "disc holds 1:19:58 after the 2-second pregap.\r\nNothing was copied."});
   EXPECT_EQ(dialogs.shown().size(), 1u);
   EXPECT_TRUE(SortedFolderNames(dest).empty());
 }

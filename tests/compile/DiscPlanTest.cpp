@@ -25,7 +25,9 @@ std::int64_t Overhead(CompilationTarget target) {
 std::vector<CompilationTrack> Tracks(const std::vector<std::pair<std::int64_t, std::int64_t>>& s) {
   std::vector<CompilationTrack> tracks;
   for (const auto& [size, ms] : s)
-    tracks.push_back({"/m/" + std::to_string(tracks.size() + 1) + ".mp3", "", size, ms});
+    tracks.push_back({.source = "/m/" + std::to_string(tracks.size() + 1) + ".mp3",
+                      .size = size,
+                      .durationMs = ms});
   return tracks;
 }
 
@@ -57,23 +59,6 @@ struct Case {
 TEST(DiscPlanTest, TracksAreSplitAtTheEdgesOfEachLimit) {
   using T = CompilationTarget;
   const Case cases[] = {
-      // Audio CD: 80 minutes, 99 tracks.
-      {"80:00 in one track", T::AudioCd, Tracks({{1, 80 * kMinute}}), {{0, 1}}},
-      {"80:00 in two", T::AudioCd, Tracks({{1, 40 * kMinute}, {1, 40 * kMinute}}), {{0, 2}}},
-      {"80:01 in two", T::AudioCd, Tracks({{1, 40 * kMinute}, {1, 40 * kMinute + 1000}}),
-       {{0, 1}, {1, 1}}},
-      {"a second more", T::AudioCd, Tracks({{1, 80 * kMinute}, {1, 1000}}), {{0, 1}, {1, 1}}},
-      {"80:01 alone", T::AudioCd, Tracks({{1, 60 * kMinute}, {1, 80 * kMinute + 1000}}), {},
-       PlanProblem::TrackTooLarge, 1},
-      {"99 tracks", T::AudioCd, Same(99, 1, 1000), {{0, 99}}},
-      {"100 tracks", T::AudioCd, Same(100, 1, 1000), {{0, 99}, {99, 1}}},
-      {"199 tracks", T::AudioCd, Same(199, 1, 1000), {{0, 99}, {99, 99}, {198, 1}}},
-      // A later short track never goes back to fill an earlier disc: playlist order holds.
-      {"in order", T::AudioCd,
-       Tracks({{1, 50 * kMinute}, {1, 40 * kMinute}, {1, 5 * kMinute}, {1, 35 * kMinute}}),
-       {{0, 1}, {1, 3}}},
-      {"unknown times", T::AudioCd, Same(3, 1, 0), {{0, 3}}},
-      {"empty", T::AudioCd, {}, {}},
       // Data CD and DVD: the image, its files in whole 2,048-byte sectors (see the test below).
       {"a full CD", T::DataCd, Tracks({{kCd - Overhead(T::DataCd), 0}}), {{0, 1}}},
       {"a byte over", T::DataCd, Tracks({{5, 0}, {kCd - Overhead(T::DataCd) + 1, 0}}), {},
@@ -107,13 +92,85 @@ TEST(DiscPlanTest, TracksAreSplitAtTheEdgesOfEachLimit) {
   }
 }
 
+// A track of an exact length: samples per channel at rate, its playing time as written beside.
+CompilationTrack Exact(std::int64_t samples, std::int32_t rate, std::int64_t ms = 0) {
+  return {.source = "/m/x.mp3", .size = 1, .durationMs = ms, .samples = samples,
+          .sampleRate = rate};
+}
+
+// A track known only by its playing time.
+CompilationTrack Timed(std::int64_t ms) { return {.source = "/m/t.mp3", .size = 1, .durationMs = ms}; }
+
+constexpr std::int64_t kSector = 588;         // stereo samples at 44.1 kHz
+constexpr std::int64_t kDiscSectors = 360'000;  // 80 minutes
+constexpr std::int64_t kGap = 150;              // 2 s
+
+struct AudioCase {
+  std::string what;
+  std::vector<CompilationTrack> tracks;
+  AudioGap gap;
+  std::vector<Disc> discs;
+  std::int64_t firstDiscSectors = 0;
+  PlanProblem problem = PlanProblem::None;
+};
+
+TEST(DiscPlanTest, AudioCdCountsSectorsPregapAndPauses) {
+  const AudioGap pauses = AudioGap::TwoSeconds;
+  const AudioGap none = AudioGap::None;
+  const std::int64_t full = kDiscSectors - kGap;  // the first pregap leaves this for audio
+  const AudioCase cases[] = {
+      {"one sector", {Exact(kSector, 44100)}, pauses, {{0, 1}}, kGap + 1},
+      {"a sample more takes a sector more", {Exact(kSector + 1, 44100)}, pauses, {{0, 1}},
+       kGap + 2},
+      {"48 kHz counted at 44.1", {Exact(48000, 48000)}, pauses, {{0, 1}}, kGap + 75},
+      {"22.05 kHz", {Exact(22050 * 2, 22050)}, pauses, {{0, 1}}, kGap + 150},
+      {"the exact length wins over the playing time", {Exact(kSector, 44100, 90 * kMinute)},
+       pauses, {{0, 1}}, kGap + 1},
+      {"playing time rounded up to sectors", {Timed(1001)}, pauses, {{0, 1}}, kGap + 76},
+      {"a full disc in one track", {Exact(full * kSector, 44100)}, pauses, {{0, 1}},
+       kDiscSectors},
+      {"a sample too long", {Exact(full * kSector + 1, 44100)}, pauses, {}, 0,
+       PlanProblem::TrackTooLarge},
+      {"80:00 of playing time", {Timed(80 * kMinute)}, none, {}, 0, PlanProblem::TrackTooLarge},
+      {"two with a pause", {Exact((full - kGap) / 2 * kSector, 44100),
+                            Exact((full - kGap) / 2 * kSector, 44100)},
+       pauses, {{0, 2}}, kDiscSectors},
+      {"two a sector over with a pause", {Exact((full - kGap) / 2 * kSector, 44100),
+                                          Exact(((full - kGap) / 2 + 1) * kSector, 44100)},
+       pauses, {{0, 1}, {1, 1}}, kGap + (full - kGap) / 2},
+      {"the same gapless", {Exact((full - kGap) / 2 * kSector, 44100),
+                            Exact(((full - kGap) / 2 + 1) * kSector, 44100)},
+       none, {{0, 2}}, kDiscSectors - kGap + 1},
+      {"each pause counts", {Exact(kSector, 44100), Exact(kSector, 44100), Exact(kSector, 44100)},
+       pauses, {{0, 3}}, kGap + 3 + 2 * kGap},
+      {"no pauses", {Exact(kSector, 44100), Exact(kSector, 44100), Exact(kSector, 44100)}, none,
+       {{0, 3}}, kGap + 3},
+      {"unknown length still has its pause", {Timed(0), Timed(0)}, pauses, {{0, 2}}, 2 * kGap},
+      {"99 tracks", std::vector<CompilationTrack>(99, Timed(1000)), pauses, {{0, 99}},
+       kGap + 99 * 75 + 98 * kGap},
+      {"100 tracks", std::vector<CompilationTrack>(100, Timed(1000)), none, {{0, 99}, {99, 1}},
+       kGap + 99 * 75},
+      {"empty", {}, pauses, {}, 0},
+  };
+  for (const AudioCase& c : cases) {
+    const DiscPlan plan = PlanDiscs(c.tracks, Profile(CompilationTarget::AudioCd), c.gap);
+    EXPECT_EQ(Discs(plan), c.discs) << c.what;
+    EXPECT_EQ(plan.problem, c.problem) << c.what;
+    EXPECT_EQ(plan.gap, c.gap) << c.what;
+    if (!plan.discs.empty()) {
+      EXPECT_EQ(plan.discs[0].sectors, c.firstDiscSectors) << c.what;
+      EXPECT_EQ(plan.discs[0].durationMs, c.firstDiscSectors * 1000 / 75) << c.what;
+    }
+  }
+}
+
 TEST(DiscPlanTest, EachDiscCountsWhatItTakes) {
   const std::vector<CompilationTrack> tracks =
       Tracks({{1, 50 * kMinute}, {2049, 40 * kMinute}, {4096, 30 * kMinute}});
   const DiscPlan audio = PlanDiscs(tracks, Profile(CompilationTarget::AudioCd));
   ASSERT_EQ(audio.discs.size(), 2u);
-  EXPECT_EQ(audio.discs[0].durationMs, 50 * kMinute);
-  EXPECT_EQ(audio.discs[1].durationMs, 70 * kMinute);
+  EXPECT_EQ(audio.discs[0].durationMs, 50 * kMinute + 2000);
+  EXPECT_EQ(audio.discs[1].durationMs, 70 * kMinute + 4000);
   EXPECT_EQ(audio.discs[1].bytes, 2049 + 4096);
   const DiscPlan data = PlanDiscs(tracks, Profile(CompilationTarget::DataCd));
   ASSERT_EQ(data.discs.size(), 1u);

@@ -25,9 +25,10 @@ std::int64_t ImageBytes(const std::vector<CompilationTrack>& tracks, T target) {
   return PlanDiscs(tracks, ProfileOf(target)).discs.front().bytes;
 }
 
-std::string Line(const std::vector<CompilationTrack>& tracks, T target) {
+std::string Line(const std::vector<CompilationTrack>& tracks, T target,
+                 AudioGap gap = AudioGap::TwoSeconds) {
   const TargetProfile& profile = ProfileOf(target);
-  return CapacityLine(tracks, PlanDiscs(tracks, profile), profile);
+  return CapacityLine(tracks, PlanDiscs(tracks, profile, gap), profile);
 }
 
 TEST(DiscPlanTextsTest, TheCapacityLineSaysHowThePlaylistFits) {
@@ -38,14 +39,31 @@ TEST(DiscPlanTextsTest, TheCapacityLineSaysHowThePlaylistFits) {
     std::vector<CompilationTrack> tracks;
     T target;
     std::string line;
+    AudioGap gap = AudioGap::TwoSeconds;
   };
+  constexpr AudioGap kNoPauses = AudioGap::None;
   const Case cases[] = {
-      {Tracks(1, 1, 67 * kMinute + 26'000), T::AudioCd, "fits on 1 Audio CD (80 min), 12:34 left"},
-      {Tracks(1, 1, 67 * kMinute + 26'500), T::AudioCd, "fits on 1 Audio CD (80 min), 12:33 left"},
-      {Tracks(2, 1, 40 * kMinute), T::AudioCd, "fits on 1 Audio CD (80 min), nothing left"},
-      {Tracks(0, 1, 0), T::AudioCd, "fits on 1 Audio CD (80 min), 1:20:00 left"},
-      {Tracks(3, 1, 40 * kMinute), T::AudioCd, "needs 2 Audio CDs (80 min)"},
-      {Tracks(100, 1, 1000), T::AudioCd, "needs 2 Audio CDs (80 min)"},
+      // An Audio CD: the pregap of the first track, a pause before each later one, or none.
+      {Tracks(1, 1, 67 * kMinute + 26'000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 12:32 left"},
+      {Tracks(1, 1, 67 * kMinute + 26'500), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 12:31 left"},
+      {Tracks(1, 1, 77 * kMinute + 56'000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 2:02 left"},
+      {Tracks(1, 1, 78 * kMinute + 56'000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 1:02 left"},
+      {Tracks(2, 1, 39 * kMinute + 27'000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 1:02 left"},
+      {Tracks(2, 1, 39 * kMinute + 27'000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with no pauses, 1:04 left", kNoPauses},
+      {Tracks(2, 1, 40 * kMinute - 2000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with 2 s pauses, nothing left"},
+      {Tracks(2, 1, 40 * kMinute), T::AudioCd, "needs 2 Audio CDs (80 min) with 2 s pauses"},
+      {Tracks(2, 1, 40 * kMinute - 1000), T::AudioCd,
+       "fits on 1 Audio CD (80 min) with no pauses, nothing left", kNoPauses},
+      {Tracks(0, 1, 0), T::AudioCd, "fits on 1 Audio CD (80 min) with 2 s pauses, 1:19:58 left"},
+      {Tracks(3, 1, 40 * kMinute), T::AudioCd, "needs 3 Audio CDs (80 min) with 2 s pauses"},
+      {Tracks(100, 1, 1000), T::AudioCd, "needs 2 Audio CDs (80 min) with 2 s pauses"},
       {Tracks(1, 1, 81 * kMinute), T::AudioCd, "\"Track 1\" does not fit on one Audio CD"},
       {Tracks(1, kCd - oneImage + 2'048, 0), T::DataCd, "fits on 1 Data CD (80 min), nothing left"},
       {Tracks(1, 1, 0), T::DataCd, "fits on 1 Data CD (80 min), " + SizeText(kCd - oneImage) + " left"},
@@ -61,7 +79,7 @@ TEST(DiscPlanTextsTest, TheCapacityLineSaysHowThePlaylistFits) {
       {Tracks(65'535, 1, 0), T::UsbStick,
        "too many tracks for one folder of the USB stick (FAT32) (at most 65,534)"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Line(c.tracks, c.target), c.line);
+  for (const Case& c : cases) EXPECT_EQ(Line(c.tracks, c.target, c.gap), c.line);
 }
 
 TEST(DiscPlanTextsTest, PlacementLinesShowWhereTheTracksGo) {
@@ -71,8 +89,8 @@ TEST(DiscPlanTextsTest, PlacementLinesShowWhereTheTracksGo) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {Tracks(3, 1, 40 * kMinute), T::AudioCd,
-       {"Disc 1: tracks 1-2, 1:20:00", "Disc 2: track 3, 40:00"}},
+      {Tracks(3, 1, 39 * kMinute), T::AudioCd,
+       {"Disc 1: tracks 1-2, 1:18:04", "Disc 2: track 3, 39:02"}},
       {Tracks(3, kCd / 3, 0), T::DataCd,
        {"Disc 1: tracks 1-2, " + SizeText(ImageBytes(Tracks(2, kCd / 3, 0), T::DataCd)),
         "Disc 2: track 3, " + SizeText(ImageBytes(Tracks(1, kCd / 3, 0), T::DataCd))}},
@@ -102,7 +120,8 @@ TEST(DiscPlanTextsTest, AProblemNamesTheTrackAndItsFile) {
   };
   const std::string named = "The track \"Track 2\"\r\n(/m/t2.mp3)\r\n";
   const Case cases[] = {
-      {T::AudioCd, named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:20:00."},
+      {T::AudioCd, named + "does not fit on one Audio CD: it plays 1:21:00, a disc holds 1:19:58 "
+                           "after the 2-second pregap."},
       {T::DataCd, named + "does not fit on one Data CD: it takes 4,294,967,296 bytes, a disc holds "
                           "737,280,000."},
       {T::UsbStick,

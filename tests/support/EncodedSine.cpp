@@ -37,7 +37,10 @@ std::string EncodedSine(const std::string& folder, double dbfs, const Encoding& 
   const std::string command =
       "lame --quiet -r -s " + std::to_string(static_cast<double>(how.rate) / 1000.0) +
       " --bitwidth 16 --signed --little-endian -m " + (how.channels == 1 ? "m" : "s") +
-      (how.checkWords ? " -p" : "") + " -b " + std::to_string(how.kbps) + " '" + in + "' '" +
+      (how.checkWords ? " -p" : "") +
+      (how.vbrQuality >= 0 ? " -V " + std::to_string(how.vbrQuality)
+                           : " -b " + std::to_string(how.kbps)) +
+      " '" + in + "' '" +
       out + "' 2>/dev/null";
   std::string bytes;
   if (std::system(command.c_str()) != 0 ||

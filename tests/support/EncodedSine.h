@@ -17,6 +17,7 @@ struct Encoding {
   int channels = 2;
   bool checkWords = false;
   int kbps = 256;
+  int vbrQuality = -1;  // lame's -V; -1: constant bit rate of kbps
 };
 
 // The bytes of an MP3 of `seconds` of the sine, made in the folder (plain C++, for the benchmarks

@@ -88,29 +88,34 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
   const std::vector<Step> steps = {
       {"first start", [] {}, ""},
       {"Audio CD, empty playlist", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD (80 min), 1:20:00 left"},
-      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); }, "fits on 1 Audio CD (80 min), 10:00 left"},
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 1:19:58 left"},
+      {"open", [&] { OpenPlaylist({{"a", 40}, {"b", 30}}); },
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 9:56 left"},
+      {"no pauses", [&] { choice.setGap(AudioGap::None); },
+       "fits on 1 Audio CD (80 min) with no pauses, 9:58 left"},
+      {"pauses again", [&] { choice.setGap(AudioGap::TwoSeconds); },
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 9:56 left"},
       {"add until a second disc is needed",
        [&] {
          Track("c", 20);
          AppendFromBrowser("c.mp3");
        },
-       "needs 2 Audio CDs (80 min)"},
+       "needs 2 Audio CDs (80 min) with 2 s pauses"},
       {"remove one", [&] { SelectPlaylistRows({3}); core.Execute(MainCommand::RemoveSel); },
-       "fits on 1 Audio CD (80 min), 10:00 left"},
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 9:56 left"},
       {"crop",
        [&] {
          SelectPlaylistRows({1});
          dialogs.willAnswer(DialogAnswer::Yes);
          core.Execute(MainCommand::Crop);
        },
-       "fits on 1 Audio CD (80 min), 40:00 left"},
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 39:58 left"},
       {"Folder", [&] { choice.setTarget(CompilationTarget::Folder); }, ""},
       {"Car stereo", [&] { choice.setTarget(CompilationTarget::CarStereo); }, ""},
       {"Audio CD again", [&] { choice.setTarget(CompilationTarget::AudioCd); },
-       "fits on 1 Audio CD (80 min), 40:00 left"},
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 39:58 left"},
       {"new", [&] { dialogs.willAnswer(DialogAnswer::No); core.Execute(MainCommand::New); },
-       "fits on 1 Audio CD (80 min), 1:20:00 left"},
+       "fits on 1 Audio CD (80 min) with 2 s pauses, 1:19:58 left"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -119,12 +124,12 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsEveryEditAndTheTarget) {
   }
 }
 
-// Where the split falls depends on the order: 40, 50, 40 minutes need three discs, 40, 40, 50
+// Where the split falls depends on the order: 39, 50, 39 minutes need three discs, 39, 39, 50
 // only two.
 TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   choice.setTarget(CompilationTarget::AudioCd);
-  OpenPlaylist({{"a", 40}, {"b", 50}, {"c", 40}});
-  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs (80 min)");
+  OpenPlaylist({{"a", 39}, {"b", 50}, {"c", 39}});
+  ASSERT_EQ(choice.capacityLine(), "needs 3 Audio CDs (80 min) with 2 s pauses");
   struct Step {
     const char* what;
     std::vector<int> selected;
@@ -132,11 +137,11 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
     std::string line;
   };
   const Step steps[] = {
-      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs (80 min)"},
-      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs (80 min)"},
-      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs (80 min)"},
-      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs (80 min)"},
-      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs (80 min)"},
+      {"move down", {2}, MainCommand::MoveDown, "needs 2 Audio CDs (80 min) with 2 s pauses"},
+      {"move up", {3}, MainCommand::MoveUp, "needs 3 Audio CDs (80 min) with 2 s pauses"},
+      {"group", {1, 3}, MainCommand::Group, "needs 2 Audio CDs (80 min) with 2 s pauses"},
+      {"reverse", {1}, MainCommand::ReverseOrder, "needs 2 Audio CDs (80 min) with 2 s pauses"},
+      {"move to the top", {3}, MainCommand::MoveTop, "needs 3 Audio CDs (80 min) with 2 s pauses"},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.what);
@@ -147,7 +152,7 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
   // A drop of playlist rows moves them too.
   SelectPlaylistRows({1});
   core.adder().grdPlaylistOleDrop(core.grids().activeGrid(), 3);
-  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs (80 min)");
+  EXPECT_EQ(choice.capacityLine(), "needs 2 Audio CDs (80 min) with 2 s pauses");
 }
 
 // The disc size and the lists inside change the line at once; a size another target does not
@@ -155,9 +160,9 @@ TEST_F(CompilationChoiceTest, TheCapacityLineFollowsTheOrder) {
 TEST_F(CompilationChoiceTest, TheDiscSizeAndTheListsInsideAreCounted) {
   choice.setTarget(CompilationTarget::AudioCd);
   OpenPlaylist({{"a", 40}, {"b", 30}});
-  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (80 min), 10:00 left");
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (80 min) with 2 s pauses, 9:56 left");
   choice.setDiscSize(DiscSize::Cd74);
-  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (74 min), 4:00 left");
+  EXPECT_EQ(choice.capacityLine(), "fits on 1 Audio CD (74 min) with 2 s pauses, 3:56 left");
   choice.setTarget(CompilationTarget::Dvd);
   EXPECT_TRUE(choice.capacityLine().starts_with("fits on 1 DVD (4.7 GB), ")) << choice.capacityLine();
   choice.setTarget(CompilationTarget::DataCd);
@@ -228,7 +233,7 @@ TEST_F(CompilationChoiceTest, AnotherTargetResetsTheOptionalChoices) {
 // Create MP3 Compilation takes the window's choices: the split asked for, the discs numbered on,
 // the M3U8 playlist without the track list.
 TEST_F(CompilationChoiceTest, TheWindowsOptionsReachTheCompilation) {
-  OpenPlaylist({{"a", 40}, {"b", 40}, {"c", 40}});
+  OpenPlaylist({{"a", 39}, {"b", 39}, {"c", 39}});
   choice.setTarget(CompilationTarget::AudioCd);
   choice.setTracklist(false);
   choice.setContinueNumbering(true);

@@ -48,6 +48,7 @@ RememberedSettings Everything() {
   settings.compilation.levelling.target = -23.0;
   settings.compilation.disc = DiscSize::Dvd;
   settings.compilation.image = true;
+  settings.compilation.gap = AudioGap::None;
   return settings;
 }
 
@@ -88,6 +89,7 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
       {"compile/level", "on"},        {"compile/levelTarget", "-20"},
       {"compile/levelTarget", "loud"},
       {"compile/disc", "cd90"},       {"compile/image", "yes"},
+      {"compile/gap", "2 s"},
   };
   const RememberedSettings defaults;
   for (const Case& c : cases) {
@@ -113,6 +115,7 @@ TEST(RememberedSettingsTest, AValueThatIsNotWhatItShouldBeKeepsItsDefault) {
     if (key == "compile/levelTarget") expected.compilation.levelling.target = kDefaultLoudnessTarget;
     if (key == "compile/disc") expected.compilation.disc.reset();
     if (key == "compile/image") expected.compilation.image = false;
+    if (key == "compile/gap") expected.compilation.gap = AudioGap::TwoSeconds;
     EXPECT_EQ(read, expected);
   }
 }
