@@ -6,6 +6,7 @@
 #include "cli/CommandHelp.h"
 #include "cli/UsageSyntax.h"
 #include "compile/CompilationTargets.h"
+#include "compile/DiscSizes.h"
 #include "compile/ExportColumns.h"
 
 namespace {
@@ -17,6 +18,11 @@ std::string KindOf(std::string_view option, std::string_view placeholder) {
   if (name.ends_with("...")) name.remove_suffix(3);
   if (option == "--columns") return "columns";
   if (option == "--target" || name == "NAME") return "targets";
+  if (option == "--disc" && name == "SIZE") {
+    std::string words = "words:" + DiscSizeCommandNames();
+    std::erase(words, ' ');
+    return words;
+  }
   if (placeholder.find('|') != std::string_view::npos) {
     std::string words = "words:" + std::string(placeholder);
     std::ranges::replace(words, '|', ',');

@@ -76,7 +76,7 @@ std::string MakeDiscFolder(const TempDir& dir, const std::vector<CompilationTrac
     dir.write("Road Trip/" + copy.relativePath,
               std::string(static_cast<std::size_t>(copy.track.size), 'a'));
   if (lists) {
-    dir.write("Road Trip/" + CompilationM3u8Name(folder), CompilationM3u8Text(disc.copies));
+    dir.write("Road Trip/" + CompilationM3u8Name(folder, profile), CompilationM3u8Text(disc.copies));
     dir.write("Road Trip/" + std::string(kTrackListFileName),
               TrackListHtml("Road Trip", disc.copies));
   }
