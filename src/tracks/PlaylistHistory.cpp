@@ -133,21 +133,16 @@ std::string PlaylistHistory::redoCaption() const {
   return canRedo() ? "Redo " + undone_.back().what : "Redo";
 }
 
-bool PlaylistHistory::undo() {
-  if (!canUndo()) return false;
-  Step step = std::move(done_.back());
-  done_.pop_back();
-  apply(step, false);
-  undone_.push_back(std::move(step));
-  return true;
-}
+bool PlaylistHistory::undo() { return replay(done_, undone_, false); }
 
-bool PlaylistHistory::redo() {
-  if (!canRedo()) return false;
-  Step step = std::move(undone_.back());
-  undone_.pop_back();
-  apply(step, true);
-  done_.push_back(std::move(step));
+bool PlaylistHistory::redo() { return replay(undone_, done_, true); }
+
+bool PlaylistHistory::replay(std::deque<Step>& from, std::deque<Step>& to, bool forward) {
+  if (recording() || from.empty()) return false;
+  Step step = std::move(from.back());
+  from.pop_back();
+  apply(step, forward);
+  to.push_back(std::move(step));
   return true;
 }
 

@@ -103,6 +103,8 @@ class PlaylistHistory {
   State capture() const;
   std::vector<std::string> trackNames() const;
   std::vector<Rename> renamesSinceBegin(const State& after) const;
+  // Takes the newest step of `from`, applies it and hands it to `to`; false when there is none.
+  bool replay(std::deque<Step>& from, std::deque<Step>& to, bool forward);
   // Puts the playlist in the step's state after (forward) or before it.
   void apply(Step& step, bool forward);
   void arrange(Step& step, const State& target);
@@ -117,5 +119,5 @@ class PlaylistHistory {
   State before_;                        // the playlist as the open command found it
   std::vector<std::string> namesBefore_;  // its track names, in before_.order
   std::deque<Step> done_;
-  std::vector<Step> undone_;
+  std::deque<Step> undone_;
 };

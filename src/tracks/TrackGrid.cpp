@@ -333,6 +333,13 @@ void TrackGrid::setKeepingLeftRows(bool keep) {
   if (!keep) leftRows_.clear();
 }
 
+void TrackGrid::renewRow(int row) {
+  Row* data = dataRow(row);
+  if (!data) return;
+  if (keepingLeftRows_) leftRows_.push_back(*data);
+  data->key = ++lastKey_;
+}
+
 std::vector<TrackGrid::Row> TrackGrid::takeLeftRows() { return std::exchange(leftRows_, {}); }
 
 void TrackGrid::replaceDataRows(const std::function<std::vector<Row>(std::vector<Row>)>& rebuild) {

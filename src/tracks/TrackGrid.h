@@ -143,6 +143,9 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   // While set, rows that leave the grid (removed, or blanked in place) are kept aside whole
   // instead of dropped; clearing it drops those still aside.
   void setKeepingLeftRows(bool keep);
+  // The row stays as it is but is a row of its own from now on (a new key), its old self kept
+  // aside as a leaving row would be: for a row about to stand for another file.
+  void renewRow(int row);
   // The rows kept aside so far, handed over.
   std::vector<Row> takeLeftRows();
   // Replaces the data rows in one model reset: rebuild gets them and gives the new ones (at

@@ -10,10 +10,12 @@
 
 #include "app/BrowserPanel.h"
 #include "app/CaptionPanel.h"
+#include "app/CompilationBar.h"
 #include "app/PlayerBar.h"
 #include "widgets/Colours.h"
 #include "app/PlaylistPanel.h"
 #include "app/QtUserDialogs.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/TrackGridView.h"
 #include "app/VetoSplitter.h"
 #include "app/WaitUntil.h"
