@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/ConsoleDialogs.h"
+#include "BenchDialogs.h"
 #include "metadata/MPEGaudio.h"
 #include "support/Mp3Builder.h"
 #include "tracks/AddItems.h"
@@ -21,16 +21,6 @@ namespace {
 
 constexpr int kFolders = 50;
 constexpr int kFilesPerFolder = 100;  // 5,000 files in all
-
-// Nobody to ask: subfolders are included, messages are dropped.
-class BenchDialogs : public ConsoleDialogs {
- public:
-  BenchDialogs() : ConsoleDialogs(std::string(), sink_) {}
-  bool askYesNo(const std::string&) override { return true; }
-
- private:
-  std::ostringstream sink_;
-};
 
 // root/artist NN/track MMM.mp3: a 2.3 tag, a Xing frame and a few audio frames each.
 class FolderTree {

@@ -136,8 +136,11 @@ void TfrmSongloomMain::createActions() {
   auto* actions = new MainActions(this);
   for (const MainAction& entry : MainActionList()) {
     const MainCommand command = entry.command;
-    actions->add(entry.name, QString::fromUtf8(entry.caption), entry.shortcut,
-                  [this, command] { runAction([this, command] { core_->Execute(command); }); });
+    QAction* added =
+        actions->add(entry.name, QString::fromUtf8(entry.caption), entry.shortcut,
+                     [this, command] { runAction([this, command] { core_->Execute(command); }); });
+    if (entry.alternate != kNoShortcut)
+      added->setShortcuts(added->shortcuts() + KeySequencesOfStored(entry.alternate));
   }
   connect(player_->btnCreateMP3Comp, &QToolButton::clicked, this,
           [this] { runAction([this] { core_->Execute(MainCommand::CreateMP3Comp); }); });
@@ -166,7 +169,7 @@ void TfrmSongloomMain::connectGrid(TrackGridView* view, bool playlistSide) {
     run([&] { core_->browser().grdBrowserDblClick(core_->grids().activeGrid(), row); });
   });
   connect(view, &TrackGridView::headerClicked, this, [this, view](int col) {
-    run([&] { SortByHeaderClick(core_->tables(), view->grid(), col); });
+    run([&] { core_->SortByHeaderClick(view->grid(), col); });
   });
   connect(view, &TrackGridView::enterPressed, this,
           [this, playlistSide] { gridEnter(playlistSide); });

@@ -62,6 +62,7 @@ std::optional<int> MissingFilesFinder::AskAndRelink(const std::vector<MissingRow
                                                     int missing) {
   const int found = RelinkableCount(rows);
   if (found == 0 || !dialogs_.askYesNo(FoundInLibraryQuestion(missing, found))) return std::nullopt;
+  PlaylistHistory::Command step(editor_.history(), "Find Missing Files");
   RepointRows(tables_, rows);
   const int stillMissing = editor_.CheckMissingFiles(false);
   KeepTrackNames(tables_, rows);

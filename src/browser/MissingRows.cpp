@@ -58,9 +58,13 @@ int RelinkableCount(const std::vector<MissingRow>& rows) {
 }
 
 void RepointRows(TrackTables& tables, const std::vector<MissingRow>& rows) {
-  for (const MissingRow& missing : rows)
-    if (Relinked(missing))
-      tables.SetCellByName(tables.grid(GridId::Playlist), missing.row, missing.match.path, kColumnPath);
+  TrackGrid& grid = tables.grid(GridId::Playlist);
+  for (const MissingRow& missing : rows) {
+    if (!Relinked(missing)) continue;
+    // Another file: another row to the undo history, which keeps the old one.
+    grid.renewRow(missing.row);
+    tables.SetCellByName(grid, missing.row, missing.match.path, kColumnPath);
+  }
 }
 
 void KeepTrackNames(TrackTables& tables, const std::vector<MissingRow>& rows) {

@@ -33,8 +33,14 @@ void PlaylistAdder::AddSelectedItems(TrackGrid& source, AddMode mode) {
   if (adding_) return;
   const std::vector<int> rows = source.selection().rows();  // ascending
   if (rows.empty()) return;
+  // However many files the items give, the add is one step.
+  PlaylistHistory::Command step(editor_.history(), "Add");
+  // The empty playlist's blank row, which the first item fills, becomes a row of its own, so
+  // that the blank row itself comes back when the add is undone.
+  TrackGrid& playlist = tables_.grid(GridId::Playlist);
+  if (playlist.isEmpty()) playlist.blankRow(1);
   const Reservation reserved = ReserveRows(mode, static_cast<int>(rows.size()));
-  if (reserved.count > 0) tables_.grid(GridId::Playlist).insertRows(reserved.row, reserved.count);
+  if (reserved.count > 0) playlist.insertRows(reserved.row, reserved.count);
   adding_ = true;
   AddRows(source, rows, reserved.row);
   adding_ = false;

@@ -69,6 +69,11 @@ std::string AutosaveNotWrittenText(const std::string& autosave, const std::strin
 PlaylistDocument::PlaylistDocument(TrackTables& tables, PlaylistEditor& editor,
                                    UserDialogs& dialogs, std::string autosavePath)
     : tables_(tables), editor_(editor), dialogs_(dialogs), autosavePath_(std::move(autosavePath)) {
+  editor_.history().attachName([this] { return playlistName_; },
+                               [this](const PlaylistName& name) {
+                                 playlistName_ = name;
+                                 UpdatePlaylistCaption();
+                               });
   UpdatePlaylistCaption();
 }
 
@@ -152,6 +157,7 @@ void PlaylistDocument::FillFromEntries(const std::vector<PlaylistEntry>& entries
 }
 
 bool PlaylistDocument::OpenPlaylist(const std::string& path) {
+  PlaylistHistory::Command step(editor_.history(), "Open");
   std::string source = path;
   if (source.empty()) {
     source = dialogs_.chooseOpenFile(kOpenFilter);
@@ -184,12 +190,14 @@ bool PlaylistDocument::OpenPlaylist(const std::string& path) {
 // --- name and caption ------------------------------------------------------------------------
 
 void PlaylistDocument::NewPlaylist() {
+  PlaylistHistory::Command step(editor_.history(), "New");
   AskSaveAndClear();
   UpdatePlaylistCaption();
   editor_.UpdatePlaylistTotals(false);
 }
 
 void PlaylistDocument::EditPlaylistName() {
+  PlaylistHistory::Command step(editor_.history(), "Edit Playlist Name");
   const std::optional<std::string> name =
       dialogs_.enterText(kEditNameCaption, kEditNameLabel, playlistName_.editable());
   if (!name) return;

@@ -17,6 +17,17 @@ constexpr char kRemoveAllQuestion[] = "Are you sure you want to Remove All?";
 constexpr char kCropQuestion[] = "Are you sure you want to Crop Selected?";
 constexpr char kRandomizeQuestion[] = "Are you sure you want to Randomize Order?";
 
+const char* MoveCaption(MoveMode mode) {
+  switch (mode) {
+    case MoveMode::Up: return "Move Up";
+    case MoveMode::Down: return "Move Down";
+    case MoveMode::ToTop: return "Move to Top";
+    case MoveMode::ToBottom: return "Move to Bottom";
+    case MoveMode::Drop: return "Move";
+  }
+  return "Move";
+}
+
 }  // namespace
 
 PlaylistEditor::PlaylistEditor(TrackTables& tables, UserDialogs& dialogs, Mrng& random,
@@ -25,6 +36,7 @@ PlaylistEditor::PlaylistEditor(TrackTables& tables, UserDialogs& dialogs, Mrng& 
       dialogs_(dialogs),
       random_(random),
       ticks_(ticks ? std::move(ticks) : TickSource(platform::TickCount)),
+      history_(tables),
       lblInfo2_("Total: 0 tracks | 0:00 | 0") {}
 
 // --- guards ----------------------------------------------------------------------------------
@@ -42,19 +54,27 @@ bool PlaylistEditor::atLeastTwoRows() { return playlist().dataRowCount() >= 2; }
 // --- commands --------------------------------------------------------------------------------
 
 void PlaylistEditor::actRemoveSelExecute() {
-  if (holdsItemsWithSelection()) RemoveSelected();
+  if (!holdsItemsWithSelection()) return;
+  PlaylistHistory::Command step(history_, "Remove Selected");
+  RemoveSelected();
 }
 
 void PlaylistEditor::actRemoveAllExecute() {
-  if (holdsItems()) RemoveAll();
+  if (!holdsItems()) return;
+  PlaylistHistory::Command step(history_, "Remove All");
+  RemoveAll();
 }
 
 void PlaylistEditor::actRemoveMissExecute() {
-  if (holdsItems()) CheckMissingFiles(true);
+  if (!holdsItems()) return;
+  PlaylistHistory::Command step(history_, "Remove Missing Files");
+  CheckMissingFiles(true);
 }
 
 void PlaylistEditor::actCropExecute() {
-  if (holdsItemsWithSelection()) CropSelected();
+  if (!holdsItemsWithSelection()) return;
+  PlaylistHistory::Command step(history_, "Crop");
+  CropSelected();
 }
 
 void PlaylistEditor::actSelectDuplicatesExecute() {
@@ -79,19 +99,40 @@ void PlaylistEditor::actSelectDuplicatesExecute() {
 }
 
 void PlaylistEditor::actGroupExecute() {
-  if (moreThanOneSelected()) GroupSelected();
+  if (!moreThanOneSelected()) return;
+  PlaylistHistory::Command step(history_, "Group");
+  GroupSelected();
 }
 
 void PlaylistEditor::actReverseOrderExecute() {
-  if (atLeastTwoRows()) ReverseOrder();
+  if (!atLeastTwoRows()) return;
+  PlaylistHistory::Command step(history_, "Reverse");
+  ReverseOrder();
 }
 
 void PlaylistEditor::actRandomizeOrderExecute() {
-  if (atLeastTwoRows()) RandomizeOrder();
+  if (!atLeastTwoRows()) return;
+  PlaylistHistory::Command step(history_, "Randomize");
+  RandomizeOrder();
 }
 
 void PlaylistEditor::actEditTrackNameExecute() {
   if (holdsItemsWithSelection()) SetTrackNameEditing(true);
+}
+
+void PlaylistEditor::actUndoExecute() {
+  EndTrackNameEditing();
+  if (history_.undo()) RefreshAfterHistory();
+}
+
+void PlaylistEditor::actRedoExecute() {
+  EndTrackNameEditing();
+  if (history_.redo()) RefreshAfterHistory();
+}
+
+void PlaylistEditor::RefreshAfterHistory() {
+  RecountTotals();
+  UpdatePlaylistTotals(true);
 }
 
 // --- grid events -----------------------------------------------------------------------------
@@ -253,6 +294,7 @@ int PlaylistEditor::ShiftOf(MoveMode mode, int target, int first, int last) {
 }
 
 void PlaylistEditor::MoveSelected(MoveMode mode, int target) {
+  PlaylistHistory::Command step(history_, MoveCaption(mode));
   TrackGrid& grid = playlist();
   if (grid.isEmpty()) return;
   std::vector<int> rows = grid.selection().rows();
@@ -300,6 +342,9 @@ void PlaylistEditor::RandomizeOrder() {
 // --- editing a track name --------------------------------------------------------------------
 
 void PlaylistEditor::SetTrackNameEditing(bool on) {
+  // The text typed between the start and the end of the editing is one step.
+  if (on && !editing_) history_.begin("Edit Track Name");
+  const bool ending = !on && editing_;
   TrackGrid& grid = playlist();
   grid.editState().setEditingAllowed(on);
   grid.editState().setRowSelect(!on);
@@ -317,4 +362,5 @@ void PlaylistEditor::SetTrackNameEditing(bool on) {
     editedRow_ = -1;
   }
   grid.editState().setSelectionShown(!on);
+  if (ending) history_.end();
 }

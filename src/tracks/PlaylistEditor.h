@@ -7,6 +7,7 @@
 
 #include "metadata/TrackInfo.h"
 #include "tracks/MRNG.h"
+#include "tracks/PlaylistHistory.h"
 #include "tracks/TrackTable.h"
 #include "dialogs/UserDialogs.h"
 
@@ -58,6 +59,13 @@ class PlaylistEditor {
   void actReverseOrderExecute();
   void actRandomizeOrderExecute();
   void actEditTrackNameExecute();
+  // Ctrl+Z and Ctrl+Y: the last step taken back or done again; a track name being edited is
+  // ended first. Totals and numbers follow.
+  void actUndoExecute();
+  void actRedoExecute();
+  // Every change of the rows and names is recorded here: commands elsewhere that change them
+  // (adding, New, Open, a sort) run as its commands too.
+  PlaylistHistory& history() { return history_; }
 
   // --- grid events ---------------------------------------------------------------------------
   // The selected range changed.
@@ -98,11 +106,14 @@ class PlaylistEditor {
   // Running totals computed afresh from what the rows counted.
   void RecountTotals();
   int ShiftOf(MoveMode mode, int target, int first, int last);
+  // After an undo or redo: totals, numbers and the totals line of the rows now shown.
+  void RefreshAfterHistory();
 
   TrackTables& tables_;
   UserDialogs& dialogs_;
   Mrng& random_;
   TickSource ticks_;
+  PlaylistHistory history_;
   std::string lblInfo2_;
   bool editing_ = false;
   int editedRow_ = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -14,7 +15,10 @@ std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
 }  // namespace
 
-TrackGrid::TrackGrid() : rows_(2) {}
+TrackGrid::TrackGrid() {
+  rows_.push_back(newRow());
+  rows_.push_back(newRow());
+}
 
 bool TrackGrid::isDataRow(int row) const { return row >= 1 && row < rowCount(); }
 
@@ -108,7 +112,11 @@ int TrackGrid::findRow(int col, std::string_view text) const {
 void TrackGrid::insertRows(int at, int count) {
   if (count <= 0 || at < 1 || at > rowCount()) return;
   notify([at, count](TrackGridObserver& o) { o.rowsAboutToBeInserted(at, count); });
-  rows_.insert(rows_.begin() + at, Index(count), Row());
+  std::vector<Row> blank;
+  blank.reserve(Index(count));
+  for (int i = 0; i < count; ++i) blank.push_back(newRow());
+  rows_.insert(rows_.begin() + at, std::make_move_iterator(blank.begin()),
+               std::make_move_iterator(blank.end()));
   if (currentCellRow() >= at) {
     currentCellRow() += count;
   } else if (currentCellRow() < 1) {
@@ -134,6 +142,8 @@ bool TrackGrid::eraseRun(int first, int count) {
       selectionLost = true;
     }
   }
+  for (int row = first; keepingLeftRows_ && row < first + count; ++row)
+    leave(std::move(rows_[Index(row)]));
   rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
   if (currentCellRow() >= first + count) {
     currentCellRow() -= count;
@@ -210,6 +220,7 @@ void TrackGrid::removeManyRuns(const std::vector<std::pair<int, int>>& runs) {
       if (rows_[i].selected) --selection_.count_;
       if (row == currentCellRow()) newCurrent = kept;  // the next kept row takes its place
       if (row == editorRow()) closeEditorSilently();
+      leave(std::move(rows_[i]));
       continue;
     }
     if (row == currentCellRow()) newCurrent = kept;
@@ -249,11 +260,9 @@ void TrackGrid::blankRow(int row) {
   Row& r = rows_[Index(row)];
   const bool coloured =
       r.textColour != kNoColour || r.background != kNoColour || !r.cellBackgrounds.empty();
-  r.cells.clear();
-  r.totals = RowTotals();
-  r.textColour = kNoColour;
-  r.background = kNoColour;
-  r.cellBackgrounds.clear();
+  const bool selected = r.selected;
+  leave(std::exchange(r, newRow()));
+  r.selected = selected;
   notify([row](TrackGridObserver& o) { o.rowChanged(row); });
   if (coloured) appearance_.notifyRowColour(row);
 }
@@ -306,4 +315,48 @@ void TrackGrid::applyOrder(const std::vector<int>& order) {
   if (currentCellRow() >= 1) currentCellRow() = newIndex[Index(currentCellRow())];
   if (editorRow() >= 1) editorRow() = newIndex[Index(editorRow())];
   notify([](TrackGridObserver& o) { o.layoutChanged(); });
+}
+
+// --- rows as wholes --------------------------------------------------------------------------
+
+TrackGrid::RowKey TrackGrid::rowKey(int row) const {
+  const Row* data = dataRow(row);
+  return data ? data->key : 0;
+}
+
+void TrackGrid::leave(Row&& row) {
+  if (keepingLeftRows_) leftRows_.push_back(std::move(row));
+}
+
+void TrackGrid::setKeepingLeftRows(bool keep) {
+  keepingLeftRows_ = keep;
+  if (!keep) leftRows_.clear();
+}
+
+void TrackGrid::renewRow(int row) {
+  Row* data = dataRow(row);
+  if (!data) return;
+  if (keepingLeftRows_) leftRows_.push_back(*data);
+  data->key = ++lastKey_;
+}
+
+std::vector<TrackGrid::Row> TrackGrid::takeLeftRows() { return std::exchange(leftRows_, {}); }
+
+void TrackGrid::replaceDataRows(const std::function<std::vector<Row>(std::vector<Row>)>& rebuild) {
+  notify([](TrackGridObserver& o) { o.modelAboutToBeReset(); });
+  std::vector<Row> old(std::make_move_iterator(rows_.begin() + 1),
+                       std::make_move_iterator(rows_.end()));
+  rows_.resize(1);
+  std::vector<Row> next = rebuild(std::move(old));
+  if (next.empty()) next.push_back(newRow());
+  selection_.count_ = 0;
+  for (Row& row : next) {
+    row.cells.truncate(columnCount());
+    if (row.selected) ++selection_.count_;
+    rows_.push_back(std::move(row));
+  }
+  currentCellRow() = std::clamp(currentCellRow(), 1, dataRowCount());
+  closeEditorSilently();
+  notify([](TrackGridObserver& o) { o.modelReset(); });
+  selection_.notifyChanged();
 }

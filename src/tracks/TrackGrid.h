@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,6 +124,36 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   bool isEmpty() const { return empty_; }
   void setEmpty(bool empty) { empty_ = empty; }
 
+  // --- rows as wholes, for the undo history ---------------------------------------------------
+  // Each data row carries a key no other row of this grid ever had; a blanked row gets a new
+  // one, since it no longer is the row it was.
+  using RowKey = std::uint32_t;
+  struct CellBackground {
+    int col = 0;
+    Colour colour = kNoColour;
+  };
+  struct Row {
+    PackedCells cells;
+    Colour textColour = kNoColour;
+    Colour background = kNoColour;
+    bool selected = false;
+    std::vector<CellBackground> cellBackgrounds;  // rare: only cells painted on their own
+    RowTotals totals;
+    RowKey key = 0;
+  };
+  RowKey rowKey(int row) const;  // 0 for anything but a data row
+  // While set, rows that leave the grid (removed, or blanked in place) are kept aside whole
+  // instead of dropped; clearing it drops those still aside.
+  void setKeepingLeftRows(bool keep);
+  // The row stays as it is but is a row of its own from now on (a new key), its old self kept
+  // aside as a leaving row would be: for a row about to stand for another file.
+  void renewRow(int row);
+  // The rows kept aside so far, handed over.
+  std::vector<Row> takeLeftRows();
+  // Replaces the data rows in one model reset: rebuild gets them and gives the new ones (at
+  // least one). The selection is counted anew from the rows' marks, the editor closes.
+  void replaceDataRows(const std::function<std::vector<Row>(std::vector<Row>)>& rebuild);
+
   // --- parts -------------------------------------------------------------------------------
   GridColumns& columns() { return columns_; }
   const GridColumns& columns() const { return columns_; }
@@ -141,18 +172,6 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   friend class GridSelection;
   friend std::vector<int> SortedRowOrder(const TrackGrid& grid, const RowSortPlan& plan);
 
-  struct CellBackground {
-    int col = 0;
-    Colour colour = kNoColour;
-  };
-  struct Row {
-    PackedCells cells;
-    Colour textColour = kNoColour;
-    Colour background = kNoColour;
-    bool selected = false;
-    std::vector<CellBackground> cellBackgrounds;  // rare: only cells painted on their own
-    RowTotals totals;
-  };
   bool isDataRow(int row) const;
   bool isCell(int row, int col) const;
   Row* dataRow(int row);  // nullptr unless a data row
@@ -160,6 +179,13 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
   static std::string_view rowCell(const Row& row, int col);
   static void setRowCell(Row& row, int col, std::string_view text);
   void applyOrder(const std::vector<int>& order);
+  Row newRow() {
+    Row row;
+    row.key = ++lastKey_;
+    return row;
+  }
+  // A row leaving the grid: kept aside while that is asked for.
+  void leave(Row&& row);
   bool eraseRun(int first, int count);  // true when a selected row went
   void removeManyRuns(const std::vector<std::pair<int, int>>& runs);
   // The current row, kept by the selection, moved here with the rows.
@@ -173,7 +199,10 @@ class TrackGrid : public ObservedBy<TrackGridObserver> {
     tell(std::forward<F>(call));
   }
 
+  RowKey lastKey_ = 0;
   std::vector<Row> rows_;
+  bool keepingLeftRows_ = false;
+  std::vector<Row> leftRows_;
   bool empty_ = true;
   GridColumns columns_;
   GridSelection selection_{*this};

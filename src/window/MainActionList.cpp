@@ -55,6 +55,9 @@ constexpr std::array kActions = {
     MainAction{"actMeasureLoudness", "Measure Loudness", kNoShortcut, MeasureLoudness},
     MainAction{"actSelectDuplicates", "Select Duplicates", kNoShortcut, SelectDuplicates},
     MainAction{"actFindMissing", "Find Missing Files...", kNoShortcut, FindMissing},
+    // Appended: the stored shortcuts of the actions before them keep their places.
+    MainAction{"actUndo", "Undo", Stored(kCtrl, 'Z'), Undo},
+    MainAction{"actRedo", "Redo", Stored(kCtrl, 'Y'), Redo, Stored(kCtrl | kShift, 'Z')},
 };
 
 }  // namespace

@@ -50,6 +50,8 @@ enum class MainCommand {
   Rescan,            // F5: the Library view's refresh from the disks
   MeasureLoudness,   // the playlist's "Loudness" column, measured in the background
   FindMissing,       // the playlist's missing files looked up in the library
+  Undo,              // the playlist's last step taken back
+  Redo,              // the playlist's step taken back done again
 };
 
 // One entry of the window's action list.
@@ -58,6 +60,7 @@ struct MainAction {
   const char* caption;  // as menus show it
   StoredShortcut shortcut;
   MainCommand command;
+  StoredShortcut alternate = kNoShortcut;  // a second key that runs it, not shown in menus
 };
 
 // The actions built so far, in the order of the action list. Each shortcut acts window-wide.

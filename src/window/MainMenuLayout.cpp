@@ -143,6 +143,12 @@ std::vector<MenuItem> PlaylistEditItems(int n) {
           Act("actFindMissing", Numbered("mniFindMissing", n))};
 }
 
+// Undo and Redo head both playlist menus; their captions name the step (UpdatePlaylistItems).
+std::vector<MenuItem> UndoItems(int n) {
+  return {Act("actUndo", Numbered("mniUndo", n)), Act("actRedo", Numbered("mniRedo", n)),
+          Separator()};
+}
+
 MenuItem PlaylistMenu(const SortByMenus& sortMenus) {
   const std::vector<MenuItem> head = {
       Act("actNew"), Act("actOpen"), Act("actSave", "mniSavePlaylist1"),
@@ -153,7 +159,7 @@ MenuItem PlaylistMenu(const SortByMenus& sortMenus) {
       Separator(), Act(kExportAllAction, "mniExportPL1", "Export..."),
       Separator(), SortBySubmenu(sortMenus, 2),
       Separator()};
-  return Submenu("", Joined(Joined(head, PlaylistEditItems(1)),
+  return Submenu("", Joined(Joined(Joined(UndoItems(1), head), PlaylistEditItems(1)),
                             {Separator(), Act("actSelectAll", "mniSelect2"),
                              Act("actInvertSelection", "mniInvert2"),
                              Act("actSelectDuplicates", "mniSelectDuplicates1"),
@@ -179,7 +185,7 @@ MenuItem PlayerPlaylistSubmenu(const SortByMenus& sortMenus) {
       Separator(), SortBySubmenu(sortMenus, 4),
       Separator()};
   return Submenu("MP3 Playlist ",
-                 Joined(Joined(head, PlaylistEditItems(2)),
+                 Joined(Joined(Joined(UndoItems(2), head), PlaylistEditItems(2)),
                         {Separator(), Act("actSelectDuplicates", "mniSelectDuplicates2"),
                          Separator(), MoveSubmenu(2), Act("actGroup", "mniGroup2"),
                          Separator(), Act("actMeasureLoudness", "mniMeasureLoudness2")}));

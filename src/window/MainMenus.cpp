@@ -123,6 +123,13 @@ void MainMenus::UpdatePlaylistItems(int n) {
   setEnabled(Numbered("mniRandomizeOrder", n), twoRows);
   setEnabled(Numbered("mniSavePlaylist", n), holdsItems);
   setEnabled(Numbered("mniExportPL", n), holdsItems);
+  const PlaylistHistory& history = core_.editor().history();
+  MenuItem& undo = item(Numbered("mniUndo", n));
+  undo.caption = history.undoCaption();
+  undo.enabled = history.canUndo();
+  MenuItem& redo = item(Numbered("mniRedo", n));
+  redo.caption = history.redoCaption();
+  redo.enabled = history.canRedo();
 }
 
 void MainMenus::CheckSortMenu(int n) {
@@ -163,10 +170,14 @@ void MainMenus::Choose(const MenuClick& click) {
     case MenuCommand::Filter2:
       browser.mniFilter2 = !browser.mniFilter2;
       return browser.mniFilter1Click();
-    case MenuCommand::SortBy:
+    case MenuCommand::SortBy: {
       // A radio item ticks itself when clicked, whether or not the grid could be sorted.
       sortMenus_.CheckSortMenuEntry(click.sortMenu, click.sortEntry);
+      // A sort of the playlist changes its order: a step to undo.
+      PlaylistHistory::Command step(core_.editor().history(), "Sort",
+                                    sortMenus_.menu(click.sortMenu).sortsPlaylist);
       return sortMenus_.SortByMenuItem(click.sortMenu, click.sortEntry);
+    }
     case MenuCommand::Tag3:
       return core_.mniTag3Click();
   }

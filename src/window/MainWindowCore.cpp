@@ -4,6 +4,7 @@
 
 #include "platform/AbsolutePath.h"
 #include "tracks/CustomizeColumns.h"
+#include "tracks/TrackSort.h"
 #include "window/FolderTreePath.h"
 #include "window/HelpPage.h"
 #include "window/StartPath.h"
@@ -62,9 +63,20 @@ void MainWindowCore::CancelBackgroundWork() {
     library_.CancelRescan();
 }
 
-void MainWindowCore::FormShow() { document_.RestoreAutosave(); }
+void MainWindowCore::FormShow() {
+  document_.RestoreAutosave();
+  editor_.history().clear();
+}
 
-bool MainWindowCore::FormClose() { return document_.WriteAutosave(); }
+bool MainWindowCore::FormClose() {
+  editor_.history().clear();
+  return document_.WriteAutosave();
+}
+
+void MainWindowCore::SortByHeaderClick(TrackGrid& grid, int col) {
+  PlaylistHistory::Command step(editor_.history(), "Sort", tables_.isPlaylist(grid));
+  ::SortByHeaderClick(tables_, grid, col);
+}
 
 GridId MainWindowCore::PanelGridId(bool playlistSide) const {
   if (playlistSide) return GridId::Playlist;
@@ -130,6 +142,8 @@ void MainWindowCore::Execute(MainCommand command) {
       return;
     case MainCommand::RandomizeOrder: return editor_.actRandomizeOrderExecute();
     case MainCommand::ReverseOrder: return editor_.actReverseOrderExecute();
+    case MainCommand::Undo: return editor_.actUndoExecute();
+    case MainCommand::Redo: return editor_.actRedoExecute();
     case MainCommand::Play: return player_.PlayFromGrid(grids_.activeGrid());
     case MainCommand::Pause: return player_.actPauseExecute();
     case MainCommand::Stop: return player_.StopPlayback();

@@ -91,12 +91,13 @@ class MainWindowCore {
   // --- start and stop -----------------------------------------------------------------------
   // Columns, sort menus, the empty playlist's numbers and totals; the browser side active.
   void FormCreate();
-  // Restores the autosave playlist (untitled).
+  // Restores the autosave playlist (untitled); nothing to undo yet.
   void FormShow();
   // Activation of the window: from now on the minimum-width rule of a resize applies.
   void FormActivate() { activatedOnce_ = true; }
   bool activatedOnce() const { return activatedOnce_; }
-  // Writes the autosave playlist; false (after showing the error) when that failed.
+  // Writes the autosave playlist; false (after showing the error) when that failed. The
+  // playlist's undo history goes.
   bool FormClose();
 
   // --- active side ----------------------------------------------------------------------------
@@ -123,6 +124,10 @@ class MainWindowCore {
   // --- commands --------------------------------------------------------------------------------
   // Runs what an action of the action list stands for; each command checks its own guard.
   void Execute(MainCommand command);
+
+  // A click on a grid's column header: the grid sorted by that column; a step to undo in the
+  // playlist.
+  void SortByHeaderClick(TrackGrid& grid, int col);
 
   // --- grid-wide commands on the active grid -----------------------------------------------------
   void actSelectAllExecute();

@@ -10,10 +10,12 @@
 
 #include "app/BrowserPanel.h"
 #include "app/CaptionPanel.h"
+#include "app/CompilationBar.h"
 #include "app/PlayerBar.h"
 #include "widgets/Colours.h"
 #include "app/PlaylistPanel.h"
 #include "app/QtUserDialogs.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/TrackGridView.h"
 #include "app/VetoSplitter.h"
 #include "app/WaitUntil.h"
@@ -262,6 +264,33 @@ TEST_F(MainWindowTest, RemoveAllEmptiesAPlaylistOfFilesWithoutAudio) {
             std::vector<std::string>{"Are you sure you want to Remove All?"});
   EXPECT_TRUE(WaitUntil([&] { return playlist->pnlHelp->isVisible(); }));
   EXPECT_EQ(playlist->lblInfo2->text(), "Total: 0 tracks | 00:00 | 0");
+}
+
+// Ctrl+Z after Remove All brings the rows back, and the totals and capacity lines follow;
+// Ctrl+Shift+Z removes them again.
+TEST_F(MainWindowTest, CtrlZAfterRemoveAllBringsTheRowsBack) {
+  auto window = openWithFirstRowSelected();
+  window->refreshLabels();
+  PlaylistPanel* playlist = window->playlistPanel();
+  TrackGridView* view = playlist->grdPlaylist;
+  const QString totals = playlist->lblInfo2->text();
+  const QString capacity = playlist->pnlCompile->lblCapacity->fullText();
+  ASSERT_TRUE(totals.startsWith("Total: 3 tracks"));
+  dialogs_.willAnswer(DialogAnswer::Yes);
+  QTest::keyClick(view, Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  ASSERT_TRUE(WaitUntil([&] { return playlist->pnlHelp->isVisible(); }));
+
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([&] { return view->model()->rowCount() == 3; }));
+  EXPECT_EQ(Names(*window), (std::vector<std::string>{"Track a", "Track b", "Track c"}));
+  EXPECT_TRUE(WaitUntil([&] { return playlist->lblInfo2->text() == totals; }))
+      << playlist->lblInfo2->text().toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return playlist->pnlCompile->lblCapacity->fullText() == capacity; }));
+  EXPECT_TRUE(WaitUntil([&] { return !playlist->pnlHelp->isVisible(); }));
+
+  QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(WaitUntil([&] { return playlist->pnlHelp->isVisible(); }));
+  EXPECT_TRUE(window->core().tables().grid(GridId::Playlist).isEmpty());
 }
 
 // A typed playlist name is shown whole and names the compilation folder whole, with "/" replaced.

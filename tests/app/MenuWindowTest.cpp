@@ -183,15 +183,16 @@ TEST_F(MenuWindowTest, ThePlaylistMenuOfAnEmptyPlaylist) {
   QMenu* shown = menu(MenuId::Playlist);
   ASSERT_TRUE(WaitUntil([&] { return shown->isVisible(); }));
   const QStringList captions = Captions(shown);
-  EXPECT_EQ(captions.mid(0, 5),
-            (QStringList{"New MP3 Playlist...\tCtrl+N", "Open MP3 Playlist...\tCtrl+O",
-                         "Save MP3 Playlist...\tCtrl+S", "-", "Edit Playlist Name...\tCtrl+P"}));
+  EXPECT_EQ(captions.mid(0, 8),
+            (QStringList{"Undo\tCtrl+Z", "Redo\tCtrl+Y", "-", "New MP3 Playlist...\tCtrl+N",
+                         "Open MP3 Playlist...\tCtrl+O", "Save MP3 Playlist...\tCtrl+S", "-",
+                         "Edit Playlist Name...\tCtrl+P"}));
   EXPECT_TRUE(captions.contains("Remove All\tCtrl+Shift+Del"));
   EXPECT_TRUE(captions.contains("Create MP3 Compilation...\tCtrl+C"));
   for (const char* item :
        {"Remove Selected", "Remove All", "Crop Selected", "Group Selected Items Together",
         "Move Selected Item(s)", "Randomize Order", "Reverse Order", "Save MP3 Playlist...",
-        "Export...", "Select All", "Invert Selection", "Edit Track Name..."}) {
+        "Export...", "Select All", "Invert Selection", "Edit Track Name...", "Undo", "Redo"}) {
     QAction* action = MenuAction(shown, item);
     ASSERT_NE(action, nullptr) << item;
     EXPECT_FALSE(action->isEnabled()) << item;

@@ -90,6 +90,22 @@ TEST_F(MissingFilesFinderTest, FoundFilesAreRelinkedAndTheOthersNamed) {
             (std::vector<bool>{false, false, false, true, true}));
 }
 
+// The relinking is one step: undone, the rows hold their old files again; redone, the new ones.
+TEST_F(MissingFilesFinderTest, RelinkingIsAStepToUndo) {
+  const Names paths = Column("Path");
+  const Names names = TrackNames();
+  dialogs.willAnswer(DialogAnswer::Yes);
+  finder.actFindMissingExecute();
+  const Names relinked = Column("Path");
+  ASSERT_NE(relinked, paths);
+  EXPECT_EQ(editor.history().undoCaption(), "Undo Find Missing Files");
+  editor.actUndoExecute();
+  EXPECT_EQ(Column("Path"), paths);
+  EXPECT_EQ(TrackNames(), names);
+  editor.actRedoExecute();
+  EXPECT_EQ(Column("Path"), relinked);
+}
+
 TEST_F(MissingFilesFinderTest, NoKeepsThePlaylistAsItWas) {
   const Names paths = Column("Path");
   dialogs.willAnswer(DialogAnswer::No);

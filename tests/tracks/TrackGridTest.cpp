@@ -537,4 +537,39 @@ TEST_F(TrackGridTest, PermuteRowsTakesOnlyAWholePermutationInOneLayoutChange) {
   grid.removeObserver(&observer);
 }
 
+// Rows keep their key through moves; a blanked row is a new row; rows that leave while the
+// grid keeps them come back whole through replaceDataRows, in one model reset.
+TEST_F(TrackGridTest, RowsLeftAsideComeBackWholeWithTheirKeys) {
+  Letters(4);
+  const TrackGrid::RowKey b = grid.rowKey(2);
+  grid.moveRow(2, 4);
+  EXPECT_EQ(grid.rowKey(4), b);
+  EXPECT_EQ(grid.rowKey(0), 0u);
+  EXPECT_EQ(grid.rowKey(5), 0u);
+
+  grid.setKeepingLeftRows(true);
+  const TrackGrid::RowKey a = grid.rowKey(1);
+  grid.blankRow(1);
+  EXPECT_NE(grid.rowKey(1), a);
+  grid.removeRow(4);  // "b"
+  std::vector<TrackGrid::Row> left = grid.takeLeftRows();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[0].key, a);
+  EXPECT_EQ(left[1].key, b);
+  grid.setKeepingLeftRows(false);
+  grid.removeRow(1);
+  EXPECT_TRUE(grid.takeLeftRows().empty());
+
+  left[1].selected = true;
+  log.watch(grid);
+  grid.replaceDataRows([&](std::vector<TrackGrid::Row> rows) {
+    rows.insert(rows.begin(), std::move(left[1]));
+    rows.push_back(std::move(left[0]));
+    return rows;
+  });
+  EXPECT_EQ(Column(grid, 0), (Strings{"b", "c", "d", "a"}));
+  EXPECT_EQ(grid.selection().rows(), std::vector<int>{1});
+  EXPECT_EQ(log.calls, (Strings{"aboutReset", "reset", "selection"}));
+}
+
 }  // namespace

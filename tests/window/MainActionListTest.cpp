@@ -67,6 +67,8 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
       {"actMeasureLoudness", 0, {}, MainCommand::MeasureLoudness},
       {"actSelectDuplicates", 0, {}, MainCommand::SelectDuplicates},
       {"actFindMissing", 0, {}, MainCommand::FindMissing},
+      {"actUndo", 16474, {"Ctrl+Z"}, MainCommand::Undo},
+      {"actRedo", 16473, {"Ctrl+Y"}, MainCommand::Redo},
   };
   const std::span<const MainAction> actions = MainActionList();
   ASSERT_EQ(actions.size(), table.size());
@@ -85,8 +87,18 @@ TEST(MainActionListTest, EveryStoredShortcutNamesItsKeysAndItsCommand) {
 TEST(MainActionListTest, NoKeyRunsTwoActions) {
   std::set<std::string> seen;
   for (const MainAction& action : MainActionList())
-    for (const std::string& key : KeyTexts(action.shortcut))
-      EXPECT_TRUE(seen.insert(key).second) << key << " again for " << action.name;
+    for (StoredShortcut stored : {action.shortcut, action.alternate})
+      for (const std::string& key : KeyTexts(stored))
+        EXPECT_TRUE(seen.insert(key).second) << key << " again for " << action.name;
+}
+
+// Redo also runs on Ctrl+Shift+Z; no other action has a second key.
+TEST(MainActionListTest, OnlyRedoHasASecondKey) {
+  for (const MainAction& action : MainActionList()) {
+    SCOPED_TRACE(action.name);
+    EXPECT_EQ(KeyTexts(action.alternate),
+              std::string_view(action.name) == "actRedo" ? Keys{"Ctrl+Shift+Z"} : Keys{});
+  }
 }
 
 // Remove Selected gives Del up while a track name is edited and takes back the same key.

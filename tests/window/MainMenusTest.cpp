@@ -163,7 +163,10 @@ TEST_F(MainMenusTest, EveryMenuHoldsItsItemsInOrder) {
         "Genre", "Path"}},
       {MenuId::Playlist,
        "",
-       {"New MP3 Playlist...",
+       {"Undo",
+        "Redo",
+        "-",
+        "New MP3 Playlist...",
         "Open MP3 Playlist...",
         "Save MP3 Playlist...",
         "-",
@@ -218,7 +221,10 @@ TEST_F(MainMenusTest, EveryMenuHoldsItsItemsInOrder) {
         "Export All...", "-", "Sort by ▸", "-", "Show MP3 Files", "Show Playlists"}},
       {MenuId::Player,
        "MP3 Playlist ",
-       {"New MP3 Playlist...",
+       {"Undo",
+        "Redo",
+        "-",
+        "New MP3 Playlist...",
         "Open MP3 Playlist...",
         "Save MP3 Playlist...",
         "-",
@@ -277,6 +283,8 @@ TEST_F(MainMenusTest, ItemsNameTheKeysOfTheirActions) {
       {ItemAt(browser, "Play > Play"), ""},
       {ItemAt(browser, "Help > Help"), "F1"},
       {ItemAt(playlist, "Remove All"), "Ctrl+Shift+Del"},
+      {ItemAt(playlist, "Undo"), "Ctrl+Z"},
+      {ItemAt(playlist, "Redo"), "Ctrl+Y"},
       {ItemAt(playlist, "Move Selected Item(s) > to Bottom"), "Alt+End"},
       {ItemAt(playlist, "Export..."), "Ctrl+X"},
       {ItemAt(player, "View Info & Edit ID3 Tag..."), "Alt+3"},
@@ -548,6 +556,73 @@ TEST_F(MainMenusTest, AClickOnAnUnknownActionDoesNothing) {
   MenuClick missing{MenuCommand::Action, "actNoSuchAction"};
   core.menus().Choose(missing);
   EXPECT_TRUE(dialogs.shown().empty());
+}
+
+// Undo and Redo head both playlist menus and name the step they would take back or do again.
+TEST_F(MainMenusTest, UndoAndRedoNameTheirStep) {
+  fillPlaylist(3);
+  core.editor().history().clear();
+  const auto shown = [this](const char* name) {
+    const MenuItem* item = FindMenuItem(popup(MenuId::Playlist), name);
+    if (!item) item = FindMenuItem(popup(MenuId::Player), name);
+    EXPECT_NE(item, nullptr) << name;
+    return item ? item->caption + (item->enabled ? "" : " (disabled)") : std::string();
+  };
+  const auto expectCaptions = [&](const std::string& undo, const std::string& redo) {
+    for (const char* n : {"1", "2"}) {
+      EXPECT_EQ(shown((std::string("mniUndo") + n).c_str()), undo) << n;
+      EXPECT_EQ(shown((std::string("mniRedo") + n).c_str()), redo) << n;
+    }
+  };
+  expectCaptions("Undo (disabled)", "Redo (disabled)");
+  dialogs.willAnswer(DialogAnswer::Yes);
+  core.Execute(MainCommand::RemoveAll);
+  expectCaptions("Undo Remove All", "Redo (disabled)");
+  core.Execute(MainCommand::Undo);
+  EXPECT_EQ(core.tables().grid(GridId::Playlist).dataRowCount(), 3);
+  expectCaptions("Undo (disabled)", "Redo Remove All");
+  core.Execute(MainCommand::Redo);
+  EXPECT_TRUE(core.tables().grid(GridId::Playlist).isEmpty());
+  expectCaptions("Undo Remove All", "Redo (disabled)");
+}
+
+// A sort of the playlist, by its header or its "Sort by" menu, is a step; a sort of a browser
+// grid is none.
+TEST_F(MainMenusTest, SortingThePlaylistIsAStepToUndo) {
+  fillPlaylist(3);
+  TrackTables& tables = core.tables();
+  TrackGrid& grid = tables.grid(GridId::Playlist);
+  const int path = tables.ColumnByName(grid, "Path");
+  grid.setCell(1, path, "c");
+  grid.setCell(2, path, "a");
+  grid.setCell(3, path, "b");
+  core.editor().history().clear();
+  const auto paths = [&] {
+    return Strings{grid.cell(1, path), grid.cell(2, path), grid.cell(3, path)};
+  };
+  core.SortByHeaderClick(grid, path);
+  ASSERT_NE(paths(), (Strings{"c", "a", "b"}));
+  EXPECT_EQ(core.editor().history().undoCaption(), "Undo Sort");
+  core.Execute(MainCommand::Undo);
+  EXPECT_EQ(paths(), (Strings{"c", "a", "b"}));
+
+  // Names in neither order: the sort changes the order whichever way it goes.
+  const int name = tables.ColumnByName(grid, "Track Name");
+  grid.setCell(1, name, "z");
+  grid.setCell(2, name, "x");
+  grid.setCell(3, name, "y");
+  core.editor().history().clear();
+  MenuClick byName;
+  byName.command = MenuCommand::SortBy;
+  byName.sortMenu = 2;
+  byName.sortEntry = 0;  // "Track Name"
+  core.menus().Choose(byName);
+  EXPECT_EQ(core.editor().history().undoCaption(), "Undo Sort");
+  core.Execute(MainCommand::Undo);
+  EXPECT_EQ(grid.cell(1, name), "z");
+  core.editor().history().clear();
+  core.SortByHeaderClick(tables.grid(GridId::Browser), 0);
+  EXPECT_FALSE(core.editor().history().canUndo());
 }
 
 }  // namespace
