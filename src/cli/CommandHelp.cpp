@@ -24,8 +24,9 @@ constexpr std::array<CommandHelp, 10> kCommands{{
      "\"missing: N\" for the entries whose files do not.\n"},
     {"compile",
      "[--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
-     "[--target NAME] [--disc SIZE] [--gap 2|0] [--image] [--split] [--verify]\n"
-     "[--m3u] [--tracklist] [--retag] [--level [LUFS]] [--store PATH] [--track-names]",
+     "[--target NAME] [--disc SIZE] [--gap 2|0] [--image] [--split]\n"
+     "[--verify] [--m3u] [--tracklist] [--retag] [--track-names]\n"
+     "[--level [LUFS]] [--store PATH]",
      "Makes the compilation folder of PLAYLIST (M3U or PLS) in DEST: a numbered copy of\n"
      "every track, in playlist order. Each copy is named on stderr as it arrives; the\n"
      "folder (each disc's, one a line) is printed on stdout at the end.\n"

@@ -85,7 +85,7 @@ TEST_F(FitCommandTest, TheDiscSizeIsChosenAndNamed) {
   const Case cases[] = {
       {{"--target", "data-cd"}, "fits on 1 Data CD (80 min), "},
       {{"--target", "data-cd", "--disc", "cd74"}, "fits on 1 Data CD (74 min), "},
-      {{"--disc", "cd74", "--target", "audio-cd"}, "fits on 1 Audio CD (74 min), 34:00 left\n"},
+      {{"--disc", "cd74", "--target", "audio-cd"}, "fits on 1 Audio CD (74 min) with 2 s pauses, 33:58 left\n"},
       {{"--target", "dvd", "--disc", "dvd"}, "fits on 1 DVD (4.7 GB), "},
   };
   for (const Case& c : cases) {

@@ -15,8 +15,9 @@ const std::string kProgramUsage =
     "usage: songloom-cli info FILE...\n"
     "       songloom-cli playlist PLAYLIST\n"
     "       songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
-    "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-    "                        [--level [LUFS]] [--store PATH] [--track-names]\n"
+    "                        [--target NAME] [--disc SIZE] [--gap 2|0] [--image] [--split]\n"
+    "                        [--verify] [--m3u] [--tracklist] [--retag] [--track-names]\n"
+    "                        [--level [LUFS]] [--store PATH]\n"
     "       songloom-cli list FOLDER\n"
     "       songloom-cli tag FILE... [--title T] [--artist A] [--album A] [--year Y]\n"
     "                        [--genre G] [--comment C] [--track N[/T]] [--disc N[/T]]\n"
@@ -28,7 +29,7 @@ const std::string kProgramUsage =
     "       songloom-cli relink PLAYLIST [--store PATH] [--root DIR]...\n"
     "                        [--output OUT | --in-place]\n"
     "       songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
-    "       songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"
+    "       songloom-cli fit PLAYLIST --target NAME [--disc SIZE] [--gap 2|0]\n"
     "       songloom-cli COMMAND --help\n"
     "       songloom-cli --help | --version\n"
     "  targets: folder, audio-cd, data-cd, dvd, usb, car\n";
@@ -100,8 +101,9 @@ TEST(SongloomCliTest, HelpAndVersionGoToStdoutWithStatus0) {
       {{"info", "--help"}, "usage: songloom-cli info FILE...\n\nPrints a header line"},
       {{"compile", "list.m3u", "--help"},
        "usage: songloom-cli compile [--allow-unplayable] [--allow-duplicates] PLAYLIST DEST\n"
-       "                        [--target NAME] [--split] [--verify] [--m3u] [--tracklist] [--retag]\n"
-       "                        [--level [LUFS]] [--store PATH] [--track-names]\n"
+       "                        [--target NAME] [--disc SIZE] [--gap 2|0] [--image] [--split]\n"
+       "                        [--verify] [--m3u] [--tracklist] [--retag] [--track-names]\n"
+       "                        [--level [LUFS]] [--store PATH]\n"
        "  targets: folder, audio-cd, data-cd, dvd, usb, car\n\nMakes the compilation folder"},
       {{"export", "--help"},
        "usage: songloom-cli export PLAYLIST OUT [--columns \"#,Track Name,Duration\"]\n"
@@ -137,7 +139,7 @@ TEST(SongloomCliTest, HelpAfterTheEndOfTheOptionsIsAFile) {
 TEST(SongloomCliTest, TheExecutablePrintsItsHelp) {
   const CliRun run = RunCliExecutable({"fit", "--help"}, false);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME [--gap 2|0]\n"))
+  EXPECT_TRUE(run.output.starts_with("usage: songloom-cli fit PLAYLIST --target NAME [--disc SIZE] [--gap 2|0]\n"))
       << run.output;
 }
 
