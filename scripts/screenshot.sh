@@ -55,7 +55,7 @@ if [ "$mode" = tour ]; then
     "$sample/Music/The Lanterns/Night Ferry" "$out"
   # A finished compilation: its folder, and its track list as a browser shows it.
   mkdir -p "$sample/out"
-  folder=$("$build/src/cli/songloom-cli" compile "$playlist" "$sample/out" --target data-cd \
+  folder=$("$build/src/cli/songloom-cli" compile "$playlist" "$sample/out" --target data-cd --track-names \
     2>/dev/null | head -n 1)
   # The folder's files beside its track list, as a file manager and a browser show them.
   page="$sample/compilation.html"
