@@ -348,13 +348,30 @@ void CompilationMaker::WriteExtras(CompilationResult& result, const std::string&
 
 void CompilationMaker::WriteImages(CompilationResult& result) {
   IsoImageWriter writer(fs_);
-  for (const std::string& folder : result.folders) {
-    const std::string image = ImagePath(fs_, folder);
-    if (writer.Write(folder, FileNamePart(folder), image).outcome == IsoImageOutcome::Written)
-      result.images.push_back(image);
-    else
-      result.problems.notWritten.push_back(image);
-  }
+  // In the copy dialog, its bar in percent of each image: a full DVD takes a while, and Cancel
+  // stops it (the images not written are named).
+  dialogs_.showCopyProgress([&](CopyProgressView& view) {
+    bool stopped = false;
+    for (const std::string& folder : result.folders) {
+      const std::string image = ImagePath(fs_, folder);
+      view.setRange(100);
+      view.setPosition(0);
+      view.setFileLabel(kImageLabel + FileNamePart(image));
+      const auto progress = [&](std::int64_t written, std::int64_t total) {
+        view.setPosition(static_cast<int>(total > 0 ? written * 100 / total : 0));
+        dialogs_.processEvents();
+        return !view.cancelRequested();
+      };
+      if (!stopped && writer.Write(folder, FileNamePart(folder), image, progress).outcome ==
+                          IsoImageOutcome::Written) {
+        result.images.push_back(image);
+        view.fileCopied(image);
+      } else {
+        result.problems.notWritten.push_back(image);
+        stopped = stopped || view.cancelRequested();
+      }
+    }
+  });
 }
 
 void CompilationMaker::ReportCopy(const CompilationResult& result, const TargetProfile& profile) {

@@ -148,7 +148,8 @@ class CompilationMaker {
                    const std::vector<CompilationCopy>& arrived, const CompilationOptions& options,
                    int trackTotal, std::size_t disc);
   // An ISO image of each disc's folder beside it ("Road Trip.iso"), once every copy arrived as
-  // it should; an image that fails is named among the files not written.
+  // it should, shown in the copy dialog, which can stop it; an image that fails or is stopped is
+  // named among the files not written.
   void WriteImages(CompilationResult& result);
   // The last message: success, the files not copied and the other problems, or the
   // cancellation; with the names the target's rules changed.

@@ -92,35 +92,45 @@ SourcePtr MakeSource(IsoImage* image) {
   return SourcePtr(source);
 }
 
-// Reads the whole stream into file; false when either side fails or the stream ends before the
-// size it was laid out with. It is read a sector at a time: the stream drops a last read that it
-// cannot fill whole.
-bool CopyStream(burn_source* source, platform::WriteFile& file) {
+constexpr std::int64_t kProgressBytes = std::int64_t{1} << 20;
+
+enum class StreamOutcome { Copied, Failed, Stopped };
+
+// Reads the whole stream into file, telling progress every kProgressBytes; Failed when either
+// side fails or the stream ends before the size it was laid out with. It is read a sector at a
+// time: the stream drops a last read that it cannot fill whole.
+StreamOutcome CopyStream(burn_source* source, platform::WriteFile& file,
+                         const IsoImageProgress& progress) {
   const std::int64_t expected = source->get_size(source);
   std::vector<unsigned char> buffer(static_cast<std::size_t>(kIsoSectorBytes));
   std::int64_t written = 0;
   for (;;) {
     const int got = source->read_xt(source, buffer.data(), static_cast<int>(buffer.size()));
-    if (got == 0) return written == expected;
-    if (got < 0 || !file.write(buffer.data(), static_cast<std::size_t>(got))) return false;
+    if (got == 0) return written == expected ? StreamOutcome::Copied : StreamOutcome::Failed;
+    if (got < 0 || !file.write(buffer.data(), static_cast<std::size_t>(got)))
+      return StreamOutcome::Failed;
     written += got;
+    if (progress && written % kProgressBytes == 0 && !progress(written, expected))
+      return StreamOutcome::Stopped;
   }
 }
 
-// The image's bytes into a new file at temporary; false (and the stream cancelled) on failure,
-// created telling whether the file was made (what was there before is never removed).
-bool WriteNewFile(platform::FileSystem& fs, burn_source* source, const std::string& temporary,
-                  bool& created) {
+// The image's bytes into a new file at temporary (the stream cancelled unless all of it was
+// read), created telling whether the file was made (what was there before is never removed).
+StreamOutcome WriteNewFile(platform::FileSystem& fs, burn_source* source,
+                           const std::string& temporary, const IsoImageProgress& progress,
+                           bool& created) {
   std::unique_ptr<platform::WriteFile> file = fs.createNewFile(temporary);
   created = file != nullptr;
   if (!file) {
     source->cancel(source);
-    return false;
+    return StreamOutcome::Failed;
   }
-  const bool copied = CopyStream(source, *file);
-  if (!copied) source->cancel(source);
-  const bool flushed = copied && file->flush();
-  return file->close() && flushed;
+  StreamOutcome outcome = CopyStream(source, *file, progress);
+  if (outcome != StreamOutcome::Copied) source->cancel(source);
+  if (outcome == StreamOutcome::Copied && !file->flush()) outcome = StreamOutcome::Failed;
+  if (!file->close() && outcome == StreamOutcome::Copied) outcome = StreamOutcome::Failed;
+  return outcome;
 }
 
 // A name beside imagePath that nothing has: "<image>.part", "<image>.part2", ...
@@ -147,7 +157,8 @@ std::int64_t IsoImageWriter::ImageBytes(const std::string& folder,
 }
 
 IsoImageResult IsoImageWriter::Write(const std::string& folder, const std::string& volumeName,
-                                     const std::string& imagePath) {
+                                     const std::string& imagePath,
+                                     const IsoImageProgress& progress) {
   IsoImageResult result;
   if (fs_.fileExists(imagePath) || fs_.directoryExists(imagePath)) {
     result.outcome = IsoImageOutcome::NameTaken;
@@ -165,7 +176,10 @@ IsoImageResult IsoImageWriter::Write(const std::string& folder, const std::strin
   const std::string temporary = TemporaryPath(fs_, imagePath);
   result.outcome = IsoImageOutcome::NotWritten;
   bool created = false;
-  if (WriteNewFile(fs_, source.get(), temporary, created)) {
+  const StreamOutcome written = WriteNewFile(fs_, source.get(), temporary, progress, created);
+  if (written == StreamOutcome::Stopped) {
+    result.outcome = IsoImageOutcome::Cancelled;
+  } else if (written == StreamOutcome::Copied) {
     // The name is looked at again: another program may have taken it meanwhile.
     if (fs_.fileExists(imagePath) || fs_.directoryExists(imagePath))
       result.outcome = IsoImageOutcome::NameTaken;

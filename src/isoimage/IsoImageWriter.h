@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/FileSystem.h"
@@ -16,7 +17,12 @@ enum class IsoImageOutcome {
   NameTaken,         // something already has the image's name: nothing written
   NotEnoughSpace,    // the image is larger than the free space beside it: nothing written
   NotWritten,        // writing failed; the partial image was removed
+  Cancelled,         // the progress said stop; the partial image was removed
 };
+
+// Told the bytes written of the image's total as it is written (every megabyte); false stops
+// the writing.
+using IsoImageProgress = std::function<bool(std::int64_t written, std::int64_t total)>;
 
 struct IsoImageResult {
   IsoImageOutcome outcome = IsoImageOutcome::FolderUnreadable;
@@ -39,7 +45,7 @@ class IsoImageWriter {
   // file beside it, renamed to imagePath once complete, so a failed image never stands under
   // that name. The free space beside imagePath is checked first.
   IsoImageResult Write(const std::string& folder, const std::string& volumeName,
-                       const std::string& imagePath);
+                       const std::string& imagePath, const IsoImageProgress& progress = {});
 
  private:
   platform::FileSystem& fs_;

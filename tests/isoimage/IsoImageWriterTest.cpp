@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "support/FaultyFileSystem.h"
 #include "support/IsoMastering.h"
@@ -96,6 +98,35 @@ TEST_F(IsoImageWriterTest, AFailedImageLeavesNothingBehind) {
   EXPECT_EQ(IsoImageWriter(unreadable).Write(folder, "x", image).outcome,
             IsoImageOutcome::FolderUnreadable);
   EXPECT_EQ(SortedFolderNames(dir.path()), std::vector<std::string>{"Road Trip"});
+}
+
+// Progress comes as the image is written, up to its whole size; a stop leaves nothing behind.
+TEST_F(IsoImageWriterTest, ProgressIsToldAndAStopLeavesNothing) {
+  dir.write("Big/a.mp3", std::string(3'000'000, 'a'));
+  const std::string folder = dir.file("Big");
+  const std::string image = dir.file("Big.iso");
+  std::vector<std::int64_t> told;
+  std::int64_t total = 0;
+  const IsoImageResult result =
+      IsoImageWriter().Write(folder, "Big", image, [&](std::int64_t written, std::int64_t all) {
+        told.push_back(written);
+        total = all;
+        return true;
+      });
+  ASSERT_EQ(result.outcome, IsoImageOutcome::Written);
+  EXPECT_EQ(total, result.bytes);
+  EXPECT_GE(told.size(), 3u);
+  EXPECT_TRUE(std::ranges::is_sorted(told));
+  EXPECT_LE(told.back(), total);
+
+  const std::string second = dir.file("Big 2.iso");
+  int calls = 0;
+  EXPECT_EQ(IsoImageWriter().Write(folder, "Big", second, [&](std::int64_t, std::int64_t) {
+              return ++calls < 2;
+            }).outcome,
+            IsoImageOutcome::Cancelled);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(SortedFolderNames(dir.path()), (std::vector<std::string>{"Big", "Big.iso"}));
 }
 
 }  // namespace
