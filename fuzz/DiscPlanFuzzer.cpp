@@ -1,13 +1,15 @@
 // A disc plan of tracks whose measures are the input, for every target and gap, is the plain
-// greedy fill: each track goes onto the current disc while the disc's bytes (whole sectors on a
-// data disc), sectors (an Audio CD: pregap, pauses and each track's exact length in whole
+// greedy fill: each track goes onto the current disc while the disc's bytes (its image's on a
+// data disc, as DiscImageSize counts them), sectors (an Audio CD: pregap, pauses and each track's exact length in whole
 // sectors) and track count stay within its limits, else onto a new disc; a track that does not
 // fit an empty disc, or breaks the file limit, stops the plan.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "compile/DiscImageSize.h"
 #include "compile/DiscPlan.h"
 
 namespace {
@@ -45,13 +47,18 @@ struct Disc {
 std::vector<Disc> Greedy(const std::vector<CompilationTrack>& tracks, const TargetProfile& p,
                          AudioGap gap, std::int64_t& tooLarge) {
   const std::int64_t discSectors = p.discMs * 75 / 1000;
+  // A data disc holds its image; the other targets their files' bytes.
+  const bool image = p.disc && p.sectorBytes > 1;
+  std::optional<DiscImageSize> current;
   std::vector<Disc> discs;
   tooLarge = -1;
   for (std::size_t i = 0; i < tracks.size(); ++i) {
     const std::int64_t bytes = RoundUp(tracks[i].size, p.sectorBytes);
+    const std::int64_t freshBytes =
+        image ? DiscImageSize(p, {}, tracks.size()).bytesWith(tracks[i]) : bytes;
     const std::int64_t sectors = discSectors > 0 ? ReferenceSectors(tracks[i]) : 0;
     const bool fileTooLarge = p.fileBytes > 0 && tracks[i].size > p.fileBytes;
-    const bool discTooSmall = (p.discBytes > 0 && bytes > p.discBytes) ||
+    const bool discTooSmall = (p.discBytes > 0 && freshBytes > p.discBytes) ||
                               (discSectors > 0 && 150 + sectors > discSectors);
     if (fileTooLarge || discTooSmall) {
       tooLarge = static_cast<std::int64_t>(i);
@@ -61,15 +68,25 @@ std::vector<Disc> Greedy(const std::vector<CompilationTrack>& tracks, const Targ
     if (!newDisc) {
       const Disc& d = discs.back();
       const std::int64_t pause = gap == AudioGap::TwoSeconds ? 150 : 0;
-      newDisc = (p.discBytes > 0 && d.bytes + bytes > p.discBytes) ||
+      const std::int64_t with = image ? current->bytesWith(tracks[i]) : d.bytes + bytes;
+      newDisc = (p.discBytes > 0 && with > p.discBytes) ||
                 (discSectors > 0 && d.sectors + pause + sectors > discSectors) ||
                 (p.discTracks > 0 && static_cast<std::int64_t>(d.count) + 1 > p.discTracks);
     }
-    if (newDisc) discs.push_back(Disc{.first = i, .sectors = discSectors > 0 ? 150 : 0});
-    else if (discSectors > 0 && gap == AudioGap::TwoSeconds) discs.back().sectors += 150;
+    if (newDisc) {
+      discs.push_back(Disc{.first = i, .sectors = discSectors > 0 ? 150 : 0});
+      if (image) current.emplace(p, DiscLists{}, tracks.size());
+    } else if (discSectors > 0 && gap == AudioGap::TwoSeconds) {
+      discs.back().sectors += 150;
+    }
     Disc& d = discs.back();
     ++d.count;
-    d.bytes += bytes;
+    if (image) {
+      d.bytes = current->bytesWith(tracks[i]);
+      current->add(tracks[i]);
+    } else {
+      d.bytes += bytes;
+    }
     d.sectors += sectors;
   }
   return discs;

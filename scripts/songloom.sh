@@ -77,10 +77,11 @@ run_fuzzers() {
       corpus="$out/repeatable/$target"
       rm -rf "$corpus"
     fi
-    # Real files made by other programs, when the shared test data lies beside the clone.
+    # Real files made by other programs, when the shared test data lies beside the clone, for
+    # the targets that read MP3 files and tags.
     local testdata="$root/../shared/testdata"
     local data=()
-    [ "$kind" != playlist ] && [ "$kind" != plan ] && [ -d "$testdata" ] && data+=("$testdata")
+    case "$kind" in mp3 | id3v2 | gain) [ -d "$testdata" ] && data+=("$testdata") ;; esac
     mkdir -p "$corpus"
     echo "== fuzz_$target: ${seconds}s ${extra[*]}"
     if "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
