@@ -70,10 +70,10 @@ std::string CommandNames() {
   return Joined(names, " ");
 }
 
-std::string TargetNames() {
-  std::vector<std::string> names;
-  for (const TargetProfile& profile : TargetProfiles()) names.emplace_back(profile.commandName);
-  return Joined(names, " ");
+// "folder, audio-cd, ..." as the shell's word list "folder audio-cd ...".
+std::string ShellWords(std::string names) {
+  std::erase(names, ',');
+  return names;
 }
 
 constexpr std::string_view kHead = R"(# bash completion for songloom-cli                      -*- shell-script -*-
@@ -153,7 +153,7 @@ std::string BashCompletionScript() {
   for (const std::string& name : ExportColumnNames(PlaylistExportColumns()))
     columns += (columns.empty() ? "" : "\\n") + name;
   std::string script(kHead);
-  script += "    targets) COMPREPLY=($(compgen -W '" + TargetNames() + "' -- \"$cur\")) ;;\n";
+  script += "    targets) COMPREPLY=($(compgen -W '" + ShellWords(TargetCommandNames()) + "' -- \"$cur\")) ;;\n";
   // Column names hold blanks: one a line, each quoted for the shell.
   script += "    columns) local IFS=$'\\n'; COMPREPLY=($(compgen -W $'" + columns +
             "' -- \"$cur\" | while read -r c; do printf '%q\\n' \"$c\"; done)) ;;\n";

@@ -36,7 +36,7 @@ TEST(ManPageTest, NamesEveryCommandAndOption) {
 
 // groff reads the page without a warning (where it is installed).
 TEST(ManPageTest, GroffReadsItWithoutWarnings) {
-  if (RunShellCommand("command -v groff").exitStatus != 0) GTEST_SKIP() << "no groff";
+  if (!ToolInstalled("groff")) GTEST_SKIP() << "no groff";
   TempDir dir;
   dir.write("songloom-cli.1", CliManPage("2.0.0", "2026-12-13"));
   const CliRun run = RunShellCommand("groff -man -ww -z -Tutf8 " +

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "support/CliProcess.h"
 #include "support/TempDir.h"
 #include "window/HelpPage.h"
 #include "window/MainActionList.h"
@@ -32,10 +33,6 @@ CommandRun RunCommand(const std::string& command) {
   return run;
 }
 
-bool HasTool(const std::string& tool) {
-  return RunCommand("command -v " + tool + " >/dev/null").status == 0;
-}
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
 const std::string kData = std::string(SONGLOOM_SOURCE_DIR) + "/data/";
@@ -53,7 +50,7 @@ TEST(InstallTest, InstallPutsEveryFileInItsPlace) {
   EXPECT_TRUE(fs::exists(root / "share/doc/songloom/copyright"));
   // `man songloom-cli` finds the installed page, and man reads it without a warning.
   EXPECT_TRUE(fs::exists(root / "share/man/man1/songloom-cli.1.gz"));
-  if (HasTool("man")) {
+  if (ToolInstalled("man")) {
     const CommandRun man = RunCommand("MANPATH=" + Quoted((root / "share/man").string()) +
                                       " MANWIDTH=80 man --warnings -P cat songloom-cli");
     EXPECT_EQ(man.status, 0) << man.output;
@@ -81,7 +78,8 @@ TEST(InstallTest, TheDesktopEntryIsValid) {
                            "MimeType=audio/mpeg;audio/x-mpegurl;audio/x-scpls;\n"})
     EXPECT_NE(entry.find(line), std::string::npos) << line;
   EXPECT_NE(entry.find("Categories=AudioVideo;Audio;"), std::string::npos);
-  if (!HasTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is not installed";
+  if (!ToolInstalled("desktop-file-validate"))
+    GTEST_SKIP() << "desktop-file-validate is not installed";
   const CommandRun check =
       RunCommand("desktop-file-validate " + Quoted(kData + kAppId + ".desktop"));
   EXPECT_EQ(check.status, 0) << check.output;
@@ -92,7 +90,7 @@ TEST(InstallTest, TheMetainfoIsValid) {
   const std::string metainfo = std::string(SONGLOOM_DATA_OUT) + "/" + kAppId + ".metainfo.xml";
   EXPECT_NE(ReadFileBytes(metainfo).find("<release version=\"" + std::string(SONGLOOM_VERSION)),
             std::string::npos);
-  if (!HasTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed";
+  if (!ToolInstalled("appstreamcli")) GTEST_SKIP() << "appstreamcli is not installed";
   const CommandRun check =
       RunCommand("appstreamcli validate --no-net --strict " + Quoted(metainfo));
   EXPECT_EQ(check.status, 0) << check.output;
@@ -100,7 +98,7 @@ TEST(InstallTest, TheMetainfoIsValid) {
 
 // The program's own manual page, as man reads it.
 TEST(InstallTest, TheProgramsManualPageReadsWithoutWarnings) {
-  if (!HasTool("groff")) GTEST_SKIP() << "groff is not installed";
+  if (!ToolInstalled("groff")) GTEST_SKIP() << "groff is not installed";
   const CommandRun check = RunCommand("groff -man -ww -z -Tutf8 " +
                                       Quoted(std::string(SONGLOOM_DATA_OUT) + "/songloom.1"));
   EXPECT_EQ(check.status, 0);

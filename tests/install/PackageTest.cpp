@@ -11,10 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool HasTool(const std::string& tool) {
-  return RunShellCommand("command -v " + tool + " >/dev/null").exitStatus == 0;
-}
-
 // The package made from this build into `folder`; "" with the reason in `why` when none was.
 std::string MakePackage(const TempDir& folder, std::string& why) {
   const CliRun run = RunShellCommand(
@@ -78,7 +74,7 @@ void ExpectItInstallsRunsAndRemovesCleanly(const std::string& made) {
 }
 
 void ExpectLintianFindsNoError(const std::string& made) {
-  if (!HasTool("lintian")) return;
+  if (!ToolInstalled("lintian")) return;
   const CliRun check = RunShellCommand("lintian --tag-display-limit 0 " + ShellQuoted(made) +
                                        " 2>&1");
   EXPECT_EQ(check.output.find("E: "), std::string::npos) << check.output;
@@ -86,7 +82,7 @@ void ExpectLintianFindsNoError(const std::string& made) {
 
 // Made once (it takes a while), then checked as a whole.
 TEST(PackageTest, TheDebianPackageInstallsRunsAndRemovesCleanly) {
-  if (!HasTool("dpkg") || !HasTool("dpkg-deb") || !HasTool("dpkg-shlibdeps"))
+  if (!ToolInstalled("dpkg") || !ToolInstalled("dpkg-deb") || !ToolInstalled("dpkg-shlibdeps"))
     GTEST_SKIP() << "the dpkg tools are not installed";
   if (!SONGLOOM_GUI) GTEST_SKIP() << "built without the window";
   TempDir folder;

@@ -29,3 +29,7 @@ CliRun RunShellCommand(const std::string& command) {
   if (WIFEXITED(status)) run.exitStatus = WEXITSTATUS(status);
   return run;
 }
+
+bool ToolInstalled(const std::string& tool) {
+  return RunShellCommand("command -v " + ShellQuoted(tool) + " >/dev/null").exitStatus == 0;
+}

@@ -16,5 +16,7 @@ CliRun RunCliExecutable(const std::vector<std::string>& args, bool withStderr);
 
 // Runs a shell command line and collects its stdout (a "2>&1" in it adds stderr).
 CliRun RunShellCommand(const std::string& command);
+// Whether the shell finds a program of that name.
+bool ToolInstalled(const std::string& tool);
 // text in single quotes for the shell, every byte kept.
 std::string ShellQuoted(const std::string& text);
